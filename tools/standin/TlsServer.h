@@ -1,0 +1,40 @@
+#pragma once
+
+#include "standin/Http.h"
+
+#include <functional>
+#include <memory>
+
+namespace standin {
+
+/// An HTTPS server on a free loopback port, with a certificate of its own. It serves from construction to destruction
+/// on threads of its own and records every request. All operations may be called from any thread.
+class TlsServer {
+public:
+    /// Runs on a server thread, one call at a time. What it throws is answered with status 500.
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    explicit TlsServer(Handler handler, const std::vector<std::string>& certifiedNames = {"localhost", "127.0.0.1"});
+    ~TlsServer();
+
+    int port() const;
+    /// "localhost:PORT"
+    std::string host() const;
+    /// "https://localhost:PORT" followed by the path.
+    std::string url(std::string_view path = "/") const;
+    /// The certificate that a client must trust.
+    std::string caFile() const;
+
+    /// The requests that the handler has answered so far, the held ones too.
+    std::vector<HttpRequest> requests() const;
+    /// Blocks until that many requests are recorded; false when the time runs out first.
+    bool waitForRequests(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    /// Sends the replies that are being held.
+    void release();
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> _listener;
+};
+
+}  // namespace standin
