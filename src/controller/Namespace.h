@@ -1,0 +1,9 @@
+#pragma once
+
+#include "views/Namespace.h"
+
+namespace controller {
+
+using namespace views;
+
+}  // namespace controller

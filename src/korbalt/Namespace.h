@@ -1,0 +1,11 @@
+#pragma once
+
+#include "extendedZorness/Namespace.h"
+#include "theme/Namespace.h"
+
+namespace korbalt {
+
+using namespace extendedZorness;
+using namespace theme;
+
+}  // namespace korbalt

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "theme/Namespace.h"
+
+namespace model {
+
+using namespace theme;
+
+}  // namespace model

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+
+namespace platform {
+
+/// A drawing without children. It is never the target of a press: its nearest interactive ancestor is.
+class Shape : public DisplayObject {
+public:
+    Graphics& graphics() { return _graphics; }
+
+private:
+    Graphics _graphics{*this};
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Namespace.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// A sound at an address. One that cannot be loaded or played stays silent.
+class Sound {
+public:
+    explicit Sound(std::string_view url) : _url(url) {}
+
+    void play() const;
+
+private:
+    std::string _url;
+};
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Namespace.h"
+
+namespace theme {
+
+using namespace platform;
+
+}  // namespace theme

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace support {
+
+/// A file of the checkout, by its path from the root.
+std::filesystem::path sourceFile(std::string_view path);
+
+/// A program of the build that the tests belong to.
+std::filesystem::path program(std::string_view name);
+
+/// An empty folder of this test's own, which is also its home, configuration and data folder.
+std::filesystem::path scratchFolder();
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, std::string_view contents);
+
+}  // namespace support

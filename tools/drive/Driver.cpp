@@ -1,0 +1,1 @@
+#include "drive/Driver.h"
