@@ -211,11 +211,10 @@ private:
     {
         Connection& connection = *currentConnection;
         const HttpRequest request = describe(parsed, connection);
+        // Counted before the handler runs, which may be what tells a test that it can release.
+        change([&] { connection.releasesBefore = _releases; });
         connection.response = callHandler(request);
-        change([&] {
-            connection.releasesBefore = _releases;
-            _requests.push_back(request);
-        });
+        change([&] { _requests.push_back(request); });
 
         reply.status = connection.response.status;
         reply.headers.insert(connection.response.headers.begin(), connection.response.headers.end());

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "standin/Http.h"
+#include "standin/Json.h"
+
+#include <functional>
+#include <memory>
+
+namespace standin {
+
+/// The accounts of fixtures/accounts.json, one for each way that signing in can go.
+namespace account {
+constexpr auto DEMO = "demo";          ///< Two leagues.
+constexpr auto RIVAL = "rival";        ///< Another team in the same two leagues.
+constexpr auto STAFF = "staff";        ///< As DEMO, with a staff role.
+constexpr auto WELCOME = "welcome";    ///< As DEMO, with a welcome message.
+constexpr auto SINGLE = "single";      ///< The baseball league only.
+constexpr auto NEWCOMER = "newcomer";  ///< No league.
+constexpr auto LOCKED = "locked";      ///< Refused, even with the right password.
+
+std::string passwordOf(const std::string& user);
+}  // namespace account
+
+/// Divisions, matchups, claims that take effect at once, draft picks by year.
+constexpr auto BASEBALL_LEAGUE = "harbour";
+/// One table, no matchups, bidding, salaries, a flat table of draft picks, a roster error.
+constexpr auto FOOTBALL_LEAGUE = "ironwood";
+
+/// One message of a request; a batch has several.
+struct Message {
+    std::string method;
+    std::string msgId;
+    Json data;
+    std::string query;  ///< Without the "?".
+    Headers headers;
+};
+
+enum class Times { Once, Always };
+
+/// A stand-in for the Korbalt service on a loopback port. All operations may be called from any thread.
+///
+/// The overrides wait for a message of their method, or of any when the method is empty. Those of one kind take
+/// turns in the order given. The functions handed in run on a server thread and must not call the service.
+class Service {
+public:
+    using Edit = std::function<void(Json&)>;
+
+    Service();
+    ~Service();
+
+    /// "localhost:PORT"
+    std::string host() const;
+    std::string caFile() const;
+
+    /// The messages received so far, all or those of one method.
+    std::vector<Message> messages(const std::string& method = "") const;
+    /// Blocks until that many have been received; false when the time runs out first.
+    bool waitFor(const std::string& method, size_t count = 1,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    /// The HTTP requests received so far, those for pictures too.
+    std::vector<HttpRequest> requests() const;
+
+    /// Acts as a member, past the wire, the record and the overrides. Gives the response's data; a refusal is thrown
+    /// as a std::runtime_error.
+    Json call(const std::string& user, const std::string& leagueId, const std::string& method,
+              const Json& data = Json::object());
+    /// What the server does with a request.
+    HttpResponse answer(const HttpRequest& request);
+
+    /// Changes the data of the method's response.
+    void edit(const std::string& method, Edit change, Times times = Times::Once);
+    /// Answers the message with an error text, and does not carry it out.
+    void refuse(const std::string& method, const std::string& text, Times times = Times::Once);
+
+    // These act on the whole reply to a request that holds the method.
+
+    void editEnvelope(const std::string& method, Edit change, Times times = Times::Once);
+    void reportOldVersion(const std::string& method, const std::string& text, bool disabled, Times times = Times::Once);
+    /// Sends this instead (an error page, a redirect, an empty body), and carries nothing out.
+    void replace(const std::string& method, HttpResponse response, Times times = Times::Once);
+    /// Carries the request out, then closes the connection without a reply.
+    void cut(const std::string& method, Times times = Times::Once);
+    /// Carries the request out, and keeps the reply until `release`.
+    void hold(const std::string& method, Times times = Times::Once);
+    void release();
+    void clearOverrides();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace standin
