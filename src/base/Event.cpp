@@ -1,0 +1,7 @@
+#include "base/Event.h"
+
+namespace base {
+
+Event::~Event() = default;
+
+}  // namespace base
