@@ -142,7 +142,7 @@ TEST_F(StandIn, ANewThreadAndAQuotingReplyShowOnTheNextRead)
 {
     call("postLeagueForumMsg", {{"content", "First"}, {"topic", "Rules"}});
     Json forum = call("getLeagueHomeInfo")["messageForum"];
-    EXPECT_EQ(forum["tableValues"][1][0], "Rules");
+    EXPECT_EQ(forum["tableValues"][1], Json({"Rules", "1", "Jun 18"}));
     EXPECT_EQ(forum["threadIds"].size(), forum["tableValues"].size() - 1);
 
     const Json thread = forum["threadIds"][0];

@@ -1,6 +1,8 @@
 #include "standin/Text.h"
 
+#include <array>
 #include <cstdint>
+#include <ctime>
 #include <iomanip>
 #include <sstream>
 
@@ -72,10 +74,8 @@ std::string formatted(Time time, const char* format)
     const time_t seconds = time.time_since_epoch().count();
     tm parts{};
     gmtime_r(&seconds, &parts);
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream << std::put_time(&parts, format);
-    return stream.str();
+    std::array<char, 64> text{};
+    return {text.data(), strftime(text.data(), text.size(), format, &parts)};  // put_time does not know "%-d".
 }
 
 Time parsedDay(const std::string& text, Time fallback)

@@ -19,7 +19,8 @@ std::vector<Sport> readSports()
 {
     std::vector<Sport> all;
     for (const auto& [id, source] : fixture("sports").items()) {
-        Sport sport{id, source.at("name"), source.at("gamesPerPeriod"), source.at("stages"), {}};
+        Sport sport{id, source.at("name"), source.at("gamesPerPeriod"), source.at("usualScore"), source.at("stages"),
+                    {}};
         for (const auto& group : source.at("groups"))
             sport.groups.push_back(readGroup(id + std::to_string(sport.groups.size() + 1), group));
         all.push_back(sport);

@@ -29,6 +29,7 @@ struct Sport {
     std::string id;
     std::string name;
     int gamesPerPeriod;
+    double usualScore;                ///< Of a fantasy team in one period.
     std::vector<std::string> stages;  ///< How far a game in progress may have got.
     std::vector<Group> groups;
 };

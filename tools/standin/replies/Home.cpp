@@ -19,8 +19,7 @@ struct Record {
 /// Periods that are over keep their result, whatever happens to the rosters.
 double pastScore(const League& league, const Team& team, int period)
 {
-    const double usual = league.sport->gamesPerPeriod > 1 ? 280 : 105;
-    return usual * (0.7 + 0.2 * chance(team.id) + 0.4 * chance(std::to_string(period) + team.id));
+    return league.sport->usualScore * (0.7 + 0.2 * chance(team.id) + 0.4 * chance(std::to_string(period) + team.id));
 }
 
 Record recordOf(const League& league, const Team& team)

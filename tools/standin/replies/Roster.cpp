@@ -227,7 +227,7 @@ Json changeLineup(const Call& call)
     if (call.period("rosterLimitPeriod") < league.period)
         throw Refusal("The line-up of that period is locked.");
     for (const auto& [id, place] : call.data.at("fieldMap").items())
-        league.player(id);
+        league.player(id);  // Refuses an unknown player before anyone has moved.
 
     const auto before = league.players;
     const auto excessesBefore = league.excesses(call.team);
