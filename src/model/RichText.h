@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/Namespace.h"
+
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// A label or a cell shows its text as markup only when the whole of it is well-formed. These make any text of a reply
+// fit to be part of one.
+
+/// Markup that shows the text exactly as it is: for names and whatever else a member typed.
+std::string literalMarkup(std::string_view text);
+
+/// The same, except that "<br/>" and well-formed entities work: for forum posts and chat lines.
+std::string messageMarkup(std::string_view text);
+
+/// One of the service's own rich texts, with stray ampersands and open line breaks mended. What is still ill-formed
+/// then is taken as a message.
+std::string serviceMarkup(std::string_view text);
+
+/// A whole label or cell that shows the text exactly as it is: the text itself, unless that would count as markup.
+/// Join it to other markup with `Markup::markupOrText`.
+std::string literalLabel(std::string_view text);
+
+}  // namespace model

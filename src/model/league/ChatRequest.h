@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/transport/PollingRequest.h"
+
+namespace model {
+
+/// The league's chat: a log that grows with every reply, and the members who can be written to.
+class ChatRequest : public PollingRequest {
+public:
+    void construct(ServerRequestQueue* serverRequestQueue, std::string_view leagueId = "");
+
+    /// Empties the log, aims at the whole chat and starts the polling. Replies to earlier sends are ignored.
+    void newChat(std::string_view leagueId);
+
+    /// Aims at what follows the last message received.
+    void nextChat();
+
+    void forgetReply() override;
+
+    bool hasNewMessages() const;
+
+    /// The log as a rich text.
+    std::string messageText() const;
+
+    /// Two groups: the row "ALL", then a row {`label`, `id`, `$colour`} for each other member.
+    Value chatToData() const;
+
+protected:
+    static constexpr int INTERVAL = 3;
+
+    void updateData(std::string_view value) override;
+
+private:
+    /// What the replies have told so far.
+    struct Room {
+        std::string messages;
+        Value lastTimestamp;
+        Value userOnlineStatusMap;
+        Value typeColorMap;
+        Value userIdTeamNameMap;
+        Value chatFromName;
+        Value administratorText = "Korbalt Administrator";
+    };
+
+    void readRoom();
+    std::string paragraph(const Value& message) const;
+    std::string userName(std::string_view userId) const;
+
+    Room _room;
+};
+
+}  // namespace model

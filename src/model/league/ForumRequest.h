@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/transport/JSONRequest.h"
+
+namespace model {
+
+/// One page of a forum thread.
+class ForumRequest : public JSONRequest {
+public:
+    void construct(ServerRequestQueue* serverRequestQueue);
+
+    void newThread(std::string_view threadId, std::string_view leagueId, int pageNumber = 0);
+    void goToPage(int pageNumber);
+
+    /// Aims at the thread's first page.
+    void reloadThread();
+
+    /// One group of rows {`label`, `id`, `quoteId`}.
+    Value threadList() const;
+
+protected:
+    /// Undoes the escapes that the service leaves in a post, and gives it as markup.
+    static std::string stripSlashes(std::string_view text);
+
+private:
+    static std::string postMarkup(const Value& post);
+
+    std::string _threadId;
+};
+
+}  // namespace model

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/transport/JSONRequest.h"
+
+namespace model {
+
+/// The member's leagues of past seasons.
+class LeagueHistoryRequest : public JSONRequest {
+public:
+    void construct(ServerRequestQueue* serverRequestQueue);
+    void newLeagueId(std::string_view leagueId);
+
+    /// Grouped list data of rows {`label` (the service's rich text), `leagueId`, `sportId`}.
+    Value listData() const;
+};
+
+}  // namespace model

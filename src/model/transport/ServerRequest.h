@@ -1,0 +1,143 @@
+#pragma once
+
+#include "base/EventDispatcher.h"
+#include "model/Namespace.h"
+#include "platform/net/HttpTransfer.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+class ServerRequestQueue;
+class Session;
+
+/// The transport under every call to the service: it posts a body over HTTPS, keeps the session's cookie, follows
+/// redirects by switching host, and reports to its queue. Each start ends exactly once, and nothing is thrown.
+class ServerRequest : public EventDispatcher {
+public:
+    /// On the request: its reply arrived and passed the checks. The queue has moved on by then.
+    static constexpr std::string_view DATA_UPDATED = "dataUpdated";
+
+    /// On the queue: the running request finished, or a request failed and left its text in the queue's `error`.
+    static constexpr std::string_view REQUEST_COMPLETE = "RequestComplete";
+    static constexpr std::string_view REQUEST_ERROR = "RequestError";
+
+    /// The error text of a failed connection.
+    static constexpr std::string_view CONNECTION_ERROR = "Error #2032";
+
+    /// How often one start is sent again after a redirect or an empty reply.
+    static constexpr int MAX_REISSUES = 5;
+
+    /// The two hosts, at first those of the settings, and the switch that routes requests to the developer host.
+    static std::string serverDomain();
+    static void serverDomain(std::string_view host);
+    static std::string localDomain();
+    static void localDomain(std::string_view host);
+    static bool local();
+    static void local(bool value);
+
+    /// The token of the latest reply, "" when it carried none.
+    static std::string cookie();
+
+    /// The body last composed or sent, which is never an error report and holds no secret, and the text last received.
+    static std::string lastRequest();
+    static std::string lastResponse();
+
+    /// The text with the session's password and token blanked out, for an error report.
+    static std::string withoutSecrets(std::string_view text);
+
+    /// "?leagueId=" and the id, percent-encoded.
+    static std::string leagueQuery(std::string_view leagueId);
+
+    void construct(ServerRequestQueue* serverRequestQueue, std::string_view queryString = "");
+
+    /// Sends the request now. Callers go through the queue.
+    void start();
+
+    /// Reports a failure to the queue's listeners. A transfer under way goes on.
+    void throwError(std::string_view message);
+
+    const std::string& error() const { return _error; }
+    const std::string& queryString() const { return _queryString; }
+    const std::string& body() const { return _body; }
+    Ref<ServerRequestQueue> serverRequestQueue() const;
+
+    /// The latest reply's text. Writing it hands the request a reply without any transfer.
+    const std::string& dataString() const { return _dataResponse; }
+    virtual void dataString(std::string_view value);
+
+    /// Whether the request changes something on the service. It then keeps its place when the queue is flushed, and
+    /// goes out as it stood when it was queued.
+    virtual bool changesService() const { return false; }
+
+    /// A kept request keeps its place when the queue is flushed, although it only reads.
+    bool kept() const { return _kept; }
+    void kept(bool value) { _kept = value; }
+
+    /// Keeps the request until a newer one of the same kind is queued.
+    void keepAs(std::string_view kind);
+
+protected:
+    static constexpr std::string_view SET_COOKIE = "Set-Cookie";
+
+    void body(std::string text);
+
+    /// Stores a reply's text.
+    virtual void updateData(std::string_view value);
+
+    /// A start is about to be sent for the first time.
+    virtual void onStart() {}
+
+    /// The reply to a start has arrived. It must end in `complete` or `fail`.
+    virtual void onComplete(const HttpResponse& response) = 0;
+
+    /// Adds the device header, which accompanies the cookie.
+    virtual void clientInformation(std::vector<HttpHeader>& headers) const;
+
+    /// Whether `lastRequest` may show the body.
+    virtual bool quotable() const { return true; }
+
+    /// Both end the start: the queue moves on, and then tells its listeners.
+    void complete();
+    void fail(std::string_view message);
+
+    Weak<ServerRequestQueue> _serverRequestQueue;
+    std::string _dataResponse;
+    int _status = 0;
+    std::string _queryString;
+    std::string _error;
+
+private:
+    friend class ServerRequestQueue;
+
+    /// A change as it stood when it was asked for.
+    struct Sealed {
+        std::string body;
+        std::string queryString;
+        Ref<Session> session;
+    };
+
+    std::optional<Sealed> seal() const;
+    void startAs(std::optional<Sealed> sealed);
+    void send();
+    void onStatus(const HttpResponse& response);
+    void onReply(const HttpResponse& response);
+    void onError(const HttpFailure& failure);
+    bool isComplete(const HttpResponse& response) const;
+    void reissue();
+    void endStart();
+
+    std::string _body;
+    bool _kept = false;
+    std::string _keptKind;
+
+    // The start under way.
+    std::optional<Sealed> _sealed;
+    Ref<Session> _session;
+    Ref<HttpTransfer> _transfer;
+    int _reissues = 0;
+};
+
+}  // namespace model
