@@ -1,0 +1,25 @@
+#pragma once
+
+#include "extendedZorness/Namespace.h"
+#include "zorcomponents/forms/UIForm.h"
+
+namespace extendedZorness {
+
+/// The form of the extended engine. It also tells scroll bars its total size.
+class UIPanel : public UIForm {
+public:
+    void construct(Sprite* screen, const Xml& xml, const Attributes& attributes = {}, bool row = false,
+                   bool inGroup = false);
+
+    void setSize(double width, double height);
+    double totalwidth() const { return _totalWidth; }
+    double totalheight() const { return _totalHeight; }
+
+protected:
+    static constexpr double PADDING = 16;
+
+    double _totalWidth = 0;
+    double _totalHeight = 0;
+};
+
+}  // namespace extendedZorness
