@@ -8,6 +8,7 @@
 #include "platform/input/InputEvents.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -116,7 +117,7 @@ private:
     Ref<DisplayObject> first(const std::function<bool(DisplayObject&)>& matches) const;
 
     HeadlessHost _host;
-    Ref<Object> _listener = make<Object>();
+    std::map<Heard, Ref<Object>> _listeners;
     std::vector<Heard> _heard;
 };
 

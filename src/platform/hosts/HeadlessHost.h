@@ -34,6 +34,9 @@ public:
     /// milliseconds have passed first.
     bool runUntil(const std::function<bool()>& condition, int realMilliseconds);
 
+    /// Blocks until the file can be read. Transfers go on meanwhile, but the program hears of them only in `runUntil`.
+    void waitForInput(int fileDescriptor);
+
     void resize(int width, int height);
 
     /// Brings the screen up to date, and returns how many pixels that painted.

@@ -54,6 +54,7 @@ public:
 
     virtual void exit() = 0;
     virtual void openUrl(const std::string& url) = 0;
+    virtual void loadSound(const std::string&) {}
     virtual void playSound(const std::string& url) = 0;
     virtual void showWebView(const Rect& viewPort, const std::string& html) = 0;
     virtual void closeWebView() = 0;

@@ -10,7 +10,8 @@ namespace platform {
 /// A sound at an address. One that cannot be loaded or played stays silent.
 class Sound {
 public:
-    explicit Sound(std::string_view url) : _url(url) {}
+    /// Starts loading it.
+    explicit Sound(std::string_view url);
 
     void play() const;
 

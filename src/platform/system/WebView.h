@@ -26,7 +26,6 @@ private:
 
     Rect _viewPort;
     std::string _html;
-    bool _open = false;
 };
 
 }  // namespace platform

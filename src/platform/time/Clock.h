@@ -9,6 +9,9 @@ namespace platform {
 /// The program's time, in milliseconds since its start, and the schedule of the running timers. The host moves it.
 class Clock {
 public:
+    /// Times this close count as one, since sums of frame intervals differ by their rounding.
+    static constexpr double TOLERANCE = 1e-4;
+
     static double now();
 
     static int runningTimers();

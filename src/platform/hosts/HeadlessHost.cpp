@@ -1,0 +1,99 @@
+#include "platform/hosts/HeadlessHost.h"
+
+#include "platform/display/Stage.h"
+#include "platform/display/private/Surface.h"
+#include "platform/hosts/private/EventLoop.h"
+#include "platform/net/private/HttpClient.h"
+#include "platform/system/Application.h"
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+/// How often a condition that another thread makes true is looked at, in milliseconds.
+constexpr int POLL_INTERVAL = 2;
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(const Device& device) : Host(device, device.screenWidth, device.screenHeight)
+{
+    startEventLoop(Display::NONE);
+    Application::instance()->addEventListener(UncaughtErrorEvent::TYPE, _listener.get(), [this](const Event& event) {
+        _outside.uncaught.push_back(event.as<UncaughtErrorEvent>().report());
+    });
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::advance(double milliseconds)
+{
+    const double end = _now + milliseconds;
+    for (auto due = Clock::nextDue(); due && *due <= end + Clock::TOLERANCE; due = Clock::nextDue()) {
+        _now = std::max(_now, *due);
+        Clock::fireDueTimers();
+    }
+    _now = std::max(_now, end);
+}
+
+bool HeadlessHost::runUntil(const std::function<bool()>& condition, int realMilliseconds)
+{
+    QTimer poll;
+    poll.start(POLL_INTERVAL);
+    return runEventsUntil(condition, realMilliseconds);
+}
+
+void HeadlessHost::waitForInput(int fileDescriptor)
+{
+    bool readable = false;
+    const QSocketNotifier input(fileDescriptor, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] { readable = true; });
+
+    HttpClient::instance().holdReports(true);
+    runEventsUntil([&] { return readable; }, -1);
+    HttpClient::instance().holdReports(false);
+}
+
+void HeadlessHost::resize(int width, int height)
+{
+    _device.screenWidth = width;
+    _device.screenHeight = height;
+    stage()->resize(width, height);
+}
+
+long long HeadlessHost::paint()
+{
+    long long area = 0;
+    for (const QRect& rect : surface().update())
+        area += static_cast<long long>(rect.width()) * rect.height();
+    return area;
+}
+
+void HeadlessHost::invalidateAll()
+{
+    surface().invalidateAll();
+}
+
+Rgb HeadlessHost::pixel(int x, int y)
+{
+    paint();
+    return surface().image().pixel(x, y) & Colour::WHITE;
+}
+
+std::vector<std::uint32_t> HeadlessHost::pixels()
+{
+    paint();
+    const QImage image = surface().image().convertToFormat(QImage::Format_RGB32);
+    const auto* first = reinterpret_cast<const std::uint32_t*>(image.constBits());
+    return {first, first + image.sizeInBytes() / sizeof *first};
+}
+
+bool HeadlessHost::savePng(const std::string& path)
+{
+    paint();
+    return surface().image().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace platform

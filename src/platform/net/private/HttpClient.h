@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Namespace.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <curl/curl.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace platform {
+
+/// Moves all transfers on from the event loop, and hands their reports to the program outside the library's callbacks.
+class HttpClient {
+public:
+    using Finished = std::function<void(CURLcode)>;
+
+    HttpClient();
+
+    static HttpClient& instance() { return classWide<HttpClient>(); }
+
+    void add(CURL* transfer, Finished finished);
+    void remove(CURL* transfer);
+
+    /// Runs a report from the event loop, after those posted before it.
+    void post(std::function<void()> report);
+
+    /// While reports are held the transfers go on, but the program hears nothing of them.
+    void holdReports(bool held);
+
+private:
+    struct Watch {
+        std::unique_ptr<QSocketNotifier> reading;
+        std::unique_ptr<QSocketNotifier> writing;
+    };
+
+    static int onSocket(CURL*, curl_socket_t socket, int wanted, void* client, void*);
+    static int onTimeout(CURLM*, long milliseconds, void* client);
+
+    void watch(std::unique_ptr<QSocketNotifier>& notifier, curl_socket_t socket, QSocketNotifier::Type type,
+               bool wanted);
+    void act(curl_socket_t socket, int readiness);
+    void deliverReports();
+
+    CURLM* _multi = nullptr;
+    CURLSH* _tlsSessions = nullptr;
+    std::map<CURL*, Finished> _transfers;
+    std::map<curl_socket_t, Watch> _watches;
+    std::deque<std::function<void()>> _reports;
+    bool _held = false;
+    QTimer _timeout;
+    QTimer _delivery;
+};
+
+}  // namespace platform
