@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class TextEditor;
+
 /// A box of plain or rich text with a gutter of 2 on every side, 100 by 100 at first. Its size is valid at once after
 /// any change. Indices count characters, and line ends read back as "\r".
 ///
@@ -51,7 +53,8 @@ public:
     Rgb textColour() const;
     void textColour(Rgb value);
 
-    /// These resize the box and do not scale.
+    /// These resize the box and do not scale. While the box follows its text, a size just written is the one that
+    /// it keeps on ceasing to do so.
     using InteractiveObject::height;
     using InteractiveObject::width;
     void width(double value) override;
@@ -60,7 +63,8 @@ public:
     AutoSize autoSize() const;
     void autoSize(AutoSize value);
 
-    /// Whether `br`, `p` and the Enter key break lines. Line ends in written text always do.
+    /// Whether the user may enter line breaks. Those in written text and markup always count, but one that ends the
+    /// text opens no further line unless the field is editable.
     bool multiline() const;
     void multiline(bool value);
 
@@ -115,6 +119,7 @@ public:
     int maxChars() const;
     void maxChars(int value);
 
+    /// Writing the text puts the caret at its end.
     int selectionBeginIndex() const;
     int selectionEndIndex() const;
     int caretIndex() const;
@@ -125,6 +130,23 @@ public:
 protected:
     std::optional<Rect> ownBounds() const override;
     void paintOwn(Canvas& canvas) const override;
+
+private:
+    friend class TextEditor;
+
+    struct State;
+
+    TextEditor& editor();
+    void textWritten();
+
+    /// Makes a change that may alter the size of the box.
+    template <class Change>
+    void resizing(Change change);
+
+    /// Puts what the user entered in place of a range.
+    void replaceText(int begin, int end, std::u32string_view characters);
+
+    std::unique_ptr<State> _state;
 };
 
 }  // namespace platform

@@ -30,6 +30,10 @@ struct TextFormat {
 
     /// This format with all that the other one sets.
     TextFormat with(const TextFormat& other) const;
+    void apply(const TextFormat& other);
+
+    /// Leaves out all in which the other one differs.
+    void keepCommon(const TextFormat& other);
 
     bool operator==(const TextFormat&) const = default;
 };

@@ -4,10 +4,13 @@
 #include "platform/text/TextFormat.h"
 
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+class TextBlock;
 
 /// One shaped line of text without a gutter, whose origin is the left end of its baseline.
 class TextLine : public InteractiveObject {
@@ -16,6 +19,9 @@ public:
 
     TextLine();
     ~TextLine() override;
+
+    /// For `breakLines`: shows one line of a block.
+    void construct(std::shared_ptr<const TextBlock> block, int index);
 
     /// Breaks a text greedily into lines of at most that width, with at least one character on each; none for "".
     /// Of the format only face, size, colour, bold and italic count.
@@ -32,6 +38,10 @@ public:
 protected:
     std::optional<Rect> ownBounds() const override;
     void paintOwn(Canvas& canvas) const override;
+
+private:
+    std::shared_ptr<const TextBlock> _block;
+    int _index = 0;
 };
 
 }  // namespace platform

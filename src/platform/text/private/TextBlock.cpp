@@ -1,0 +1,136 @@
+#include "platform/text/private/TextBlock.h"
+
+#include "platform/display/private/Canvas.h"
+#include "platform/text/private/GlyphFont.h"
+
+#include <span>
+
+namespace platform {
+
+namespace {
+
+constexpr char32_t MASK = U'*';
+
+bool changesFace(const TextFormat& change, const TextFormat& format)
+{
+    return (change.face && change.face != format.face) || (change.bold && change.bold != format.bold) ||
+           (change.italic && change.italic != format.italic);
+}
+
+}  // namespace
+
+RichText& TextBlock::editText()
+{
+    _mask.reset();
+    _isShaped = _isLaidOut = false;
+    return _text;
+}
+
+void TextBlock::applyFormat(const TextFormat& format, int begin, int end)
+{
+    bool keepsShape = _isShaped;
+    _text.forEachSpan(begin, end, [&](int, int, const TextFormat& old) { keepsShape &= !changesFace(format, old); });
+    editText().applyFormat(format, begin, end);
+    _isShaped = keepsShape;
+}
+
+void TextBlock::masked(bool value)
+{
+    if (std::exchange(_masked, value) != value)
+        editText();
+}
+
+const RichText& TextBlock::shownText() const
+{
+    if (!_masked)
+        return _text;
+    if (!_mask) {
+        _mask = std::make_unique<RichText>();
+        _mask->clear(_text.formatAt(0));
+        _text.forEachSpan(0, _text.length(), [&](int begin, int end, const TextFormat& format) {
+            _mask->append(std::u32string(end - begin, MASK), format);
+        });
+    }
+    return *_mask;
+}
+
+void TextBlock::options(const LineLayout::Options& value)
+{
+    if (std::exchange(_options, value) != value)
+        _isLaidOut = false;
+}
+
+const ShapedText& TextBlock::shaped() const
+{
+    if (!std::exchange(_isShaped, true))
+        _shaped.shape(shownText(), _direction);
+    return _shaped;
+}
+
+const LineLayout& TextBlock::layout() const
+{
+    if (!std::exchange(_isLaidOut, true)) {
+        _layout.layOut(shownText(), shaped(), _options);
+        _lineRuns.clear();
+    }
+    return _layout;
+}
+
+bool TextBlock::splitsSign(int index) const
+{
+    return hasIndex(shaped().characters, index) && shaped().characters[index].joined;
+}
+
+std::vector<TextBlock::Run> TextBlock::gatherRuns(const LineLayout::Line& line) const
+{
+    std::vector<Run> runs;
+    shownText().forEachSpan(line.begin, line.end, [&](int begin, int end, const TextFormat& format) {
+        const double size = drawnSize(format);
+        GlyphFont* font = nullptr;
+        QList<quint32> indices;
+        QList<QPointF> positions;
+        const auto endRun = [&] {
+            if (indices.empty())
+                return;
+            QGlyphRun& run = runs.emplace_back(Run{{}, *format.colour}).glyphs;
+            run.setRawFont(font->atSize(size));
+            run.setGlyphIndexes(std::exchange(indices, {}));
+            run.setPositions(std::exchange(positions, {}));
+        };
+
+        indices.reserve(end - begin);
+        positions.reserve(end - begin);
+        for (int i = begin; i < end; ++i) {
+            const ShapedText::Character& character = _shaped.characters[i];
+            for (const auto& glyph : std::span(_shaped.glyphs).subspan(character.firstGlyph, character.glyphCount)) {
+                if (glyph.font != font)
+                    endRun();
+                font = glyph.font;
+                indices.push_back(glyph.index);
+                positions.push_back({_layout.place(i).left + glyph.x * size, glyph.y * size});
+            }
+        }
+        endRun();
+    });
+    return runs;
+}
+
+void TextBlock::paintLine(Canvas& canvas, int lineIndex, Point origin) const
+{
+    const LineLayout::Line& line = layout().lines()[lineIndex];
+    _lineRuns.resize(_layout.lines().size());
+    std::vector<Run>& runs = _lineRuns[lineIndex];
+    if (runs.empty())
+        runs = gatherRuns(line);
+
+    QPainter& painter = canvas.painter();
+    for (const Run& run : runs) {
+        const QColor colour = canvas.colour(run.colour);
+        if (painter.pen().brush().style() != Qt::SolidPattern || painter.pen().style() != Qt::SolidLine ||
+            painter.pen().color() != colour)
+            painter.setPen(colour);
+        painter.drawGlyphRun({origin.x + line.left, origin.y + line.baseline()}, run.glyphs);
+    }
+}
+
+}  // namespace platform

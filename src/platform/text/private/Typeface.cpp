@@ -1,0 +1,133 @@
+#include "platform/text/private/Typeface.h"
+
+#include "platform/system/Assets.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* SANS_FAMILY = "Liberation Sans";
+constexpr const char* EMBEDDED_FAMILY = "Roboto Condensed";
+constexpr std::string_view EMBEDDED_REGULAR = "RobotoCondensedRegular";
+constexpr std::string_view EMBEDDED_BOLD = "RobotoCondensedBold";
+constexpr std::array<std::string_view, 3> SANS_NAMES = {TextFormat::SANS, "Arial", "Tahoma"};
+constexpr std::size_t MAX_NAMES = 256;
+constexpr double EM = GlyphFont::SHAPING_SIZE;
+
+struct Family {
+    QString name;
+    std::array<std::unique_ptr<Typeface>, 4> styles;
+};
+
+struct Families {
+    std::map<QString, Family> byFamilyName;
+    std::unordered_map<std::string, Family*> byFaceName;
+};
+
+void loadEmbeddedFonts()
+{
+    for (const char* path : {"fonts/RobotoCondensed-Regular.ttf", "fonts/RobotoCondensed-Bold.ttf"})
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(readAsset(path)));
+}
+
+QString familyNameOf(const std::string& face)
+{
+    if (face == EMBEDDED_REGULAR || face == EMBEDDED_BOLD) {
+        [[maybe_unused]] static const bool loaded = (loadEmbeddedFonts(), true);
+        return EMBEDDED_FAMILY;
+    }
+    const QString name = QString::fromStdString(face);
+    const bool installed = std::ranges::count(SANS_NAMES, face) == 0 && QFontDatabase::families().contains(name);
+    return installed ? name : SANS_FAMILY;
+}
+
+Family& familyOf(const std::string& face)
+{
+    auto& families = classWide<Families>();
+    if (const auto known = families.byFaceName.find(face); known != families.byFaceName.end())
+        return *known->second;
+    if (families.byFaceName.size() >= MAX_NAMES)
+        families.byFaceName.clear();
+
+    const QString name = familyNameOf(face);
+    Family& family = families.byFamilyName[name];
+    family.name = name;
+    families.byFaceName[face] = &family;
+    return family;
+}
+
+QFont shapingFont(const QString& family, bool bold, bool italic)
+{
+    QFont font(QStringList{family});
+    font.setPixelSize(GlyphFont::SHAPING_SIZE);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return font;
+}
+
+}  // namespace
+
+Typeface& Typeface::of(const TextFormat& format)
+{
+    Family& family = familyOf(*format.face);
+    const bool bold = *format.bold || *format.face == EMBEDDED_BOLD;
+    auto& style = family.styles[(bold ? 1 : 0) + (*format.italic ? 2 : 0)];
+    if (!style)
+        style = std::make_unique<Typeface>(family.name, bold, *format.italic);
+    return *style;
+}
+
+Typeface::Typeface(const QString& family, bool bold, bool italic)
+    : _font(shapingFont(family, bold, italic))
+    , _rawFont(QRawFont::fromFont(_font))
+    , _glyphFont(&GlyphFont::of(_rawFont))
+    , _ascent(_rawFont.ascent() / EM)
+    , _descent(_rawFont.descent() / EM)
+{
+}
+
+const Typeface::Letter* Typeface::letter(char32_t character)
+{
+    if (character >= LATIN_END)
+        return nullptr;
+    std::optional<Letter>& letter = _letters[character];
+    if (!letter) {
+        letter.emplace();
+        const QList<quint32> glyphs = _rawFont.glyphIndexesForString(QString::fromUcs4(&character, 1));
+        if (QChar::isPrint(character) && glyphs.size() == 1) {
+            const QPointF advance = _rawFont.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics).value(0);
+            letter = {glyphs.front(), static_cast<float>(advance.x() / EM)};
+        }
+    }
+    return letter->glyph != 0 ? &*letter : nullptr;
+}
+
+float Typeface::kerning(char32_t first, char32_t second)
+{
+    const auto [entry, isNew] = _kerning.try_emplace(first * LATIN_END + second);
+    if (isNew)
+        entry->second = measureKerning(first, second);
+    return entry->second;
+}
+
+float Typeface::measureKerning(char32_t first, char32_t second)
+{
+    // Letter spacing keeps the two from becoming a ligature.
+    constexpr double SPACING = 1;
+    QFont spaced = _font;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, SPACING);
+
+    const std::array pair = {first, second};
+    const double width = QFontMetricsF(spaced).horizontalAdvance(QString::fromUcs4(pair.data(), 2)) - 2 * SPACING;
+    return static_cast<float>(width / EM) - letter(first)->advance - letter(second)->advance;
+}
+
+}  // namespace platform
