@@ -11,6 +11,8 @@ public:
     /// Whether the picture is moved to whole device pixels; `AUTO` does so when it is shown unscaled and upright.
     enum class PixelSnapping { NEVER, AUTO, ALWAYS };
 
+    ~Bitmap() override;
+
     void construct(BitmapData* data = nullptr);
 
     Ref<BitmapData> bitmapData() const { return _data; }
@@ -22,7 +24,13 @@ public:
     PixelSnapping pixelSnapping() const { return _pixelSnapping; }
     void pixelSnapping(PixelSnapping value);
 
+protected:
+    std::optional<Rect> ownBounds() const override;
+    void paintOwn(Canvas& canvas) const override;
+
 private:
+    friend class BitmapData;
+
     Ref<BitmapData> _data;
     bool _smoothing = false;
     PixelSnapping _pixelSnapping = PixelSnapping::AUTO;

@@ -4,10 +4,13 @@
 #include "base/Geometry.h"
 #include "platform/Namespace.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace platform {
+
+class Pixels;
 
 /// A store of pixels, which several `Bitmap`s may show; all of them follow its changes.
 class BitmapData : public Object {
@@ -38,6 +41,21 @@ public:
     void draw(const DisplayObject* source, const Matrix& matrix = {}, std::optional<Rect> clip = {});
 
     Ref<BitmapData> copy() const;
+
+private:
+    friend class Bitmap;
+    friend class Graphics;
+
+    struct Viewers;
+
+    static Ref<BitmapData> holding(Pixels pixels);
+
+    void addViewer(Bitmap& viewer);
+    void removeViewer(Bitmap& viewer);
+    void replace(Pixels pixels);
+
+    std::unique_ptr<Pixels> _pixels;
+    std::unique_ptr<Viewers> _viewers;
 };
 
 }  // namespace platform

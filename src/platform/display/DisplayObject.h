@@ -3,6 +3,7 @@
 #include "base/EventDispatcher.h"
 #include "base/Geometry.h"
 #include "platform/Namespace.h"
+#include "platform/display/Box.h"
 #include "platform/display/Effects.h"
 
 #include <memory>
@@ -13,6 +14,7 @@
 namespace platform {
 
 class Canvas;
+class Drawing;
 
 /// A node of the display list. Events bubble from it to its ancestors. A position, scale or rotation that is not finite
 /// is taken as 0.
@@ -107,9 +109,12 @@ protected:
     EventDispatcher* eventParent() const override;
 
     /// The bounds of what the object draws itself, in its own frame; none when it draws nothing.
-    virtual std::optional<Rect> ownBounds() const { return {}; }
+    virtual std::optional<Rect> ownBounds() const;
+
+    /// All that `paintOwn` may touch, for an object whose ink can leave its bounds.
+    virtual std::optional<Rect> ownInkBounds() const;
     virtual bool hitsOwnShape(Point local) const;
-    virtual void paintOwn(Canvas&) const {}
+    virtual void paintOwn(Canvas& canvas) const;
 
     /// Subclasses call these when their drawing changes, with or without its bounds. Neither asks for `ownBounds`, so
     /// a subclass may work them out lazily.
@@ -117,7 +122,34 @@ protected:
     void lookChanged();
 
 private:
+    friend class DamageTracker;
+    friend class Frames;
+    friend class Graphics;
+    friend class HitTest;
+    friend class Renderer;
+    friend class Sprite;
+    friend class Stage;
+
+    struct Extras;
+
+    virtual const Drawing* drawing() const { return nullptr; }
+    virtual const Sprite* asContainer() const { return nullptr; }
+
+    Extras& extras();
+    bool isMask() const;
+    const DisplayObject& root() const;
+    const Box& localBounds() const;
+    Box boundsInParent() const;
+
+    void setPlacement(double& field, double value);
+    void placeChanged();
+    void boundsChanged();
+    void reportBounds();
+    void reportLook();
+
     std::string _name;
+    Sprite* _parent = nullptr;
+    std::unique_ptr<Extras> _extras;
     double _x = 0;
     double _y = 0;
     double _scaleX = 1;
@@ -126,6 +158,23 @@ private:
     double _alpha = 1;
     bool _visible = true;
     bool _cacheAsBitmap = false;
+    bool _isStage = false;
+
+    /// The place among the parent's children; it lags behind insertions and removals until the parent next looks.
+    mutable int _index = 0;
+
+    mutable Box _localBounds;
+    mutable bool _localBoundsValid = false;
+
+    /// Whether the parent knows that it has to measure this object again.
+    mutable bool _boundsReported = false;
+
+    /// Where the object left paint at the last update, in its parent's frame.
+    mutable Box _reach;
+
+    /// Whether the parent knows that something in this object looks different, and whether that is all of it.
+    mutable bool _lookReported = false;
+    mutable bool _whollyChanged = true;
 };
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Drawing;
+
 struct GradientStop {
     Rgb colour = Colour::BLACK;
     double alpha = 1;
@@ -83,6 +85,16 @@ public:
     /// One figure in a fill of its own.
     void fillRect(Rgb colour, const Rect& rect, double alpha = 1);
     void fillRoundRect(Rgb colour, const Rect& rect, double corner, double alpha = 1);
+
+private:
+    friend class Shape;
+    friend class Sprite;
+
+    Drawing& drawing();
+    Drawing& changedDrawing();
+
+    DisplayObject& _owner;
+    std::unique_ptr<Drawing> _drawing;
 };
 
 }  // namespace platform

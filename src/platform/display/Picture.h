@@ -26,7 +26,13 @@ public:
     Ref<Bitmap> create();
 
 private:
+    static Ref<PictureClass> enter(std::string_view name);
+
     std::string _name;
+    std::string _asset;
+    int _width = 0;
+    int _height = 0;
+    Ref<BitmapData> _pixels;
 };
 
 }  // namespace platform

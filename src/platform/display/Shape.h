@@ -11,6 +11,8 @@ public:
     Graphics& graphics() { return _graphics; }
 
 private:
+    const Drawing* drawing() const override { return _graphics._drawing.get(); }
+
     Graphics _graphics{*this};
 };
 

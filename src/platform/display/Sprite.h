@@ -7,10 +7,15 @@
 
 namespace platform {
 
+class BoxTree;
+
 /// The container of the display list. It owns its children, and its own drawing lies beneath them. Indices are
 /// forgiving: one out of range reads as empty and is clamped when inserting.
 class Sprite : public InteractiveObject {
 public:
+    Sprite();
+    ~Sprite() override;
+
     Graphics& graphics() { return _graphics; }
 
     /// Takes the child from its former parent and puts it in front; its x and y are kept.
@@ -55,8 +60,25 @@ public:
     void stopFollowingPointer();
 
 private:
+    friend class DamageTracker;
+    friend class DisplayObject;
+    friend class HitTest;
+    friend class Renderer;
+
+    struct ChildIndex;
+
+    const Drawing* drawing() const override { return _graphics._drawing.get(); }
+    const Sprite* asContainer() const override { return this; }
+
+    void attach(const Ref<DisplayObject>& child, int index);
+    void detach(int index);
+    void childrenShifted(int from);
+    void checkFocus() const;
+    const BoxTree& childBounds() const;
+
     Graphics _graphics{*this};
     std::vector<Ref<DisplayObject>> _children;
+    std::unique_ptr<ChildIndex> _childIndex;
     bool _mouseChildren = true;
 };
 

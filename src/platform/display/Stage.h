@@ -30,8 +30,27 @@ public:
     void pointerVisible(bool value);
 
 private:
+    friend class DisplayObject;
+    friend class InputRouter;
+    friend class Sprite;
+
+    /// The object whose origin follows the pointer.
+    struct Follower {
+        Weak<Sprite> object;
+        std::optional<Rect> within;
+    };
+
+    /// Where the pointer is, or last was.
+    static Point pointer();
+    void pointerMoved(Point point);
+
     int _stageWidth = 0;
     int _stageHeight = 0;
+    Weak<InteractiveObject> _focus;
+    double _softKeyboardHeight = 0;
+    Point _pointer;
+    bool _pointerVisible = true;
+    Follower _follower;
 };
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class TextEditing;
+
 /// Turns what a host reports into events on the display list. Points are in stage pixels.
 class InputRouter {
 public:
@@ -34,7 +36,24 @@ public:
     Ref<InteractiveObject> targetAt(Point point) const;
 
 private:
+    struct Tap {
+        Weak<InteractiveObject> target;
+        Point point;
+        double time = 0;
+    };
+
+    Ref<InteractiveObject> pointAt(Point point);
+    void hover(InteractiveObject* target);
+    void showPointerShape();
+    void tap(InteractiveObject& target, Point point);
+    bool sendKey(const KeyEvent& key);
+    TextEditing* editingOf(InteractiveObject* object) const;
+
     Stage& _stage;
+    Weak<InteractiveObject> _hovered;
+    Weak<InteractiveObject> _pressed;
+    Weak<InteractiveObject> _keyboardOwner;
+    Tap _lastTap;
 };
 
 }  // namespace platform

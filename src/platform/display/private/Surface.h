@@ -23,6 +23,7 @@ public:
 private:
     Stage& _stage;
     QImage _image;
+    bool _allInvalid = true;
 };
 
 }  // namespace platform

@@ -1,0 +1,144 @@
+#include "platform/display/private/Canvas.h"
+
+#include "platform/display/private/Frames.h"
+#include "platform/display/private/Limits.h"
+#include "platform/display/private/Paint.h"
+#include "platform/display/private/Raster.h"
+
+#include <QPainterPath>
+#include <QVarLengthArray>
+
+namespace platform {
+
+namespace {
+
+/// Snapping would visibly change the weight of anything thinner than this many pixels.
+constexpr double THINNEST_SNAPPED = 2;
+constexpr double ROUNDING_ERROR = 1e-4;
+
+/// Pixels along one axis that a rectangle covers to the same degree.
+struct Stretch {
+    int begin = 0;
+    int end = 0;
+    double coverage = 1;
+};
+
+QVarLengthArray<Stretch, 3> stretchesOf(double from, double to)
+{
+    const double size = to - from;
+    if (size > THINNEST_SNAPPED - ROUNDING_ERROR || std::abs(size - 1) < ROUNDING_ERROR)
+        return {{snap(from), snap(to), 1}};
+    QVarLengthArray<Stretch, 3> stretches;
+    for (int pixel = pixelIndex(std::floor(from)), end = pixelIndex(std::ceil(to)); pixel < end; ++pixel)
+        stretches.append({pixel, pixel + 1, std::min(to, pixel + 1.0) - std::max(from, pixel + 0.0)});
+    return stretches;
+}
+
+}  // namespace
+
+Canvas::Canvas(Raster& raster, const Matrix& matrix, const QRect& clip)
+    : _raster(&raster)
+    , _matrix(matrix)
+    , _clip(clip & raster.area())
+    , _reach(_clip)
+{
+}
+
+QPainter& Canvas::painter()
+{
+    _raster->settle(_reach & _clip);
+    return _raster->painter(_clip, _matrix, _alpha);
+}
+
+Rect Canvas::visibleRect() const
+{
+    return visibleBox().rect().value_or(Rect());
+}
+
+Box Canvas::visibleBox() const
+{
+    const auto inverse = _matrix.inverted();
+    return inverse && !_clip.isEmpty() ? toBox(_clip).inflated(BLEED).mapped(*inverse) : Box();
+}
+
+QColor Canvas::colour(Rgb rgb, double alpha) const
+{
+    return QColor::fromRgba((tint(rgb) & Colour::WHITE) | toOpacity(alpha) << 24);
+}
+
+void Canvas::fillRect(const Box& box, const Paint& paint)
+{
+    if (keepsAxes(_matrix))
+        fillDeviceRect(box.mapped(_matrix), paint);
+    else
+        fillDevicePath(devicePath(box, _matrix), paint);
+}
+
+void Canvas::fillDeviceRect(const Box& box, const Paint& paint)
+{
+    if (!box.exists())
+        return;
+    for (const Stretch& down : stretchesOf(box.top, box.bottom)) {
+        for (const Stretch& across : stretchesOf(box.left, box.right)) {
+            const QRect rect = rectOfEdges(across.begin, down.begin, across.end, down.end) & _clip;
+            if (!rect.isEmpty())
+                fillPixels(rect, paint, across.coverage * down.coverage);
+        }
+    }
+}
+
+void Canvas::fillDevicePath(const QPainterPath& path, const Paint& paint)
+{
+    const Box bounds = toBox(path.controlPointRect());
+    const QRect area = pixelsAround(bounds) & _clip;
+    if (area.isEmpty() || paint.alpha <= 0 || bounds.width() + bounds.height() > LARGEST_COORDINATE)
+        return;
+    _raster->settle(area);
+    if (!paint.pattern) {
+        _raster->painter(_clip).fillPath(path, colour(paint.colour, paint.alpha * _alpha));
+        return;
+    }
+    const QImage pixels = shade(area, paint);
+    if (pixels.isNull())
+        return;
+    QBrush brush(pixels.width() == area.width() ? pixels : pixels.scaled(area.size()));
+    brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+    _raster->painter(_clip, {}, _alpha).fillPath(path, brush);
+}
+
+void Canvas::drawImage(const QImage& image, QPoint devicePosition, BlendMode mode)
+{
+    if (!_tint) {
+        _raster->drawImage(image, devicePosition, _clip, _alpha, mode);
+        return;
+    }
+    const QRect area = QRect(devicePosition, image.size()) & _clip;
+    if (!area.isEmpty())
+        _raster->drawImage(tinted(image.copy(area.translated(-devicePosition)), *_tint), area.topLeft(), _clip, _alpha,
+                           mode);
+}
+
+Rgb Canvas::tint(Rgb colour) const
+{
+    return _tint ? tinted(colour, *_tint) : colour;
+}
+
+void Canvas::fillPixels(const QRect& rect, const Paint& paint, double coverage)
+{
+    const double alpha = paint.alpha * _alpha * coverage;
+    if (!paint.pattern) {
+        _raster->fill(rect, toPixel(tint(paint.colour), alpha));
+        return;
+    }
+    const QImage pixels = shade(rect, paint);
+    _raster->drawImage(pixels.width() == 1 ? pixels.scaled(rect.size()) : pixels, rect.topLeft(), _clip, alpha,
+                       BlendMode::NORMAL);
+}
+
+QImage Canvas::shade(const QRect& area, const Paint& paint) const
+{
+    QImage pixels = paint.pattern->shade(area, _matrix);
+    return _tint ? tinted(std::move(pixels), *_tint) : pixels;
+}
+
+}  // namespace platform

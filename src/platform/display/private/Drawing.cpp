@@ -1,0 +1,294 @@
+#include "platform/display/private/Drawing.h"
+
+#include "base/Number.h"
+#include "platform/display/private/Canvas.h"
+#include "platform/display/private/Frames.h"
+
+#include <QPainterPathStroker>
+
+namespace platform {
+
+namespace {
+
+/// How far a mitre may reach from its joint, in thicknesses.
+constexpr double MITRE_LIMIT = 2;
+
+/// Up to this many device pixels, a stroke's round ends and joints cannot be told from square ones.
+constexpr double THICKEST_SQUARED_STROKE = 3.5;
+
+constexpr double ROUNDING_ERROR = 1e-6;
+
+QPointF toQt(Point point)
+{
+    return {point.x, point.y};
+}
+
+QPainterPath stroked(const QPainterPath& path, double thickness, Graphics::Joints joints)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(thickness);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(joints == Graphics::Joints::MITRE ? Qt::MiterJoin : Qt::RoundJoin);
+    stroker.setMiterLimit(MITRE_LIMIT);
+    return stroker.createStroke(path);
+}
+
+/// The segments of a path that runs only along the axes; none for any other.
+std::vector<Box> uprightSegments(const QPainterPath& path)
+{
+    std::vector<Box> segments;
+    for (int index = 1; index < path.elementCount(); ++index) {
+        const QPainterPath::Element from = path.elementAt(index - 1);
+        const QPainterPath::Element to = path.elementAt(index);
+        if (!to.isLineTo() || (from.x != to.x && from.y != to.y))
+            return {};
+        segments.push_back(toBox(QRectF(from, to)));
+    }
+    return segments;
+}
+
+}  // namespace
+
+QPainterPath Drawing::Figure::outline() const
+{
+    return path.isEmpty() ? devicePath(box, {}) : path;
+}
+
+void Drawing::beginFill(Paint paint)
+{
+    _fill = countOf(_fills);
+    _fills.push_back({std::move(paint), countOf(_figures), 0, {}});
+}
+
+bool Drawing::endFill()
+{
+    const bool open = _openFilled != NONE && _pen != _start;
+    if (open)
+        lineTo(_start);
+    moveTo(_pen);
+    _fill = NONE;
+    return open;
+}
+
+std::optional<Drawing::LineStyle> Drawing::lineStyle() const
+{
+    return _line == NONE ? std::nullopt : std::optional(_lines[_line]);
+}
+
+void Drawing::lineStyle(std::optional<LineStyle> style)
+{
+    _openStroke = NONE;
+    _line = style ? countOf(_lines) : NONE;
+    if (!style)
+        return;
+    if (style->joints == Graphics::Joints::MITRE)
+        _mitreReach = std::max(_mitreReach, style->thickness * MITRE_LIMIT);
+    _lines.push_back(std::move(*style));
+}
+
+void Drawing::moveTo(Point point)
+{
+    _openFilled = _openStroke = NONE;
+    _pen = point;
+}
+
+void Drawing::lineTo(Point point)
+{
+    extend(Box::of(Rect::between(_pen, point)), point, [&](QPainterPath& path) { path.lineTo(toQt(point)); });
+}
+
+void Drawing::curveTo(Point control, Point point)
+{
+    const auto addCurve = [&](QPainterPath& path) { path.quadTo(toQt(control), toQt(point)); };
+    QPainterPath curve(toQt(_pen));
+    addCurve(curve);
+    extend(toBox(curve.boundingRect()), point, addCurve);
+}
+
+void Drawing::addFigure(const Box& box, const QPainterPath& path)
+{
+    moveTo({box.left, box.top});
+    if (_fill != NONE)
+        append(box, path, NONE);
+    if (_line != NONE)
+        append(box, path, _line);
+}
+
+int Drawing::append(const Box& box, const QPainterPath& path, int line)
+{
+    if (line == NONE) {
+        ++_fills[_fill].figureCount;
+        _fills[_fill].separable.reset();
+    }
+    _figures.push_back({box, path, _fill, line});
+    return countOf(_figures) - 1;
+}
+
+template <class Extend>
+void Drawing::extend(const Box& box, Point end, const Extend& extension)
+{
+    if (_fill != NONE && _openFilled == NONE) {
+        _openFilled = append(box, QPainterPath(toQt(_pen)), NONE);
+        _start = _pen;
+    }
+    if (_line != NONE && _openStroke == NONE)
+        _openStroke = append(box, QPainterPath(toQt(_pen)), _line);
+    for (int open : {_openFilled, _openStroke}) {
+        if (open == NONE)
+            continue;
+        extension(_figures[open].path);
+        _figures[open].box.add(box);
+        _index.shifted(open);
+    }
+    if (_fill != NONE)
+        _fills[_fill].separable.reset();
+    _pen = end;
+}
+
+const BoxTree& Drawing::index() const
+{
+    _index.refresh(countOf(_figures), [this](int index) {
+        const Figure& figure = _figures[index];
+        return figure.isStroke() ? figure.box.inflated(_lines[figure.line].thickness / 2) : figure.box;
+    });
+    return _index;
+}
+
+std::vector<Drawing::Indices> Drawing::byFill(const std::vector<int>& figures) const
+{
+    std::vector<Indices> groups;
+    for (auto from = figures.begin(); from != figures.end();) {
+        const int fill = _figures[*from].fill;
+        const auto to = std::find_if(from, figures.end(), [&](int index) { return _figures[index].fill != fill; });
+        groups.emplace_back(from, to);
+        from = to;
+    }
+    return groups;
+}
+
+bool Drawing::hits(Point point) const
+{
+    return fills(point) || std::ranges::any_of(index().touching(Box::at(point).inflated(_mitreReach)), [&](int index) {
+               const Figure& figure = _figures[index];
+               if (!figure.isStroke())
+                   return false;
+               const LineStyle& line = _lines[figure.line];
+               return stroked(figure.outline(), line.thickness > 0 ? line.thickness : 1, line.joints)
+                   .contains(toQt(point));
+           });
+}
+
+bool Drawing::fills(Point point) const
+{
+    const auto encloses = [&](int index) {
+        const Figure& figure = _figures[index];
+        return !figure.isStroke() && figure.box.rect()->contains(point) &&
+               (figure.path.isEmpty() || figure.path.contains(toQt(point)));
+    };
+    const auto near = index().touching(Box::at(point));
+    return std::ranges::any_of(byFill(near),
+                               [&](Indices group) { return std::ranges::count_if(group, encloses) % 2 == 1; });
+}
+
+std::optional<Box> Drawing::soleRectangle() const
+{
+    if (_figures.size() == 1 && !_figures[0].isStroke() && _figures[0].path.isEmpty())
+        return _figures[0].box;
+    return {};
+}
+
+std::vector<QPainterPath> Drawing::fillPaths(const Box& area) const
+{
+    std::vector<QPainterPath> paths;
+    const auto near = index().touching(area);
+    for (Indices group : byFill(near))
+        paths.push_back(fillPath(group));
+    return paths;
+}
+
+QPainterPath Drawing::fillPath(Indices figures) const
+{
+    QPainterPath path;
+    for (int index : figures) {
+        if (!_figures[index].isStroke()) {
+            path.addPath(_figures[index].outline());
+            path.closeSubpath();
+        }
+    }
+    return path;
+}
+
+bool Drawing::isSeparable(int fill) const
+{
+    const Fill& style = _fills[fill];
+    if (style.figureCount == 1)
+        return true;
+    if (style.separable)
+        return *style.separable;
+    bool separable = true;
+    for (int own = style.firstFigure; separable && hasIndex(_figures, own) && _figures[own].fill == fill; ++own) {
+        if (_figures[own].isStroke())
+            continue;
+        index().search(_figures[own].box.inflated(-ROUNDING_ERROR), [&](int other) {
+            separable = separable && (other == own || _figures[other].fill != fill || _figures[other].isStroke());
+        });
+    }
+    style.separable = separable;
+    return separable;
+}
+
+void Drawing::paint(Canvas& canvas) const
+{
+    const auto visible = index().touching(canvas.visibleBox().inflated(_mitreReach));
+    for (Indices group : byFill(visible)) {
+        paintFill(canvas, group);
+        for (int index : group) {
+            if (_figures[index].isStroke())
+                paintStroke(canvas, _figures[index]);
+        }
+    }
+}
+
+void Drawing::paintFill(Canvas& canvas, Indices figures) const
+{
+    const int fill = _figures[figures.front()].fill;
+    if (fill == NONE || _fills[fill].paint.alpha <= 0)
+        return;
+    const Paint& paint = _fills[fill].paint;
+    if (!isSeparable(fill)) {
+        canvas.fillDevicePath(toTransform(canvas.matrix()).map(fillPath(figures)), paint);
+        return;
+    }
+    for (int index : figures) {
+        const Figure& figure = _figures[index];
+        if (figure.isStroke())
+            continue;
+        if (figure.path.isEmpty())
+            canvas.fillRect(figure.box, paint);
+        else
+            canvas.fillDevicePath(toTransform(canvas.matrix()).map(figure.path), paint);
+    }
+}
+
+void Drawing::paintStroke(Canvas& canvas, const Figure& figure) const
+{
+    const LineStyle& line = _lines[figure.line];
+    const Matrix& matrix = canvas.matrix();
+    const QPainterPath path = figure.outline();
+    const double weight = line.thickness * largestScale(matrix);
+
+    const auto segments =
+        keepsAxes(matrix) && weight <= THICKEST_SQUARED_STROKE ? uprightSegments(path) : std::vector<Box>();
+    const bool overlapsShow = segments.size() > 1 && (line.paint.alpha < 1 || line.paint.pattern);
+    if (!segments.empty() && !overlapsShow) {
+        const double half = std::max(1.0, line.thickness * smallestScale(matrix)) / 2;
+        for (const Box& segment : segments)
+            canvas.fillDeviceRect(segment.mapped(matrix).inflated(half), line.paint);
+    } else if (weight <= 1) {
+        canvas.fillDevicePath(stroked(toTransform(matrix).map(path), 1, Graphics::Joints::ROUND), line.paint);
+    } else {
+        canvas.fillDevicePath(toTransform(matrix).map(stroked(path, line.thickness, line.joints)), line.paint);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/display/Graphics.h"
+#include "platform/display/private/BoxTree.h"
+#include "platform/display/private/Paint.h"
+
+#include <QPainterPath>
+
+#include <span>
+
+namespace platform {
+
+class Canvas;
+
+/// What a `Graphics` has recorded: figures, each either filled or stroked, indexed by where they lie.
+class Drawing {
+public:
+    struct LineStyle {
+        Paint paint;
+        double thickness = 0;
+        Graphics::Joints joints = Graphics::Joints::ROUND;
+    };
+
+    void beginFill(Paint paint);
+
+    /// True when that added a line to close a figure.
+    bool endFill();
+
+    std::optional<LineStyle> lineStyle() const;
+    void lineStyle(std::optional<LineStyle> style);
+
+    void moveTo(Point point);
+    void lineTo(Point point);
+    void curveTo(Point control, Point point);
+
+    /// A closed figure: the path within its box, or with an empty path the box itself.
+    void addFigure(const Box& box, const QPainterPath& path = {});
+
+    bool empty() const { return _figures.empty(); }
+    Box bounds() const { return index().total(); }
+    Box inkBounds() const { return bounds().inflated(_mitreReach); }
+
+    bool hits(Point point) const;
+    bool fills(Point point) const;
+
+    void paint(Canvas& canvas) const;
+
+    /// For masks: the one filled rectangle that is all there is, or else a path for each fill that touches an area.
+    std::optional<Box> soleRectangle() const;
+    std::vector<QPainterPath> fillPaths(const Box& area) const;
+
+private:
+    static constexpr int NONE = -1;
+
+    struct Fill {
+        Paint paint;
+        int firstFigure = 0;
+        int figureCount = 0;
+
+        /// Whether its figures stay clear of each other, so that they can be painted one by one.
+        mutable std::optional<bool> separable;
+    };
+
+    struct Figure {
+        Box box;
+
+        /// Empty for a rectangle.
+        QPainterPath path;
+
+        /// The fill that was open, if any. A stroke is painted after all figures of that fill.
+        int fill = NONE;
+        int line = NONE;
+
+        bool isStroke() const { return line != NONE; }
+        QPainterPath outline() const;
+    };
+
+    using Indices = std::span<const int>;
+
+    int append(const Box& box, const QPainterPath& path, int line);
+    template <class Extend>
+    void extend(const Box& box, Point end, const Extend& extension);
+
+    const BoxTree& index() const;
+    std::vector<Indices> byFill(const std::vector<int>& figures) const;
+    QPainterPath fillPath(Indices figures) const;
+    bool isSeparable(int fill) const;
+    void paintFill(Canvas& canvas, Indices figures) const;
+    void paintStroke(Canvas& canvas, const Figure& figure) const;
+
+    std::vector<Figure> _figures;
+    std::vector<Fill> _fills;
+    std::vector<LineStyle> _lines;
+    mutable BoxTree _index;
+
+    /// How far mitred joints may stand out beyond the bounds.
+    double _mitreReach = 0;
+
+    Point _pen;
+    Point _start;
+    int _fill = NONE;
+    int _line = NONE;
+    int _openFilled = NONE;
+    int _openStroke = NONE;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/display/Effects.h"
+#include "platform/display/private/PixelGrid.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+/// An image that is being painted, addressed in device pixels wherever it lies among them.
+///
+/// Opaque fills are put off until something has to be blended with them, so that of backgrounds stacked on each other
+/// only the uppermost is ever written. The image is complete once the raster is gone.
+class Raster {
+public:
+    Raster(QImage& image, QPoint origin);
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
+    ~Raster();
+
+    /// A transparent image of that size.
+    static QImage blankImage(QSize size);
+
+    const QRect& area() const { return _area; }
+
+    void fill(const QRect& rect, Pixel colour);
+    void drawImage(const QImage& image, QPoint position, const QRect& clip, double alpha, BlendMode mode);
+
+    /// Carries out the fills put off in a rectangle, which must precede any use of `at` or `painter` there.
+    void settle(const QRect& rect);
+
+    Pixel* at(int x, int y) { return _pixels + (y - _area.y()) * _stride + (x - _area.x()); }
+    QPainter& painter(const QRect& clip, const Matrix& matrix = {}, double alpha = 1);
+
+private:
+    struct Fill {
+        QRect rect;
+        Pixel colour = 0;
+    };
+
+    void cover(const QRect& rect);
+    void putOff(const QRect& rect, Pixel colour);
+    void write(const Fill& fill);
+    void subtract(const QImage& image, QPoint position, const QRect& rect, unsigned opacity);
+
+    QImage& _image;
+    QRect _area;
+    Pixel* _pixels;
+    qsizetype _stride;
+
+    /// They never overlap.
+    std::vector<Fill> _putOff;
+
+    std::optional<QPainter> _painter;
+    QRect _painterClip;
+};
+
+inline Pixel* rowOf(QImage& image, int y)
+{
+    return reinterpret_cast<Pixel*>(image.scanLine(y));
+}
+
+inline const Pixel* rowOf(const QImage& image, int y)
+{
+    return reinterpret_cast<const Pixel*>(image.constScanLine(y));
+}
+
+}  // namespace platform
