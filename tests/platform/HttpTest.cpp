@@ -1,0 +1,177 @@
+#include "drive/Driver.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/net/Url.h"
+#include "standin/TlsServer.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using standin::Delivery;
+using testing::ElementsAre;
+using Kind = HttpFailure::Kind;
+
+class Http : public testing::Test {
+protected:
+    void serve(std::vector<standin::HttpResponse> replies, const std::vector<std::string>& names = {"localhost"})
+    {
+        server.emplace([replies, next = 0U](const standin::HttpRequest&) mutable { return replies.at(next++); }, names);
+        setenv("KORBALT_CA_FILE", server->caFile().c_str(), 1);
+    }
+
+    HttpRequest post() const
+    {
+        return {.url = server->url("/req"), .method = HttpRequest::Method::POST, .contentType = "a/b", .body = "hello"};
+    }
+
+    Ref<HttpTransfer> start(const HttpRequest& request)
+    {
+        failures.clear();
+        log.clear();
+        return make<HttpTransfer>(
+            request, HttpTransfer::Callbacks{
+                         [this](const HttpResponse& head) { log.push_back(std::to_string(head.status) + head.body); },
+                         [this](const HttpResponse& whole) { log.push_back((response = whole).body); },
+                         [this](const HttpFailure& failure) { failures.push_back(failure.kind); },
+                     });
+    }
+
+    void send(const HttpRequest& request)
+    {
+        const auto transfer = start(request);
+        EXPECT_TRUE(log.empty() && failures.empty());
+        driver.settle();
+    }
+
+    drive::Driver driver;
+    std::optional<standin::TlsServer> server;
+    std::vector<std::string> log;
+    std::vector<Kind> failures;
+    HttpResponse response;
+};
+
+TEST_F(Http, AnErrorStatusCompletesWithItsHeadersFirstAndRepeatedOnesApart)
+{
+    serve({{503, {{"set-cookie", "a=1"}, {"Set-Cookie", "b=2"}}, "busy"}, {}});
+    HttpRequest request = post();
+    request.headers = {{"DEVICE", "x y"}};
+    send(request);
+
+    EXPECT_THAT(log, ElementsAre("503", "busy"));
+    EXPECT_THAT(response.headerValues("SET-COOKIE"), ElementsAre("a=1", "b=2"));
+
+    send(post());
+    const auto seen = server->requests();
+    EXPECT_EQ(seen[0].body, "hello");
+    EXPECT_EQ(seen[0].header("Content-Type"), "a/b");
+    EXPECT_EQ(seen[0].header("DEVICE"), "x y");
+    EXPECT_FALSE(seen[1].header("Cookie"));
+    EXPECT_NE(seen[1].connection, seen[0].connection);
+    EXPECT_TRUE(seen[1].resumed);
+}
+
+TEST_F(Http, AnUntrustedOrMisnamedServerGetsNoRequest)
+{
+    serve({{}}, {"elsewhere.example"});
+    send(post());
+    EXPECT_THAT(failures, ElementsAre(Kind::SECURITY));
+    EXPECT_TRUE(server->requests().empty());
+
+    serve({{}});
+    unsetenv("KORBALT_CA_FILE");
+    send(post());
+    EXPECT_THAT(failures, ElementsAre(Kind::SECURITY));
+    EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(Http, AConnectionClosedEarlyIsOneFailureAndOnePost)
+{
+    serve({{}, {.delivery = Delivery::Cut}, {.body = "0123456789", .delivery = Delivery::CutInBody}});
+    send({.url = server->url()});
+
+    for (const std::size_t expected : {2, 3}) {
+        send(post());
+        EXPECT_THAT(failures, ElementsAre(Kind::CONNECTION));
+        EXPECT_EQ(server->requests().size(), expected);
+    }
+}
+
+TEST_F(Http, TheTimeOutCountsOnlyIdleTime)
+{
+    serve({{.body = std::string(30, 'x'), .pace = 100ms}, {.delivery = Delivery::Held}});
+    HttpRequest request = post();
+    request.idleTimeout = 2000;
+
+    send(request);
+    EXPECT_THAT(log, ElementsAre("200", std::string(30, 'x')));
+    send(request);
+    EXPECT_THAT(failures, ElementsAre(Kind::TIMEOUT));
+}
+
+TEST_F(Http, RedirectsAreFollowedOnlyOnRequestAndOnlyOnTheWeb)
+{
+    const standin::HttpResponse moved{302, {{"Location", "/next"}}};
+    serve({moved, moved, {.body = "there"}, {302, {{"Location", "file:///etc/passwd"}}}});
+
+    HttpRequest request = post();
+    request.followRedirects = true;
+    send(request);
+    EXPECT_THAT(log, ElementsAre("302", ""));
+
+    send({.url = server->url(), .followRedirects = true});
+    EXPECT_THAT(log, ElementsAre("200", "there"));
+    send({.url = server->url(), .followRedirects = true});
+    EXPECT_THAT(failures, ElementsAre(Kind::BAD_REQUEST));
+}
+
+TEST_F(Http, BadRequestsAndHugeRepliesFail)
+{
+    serve({{.body = std::string(5000, 'x')}});
+    const std::pair<HttpRequest, Kind> cases[] = {
+        {{.url = "file:///etc/passwd"}, Kind::BAD_REQUEST},
+        {{.url = server->url(), .headers = {{"A", "b\r\nC: d"}}}, Kind::BAD_REQUEST},
+        {{.url = server->url(), .replyLimit = 4000}, Kind::TOO_LARGE},
+    };
+    for (const auto& [request, kind] : cases) {
+        send(request);
+        EXPECT_THAT(failures, ElementsAre(kind));
+    }
+    EXPECT_EQ(server->requests().size(), 1U);
+}
+
+TEST_F(Http, NothingIsReportedAfterACancelOrWithoutAnOwner)
+{
+    serve({{.delivery = Delivery::Held}, {.body = "second"}});
+    const auto transfer = start(post());
+    driver.waitUntil([&] { return !server->requests().empty(); });
+    server->release();
+    transfer->cancel();
+    start({.url = "nonsense"});
+    EXPECT_EQ(HttpTransfer::inFlight(), 0);
+
+    send(post());
+    EXPECT_THAT(log, ElementsAre("200", "second"));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST(Url, OnlyAHostWithAnOptionalPortIsTakenFromAnAddress)
+{
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"https://a-1.example/x?y", "a-1.example"},
+        {"HTTP://localhost:8443?q=/", "localhost:8443"},
+        {"https://[::1]:1", "[::1]:1"},
+        {"https://user@evil.example/", {}},
+        {"https://a.example:65536", {}},
+        {"https://a b/", {}},
+        {"https:///x", {}},
+        {"/go?to=https://evil.example", {}},
+        {"ftp://a.example", {}},
+    };
+    for (const auto& [url, host] : cases)
+        EXPECT_EQ(hostOf(url), host) << url;
+}
+
+}  // namespace
+}  // namespace platform

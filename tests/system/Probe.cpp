@@ -1,0 +1,80 @@
+// The program that the scripts of this folder run: the platform on a real window and a real key ring.
+
+#include "platform/display/Stage.h"
+#include "platform/hosts/WindowHost.h"
+#include "platform/input/InputEvents.h"
+#include "platform/system/Application.h"
+#include "platform/system/LocalStore.h"
+#include "platform/system/WebView.h"
+#include "platform/text/TextField.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+
+using namespace platform;
+
+namespace {
+
+void say(const std::string& line)
+{
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+void useStores(const std::string& action)
+{
+    const LocalStore plain("probe", LocalStore::Protection::PLAIN);
+    const LocalStore secrets("probe", LocalStore::Protection::PROTECTED);
+    if (action == "write") {
+        plain.write("user", "ann");
+        secrets.write("password", "s3cret-é");
+    } else if (action == "remove") {
+        secrets.remove("password");
+    }
+    say(plain.read("user").value_or("-") + " " + secrets.read("password").value_or("-"));
+}
+
+/// A field at the top; Enter opens a web view beneath it, and the back key ends the program.
+void useWindow(WindowHost& host)
+{
+    const auto stage = host.stage();
+    const auto layer = stage->addNew<Sprite>();
+    layer->scaleTo(host.device().dpi / Device::REFERENCE_DPI);
+
+    const auto field = layer->addNew<TextField>();
+    field->defaultTextFormat({.size = 20});
+    field->moveTo(10, 10);
+    field->width(300);
+    field->height(30);
+    field->border(true);
+    field->editable(true);
+    field->addEventListener(Event::CHANGE, [&] { say("text " + field->text()); });
+
+    Ref<WebView> help;
+    Application::instance()->addEventListener(KeyEvent::DOWN, stage.get(), [&](const Event& event) {
+        const KeyEvent::Code code = event.as<KeyEvent>().keyCode();
+        if (code == KeyEvent::BACK)
+            Application::exit();
+        if (code == KeyEvent::ENTER) {
+            help = make<WebView>(Rect{0, 100 * layer->scaleY(), stage->stageWidth(), 200 * layer->scaleY()});
+            help->loadString(
+                R"(<h1><a href="https://help.example/a">A link to follow</a></h1><img src="/etc/passwd">)");
+            say("web view");
+        }
+    });
+    stage->addEventListener(Event::RESIZE,
+                            [&] { say(fmt::format("size {} {}", stage->stageWidth(), stage->stageHeight())); });
+    host.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    WindowHost host;
+    if (argc > 1)
+        useStores(argv[1]);
+    else
+        useWindow(host);
+}

@@ -1,0 +1,45 @@
+# Shared by the scripts of this folder, each of which gets the folder of the programs as its argument.
+set -euo pipefail
+
+bin=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+
+# Runs the script again in an empty home, inside the given command (a display or a bus of its own).
+isolate() {
+    [[ -z ${KORBALT_TEST_HOME-} ]] || return 0
+    local home status=0
+    home=$(mktemp -d)
+    env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
+        KORBALT_TEST_HOME=1 HOME="$home" XDG_RUNTIME_DIR="$home" "$@" bash "$0" "$bin" || status=$?
+    rm -rf "$home"
+    exit $status
+}
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+expect() {
+    [[ $1 == "$2" ]] || fail "got \"$1\", expected \"$2\""
+}
+
+# eventually COMMAND...: waits until it succeeds.
+eventually() {
+    for _ in $(seq 300); do
+        "$@" && return
+        sleep 0.1
+    done
+    fail "never true: $*"
+}
+
+# Waits for the program's window, gives it the keyboard and sets $window.
+focus_window() {
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Korbalt$')
+    xdotool windowfocus --sync "$window"
+}
+
+# click X Y, in pixels of the window.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}

@@ -1,0 +1,25 @@
+# Protected values go through a real key ring, stay in memory without one, and never reach a file in the clear.
+source "$(dirname "$0")/common.sh"
+isolate dbus-run-session --
+
+probe() { QT_QPA_PLATFORM=offscreen "$bin/probe" "$1"; }
+no_file_holds_the_secret() { ! grep -rqs s3cret "$HOME" || fail "a file holds the secret"; }
+
+without_key_ring() { DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent probe "$1"; }
+expect "$(without_key_ring write)" 'ann s3cret-é'
+expect "$(without_key_ring read)" 'ann -'
+no_file_holds_the_secret
+
+gnome-keyring-daemon --foreground --unlock --components=secrets <<<'key ring password' >/dev/null &
+trap "kill $!" EXIT
+key_ring_is_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.freedesktop.secrets | grep -q true
+}
+eventually key_ring_is_up
+
+expect "$(probe write)" 'ann s3cret-é'
+expect "$(probe read)" 'ann s3cret-é'
+no_file_holds_the_secret
+expect "$(probe remove)" 'ann -'
+expect "$(probe read)" 'ann -'
