@@ -44,10 +44,14 @@ void HtmlPane::dismiss()
     _html.clear();
 }
 
-// An empty answer, since for a missing one the document goes on to look among the local files itself.
-QVariant HtmlPane::loadResource(int, const QUrl&)
+// Something blank, since for a missing or unreadable answer the document goes on to look among the local files itself.
+QVariant HtmlPane::loadResource(int type, const QUrl&)
 {
-    return QByteArray("");
+    if (type != QTextDocument::ImageResource)
+        return QString("");
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
 }
 
 void HtmlPane::follow(const QUrl& link)

@@ -16,7 +16,7 @@ public:
     void present(const QRect& place, const std::string& html, double magnification);
     void dismiss();
 
-    QVariant loadResource(int, const QUrl&) override;
+    QVariant loadResource(int type, const QUrl&) override;
 
 private:
     void follow(const QUrl& link);
