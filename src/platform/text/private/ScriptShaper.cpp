@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <span>
 
 namespace platform {
 
@@ -64,21 +65,32 @@ public:
 
     ShapedText shape()
     {
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, _layout.text());
-        const int length = countOf(_piece.characters);
-        for (int begin = 0, end = 0; begin < length; begin = end) {
-            for (++end; end < length && !_layout.isValidCursorPosition(_offsets[end]);)
-                ++end;
-            ShapedText::Character sign = readSign(_offsets[begin], _offsets[end]);
-            breaks.setPosition(_offsets[begin]);
-            sign.mayStartLine = breaks.isAtBoundary();
-            _shaped.characters.push_back(sign);
-            _shaped.characters.resize(end, {.order = sign.order, .joined = true, .rightToLeft = sign.rightToLeft});
+        std::vector<Sign> signs = readSigns();
+        for (auto first = signs.begin(); first != signs.end();) {
+            const auto next = std::find_if(first + 1, signs.end(), [&](auto& sign) { return !ligated(*first, sign); });
+            addCluster({first, next});
+            first = next;
         }
+        markBreaks();
         return std::move(_shaped);
     }
 
 private:
+    /// The characters between two places where a caret can stand.
+    struct Sign {
+        int begin;
+        int end;
+        QList<QGlyphRun> runs;
+    };
+
+    /// The engine reports a ligature once for each of its signs.
+    static bool ligated(const Sign& one, const Sign& other)
+    {
+        return !one.runs.empty() && !other.runs.empty() && other.runs[0].flags().testFlag(QGlyphRun::SplitLigature) &&
+               one.runs[0].glyphIndexes() == other.runs[0].glyphIndexes() &&
+               one.runs[0].positions() == other.runs[0].positions();
+    }
+
     void layOut()
     {
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -111,33 +123,58 @@ private:
         return ranges;
     }
 
-    ShapedText::Character readSign(int begin, int end)
+    QList<QGlyphRun> runsOf(int begin, int end) const
     {
-        ShapedText::Character sign{.firstGlyph = countOf(_shaped.glyphs)};
-        const QList<QGlyphRun> runs = _line.glyphRuns(begin, end - begin);
-        if (runs.empty()) {
-            sign.order = _line.cursorToX(begin);
-            return sign;
-        }
-
-        QRectF box;
-        for (const QGlyphRun& run : runs)
-            box |= run.boundingRect();
-        sign.order = box.center().x();
-        sign.advance = static_cast<float>(box.width() / EM);
-        sign.rightToLeft = runs.front().isRightToLeft();
-        for (const QGlyphRun& run : runs) {
-            if (!continuesLigature(run))
-                addGlyphs(sign, run, {box.left(), _line.ascent()});
-            _previousRun = run;
-        }
-        return sign;
+        return _line.glyphRuns(_offsets[begin], _offsets[end] - _offsets[begin]);
     }
 
-    /// The engine reports a ligature once for each of its characters.
-    bool continuesLigature(const QGlyphRun& run) const
+    std::vector<Sign> readSigns() const
     {
-        return run.flags().testFlag(QGlyphRun::SplitLigature) && run.glyphIndexes() == _previousRun.glyphIndexes();
+        std::vector<Sign> signs;
+        const int length = countOf(_piece.characters);
+        for (int begin = 0, end = 1; end <= length; ++end) {
+            if (end == length || _layout.isValidCursorPosition(_offsets[end])) {
+                signs.push_back({begin, end, runsOf(begin, end)});
+                begin = end;
+            }
+        }
+        return signs;
+    }
+
+    /// The signs of a ligature share its width, and the first holds its glyphs.
+    void addCluster(std::span<const Sign> signs)
+    {
+        const Sign& first = signs.front();
+        const QList<QGlyphRun> runs = signs.size() > 1 ? runsOf(first.begin, signs.back().end) : first.runs;
+        QRectF box = runs.empty() ? QRectF(_line.cursorToX(_offsets[first.begin]), 0, 0, 0) : QRectF();
+        for (const QGlyphRun& run : runs)
+            box |= run.boundingRect();
+
+        const bool rightToLeft = !runs.empty() && runs.front().isRightToLeft();
+        const double share = box.width() / countOf(signs);
+        double left = rightToLeft ? box.right() - share : box.left();
+        for (const Sign& sign : signs) {
+            ShapedText::Character character{
+                .order = left + share / 2,
+                .advance = static_cast<float>(share / EM),
+                .firstGlyph = countOf(_shaped.glyphs),
+                .rightToLeft = rightToLeft,
+            };
+            for (const QGlyphRun& run : &sign == &first ? runs : QList<QGlyphRun>())
+                addGlyphs(character, run, {left, _line.ascent()});
+            _shaped.characters.push_back(character);
+            _shaped.characters.resize(sign.end, {.order = character.order, .joined = true, .rightToLeft = rightToLeft});
+            left += rightToLeft ? -share : share;
+        }
+    }
+
+    void markBreaks()
+    {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, _layout.text());
+        for (int i = 0; i < countOf(_shaped.characters); ++i) {
+            breaks.setPosition(_offsets[i]);
+            _shaped.characters[i].mayStartLine = !_shaped.characters[i].joined && breaks.isAtBoundary();
+        }
     }
 
     void addGlyphs(ShapedText::Character& sign, const QGlyphRun& run, QPointF origin)
@@ -167,7 +204,6 @@ private:
 
     /// Where each character begins in the engine's text.
     std::vector<int> _offsets;
-    QGlyphRun _previousRun;
     ShapedText _shaped;
 };
 

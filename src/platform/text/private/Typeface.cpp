@@ -3,7 +3,6 @@
 #include "platform/system/Assets.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 
 #include <algorithm>
 #include <memory>
@@ -13,12 +12,16 @@ namespace platform {
 namespace {
 
 constexpr const char* SANS_FAMILY = "Liberation Sans";
+constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
 constexpr const char* EMBEDDED_FAMILY = "Roboto Condensed";
 constexpr std::string_view EMBEDDED_REGULAR = "RobotoCondensedRegular";
 constexpr std::string_view EMBEDDED_BOLD = "RobotoCondensedBold";
 constexpr std::array<std::string_view, 3> SANS_NAMES = {TextFormat::SANS, "Arial", "Tahoma"};
 constexpr std::size_t MAX_NAMES = 256;
 constexpr double EM = GlyphFont::SHAPING_SIZE;
+
+/// Letter spacing keeps a pair that is being measured from becoming a ligature.
+constexpr double PAIR_SPACING = 1;
 
 struct Family {
     QString name;
@@ -62,14 +65,21 @@ Family& familyOf(const std::string& face)
     return family;
 }
 
+/// The emoji font is the first fallback, or the black emoji of other fonts would win.
 QFont shapingFont(const QString& family, bool bold, bool italic)
 {
-    QFont font(QStringList{family});
+    QFont font(QStringList{family, EMOJI_FAMILY});
     font.setPixelSize(GlyphFont::SHAPING_SIZE);
     font.setBold(bold);
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return font;
+}
+
+QFont withPairSpacing(QFont font)
+{
+    font.setLetterSpacing(QFont::AbsoluteSpacing, PAIR_SPACING);
     return font;
 }
 
@@ -87,6 +97,7 @@ Typeface& Typeface::of(const TextFormat& format)
 
 Typeface::Typeface(const QString& family, bool bold, bool italic)
     : _font(shapingFont(family, bold, italic))
+    , _pairMetrics(withPairSpacing(_font))
     , _rawFont(QRawFont::fromFont(_font))
     , _glyphFont(&GlyphFont::of(_rawFont))
     , _ascent(_rawFont.ascent() / EM)
@@ -120,13 +131,8 @@ float Typeface::kerning(char32_t first, char32_t second)
 
 float Typeface::measureKerning(char32_t first, char32_t second)
 {
-    // Letter spacing keeps the two from becoming a ligature.
-    constexpr double SPACING = 1;
-    QFont spaced = _font;
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, SPACING);
-
     const std::array pair = {first, second};
-    const double width = QFontMetricsF(spaced).horizontalAdvance(QString::fromUcs4(pair.data(), 2)) - 2 * SPACING;
+    const double width = _pairMetrics.horizontalAdvance(QString::fromUcs4(pair.data(), 2)) - 2 * PAIR_SPACING;
     return static_cast<float>(width / EM) - letter(first)->advance - letter(second)->advance;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text/private/GlyphFont.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 
 #include <array>
 #include <unordered_map>
@@ -43,6 +44,7 @@ private:
     float measureKerning(char32_t first, char32_t second);
 
     QFont _font;
+    QFontMetricsF _pairMetrics;
     QRawFont _rawFont;
     GlyphFont* _glyphFont;
     double _ascent;
