@@ -194,6 +194,8 @@ TEST_F(TextFields, ScrollsByLineWithinItsRange)
     EXPECT_NEAR(box(6).y, 2, CLOSE);
     field->text("1\n2\n3");
     EXPECT_EQ(field->scrollV(), 2);
+    driver.wheel(2, 10, 3);
+    EXPECT_EQ(field->scrollV(), 1);
 }
 
 TEST_F(TextFields, PaintsGreyTextClippedToItsBoxOnItsBackground)

@@ -24,6 +24,9 @@ public:
     /// The object's editor when a press gives it the focus and it takes typed text; else null.
     virtual TextEditing* textEditing() { return nullptr; }
 
+    /// The default action of a wheel event on this target.
+    virtual void scrollByWheel(int) {}
+
 private:
     bool _mouseEnabled = true;
     bool _doubleTapEnabled = false;

@@ -64,10 +64,8 @@ void InputRouter::release(Point point)
 void InputRouter::wheel(Point point, int delta)
 {
     const auto target = pointAt(point);
-    if (!target->dispatchEvent(PointerEvent(PointerEvent::WHEEL, Event::BUBBLES, delta)))
-        return;
-    if (TextEditing* editing = target->textEditing())
-        editing->scrollByWheel(delta);
+    if (target->dispatchEvent(PointerEvent(PointerEvent::WHEEL, Event::BUBBLES, delta)))
+        target->scrollByWheel(delta);
 }
 
 void InputRouter::leave()

@@ -27,7 +27,6 @@ public:
     // The default actions: each is called after its event, unless a listener cancelled that.
     virtual void pressAt(Point point) = 0;
     virtual void dragTo(Point point) = 0;
-    virtual void scrollByWheel(int delta) = 0;
     virtual void keyDown(const KeyEvent& key) = 0;
 
     /// Puts typed text in place of the selection, ending any composition.

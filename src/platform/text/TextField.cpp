@@ -377,6 +377,11 @@ TextEditing* TextField::textEditing()
     return editable() ? &editor() : nullptr;
 }
 
+void TextField::scrollByWheel(int delta)
+{
+    scrollV(toInt32(static_cast<double>(scrollV()) - delta));
+}
+
 std::optional<Rect> TextField::ownBounds() const
 {
     return _state->box.bounds();

@@ -126,6 +126,7 @@ public:
     void setSelection(int begin, int end);
 
     TextEditing* textEditing() override;
+    void scrollByWheel(int delta) override;
 
 protected:
     std::optional<Rect> ownBounds() const override;

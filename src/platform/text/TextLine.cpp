@@ -1,6 +1,8 @@
 #include "platform/text/TextLine.h"
 
 #include "base/Text.h"
+#include "platform/display/private/Canvas.h"
+#include "platform/display/private/PixelGrid.h"
 #include "platform/text/private/TextBlock.h"
 
 namespace platform {
@@ -60,7 +62,10 @@ std::optional<Rect> TextLine::ownBounds() const
 
 void TextLine::paintOwn(Canvas& canvas) const
 {
-    _block->paintLine(canvas, _index, {0, -_block->layout().lines()[_index].baseline()});
+    // What a glyph left beyond the bounds would never be painted over.
+    Canvas inside = canvas.clippedTo(pixelsAround(Box::of(ownBounds()).mapped(canvas.matrix()).inflated(BLEED)));
+    if (!inside.clip().isEmpty())
+        _block->paintLine(inside, _index, {0, -_block->layout().lines()[_index].baseline()});
 }
 
 }  // namespace platform

@@ -50,6 +50,13 @@ QPainter& Canvas::painter()
     return _raster->painter(_clip, _matrix, _alpha);
 }
 
+Canvas Canvas::clippedTo(const QRect& pixels) const
+{
+    Canvas result = *this;
+    result._clip &= pixels;
+    return result;
+}
+
 Rect Canvas::visibleRect() const
 {
     return visibleBox().rect().value_or(Rect());

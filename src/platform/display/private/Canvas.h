@@ -34,6 +34,7 @@ public:
     /// From the object's frame to device pixels, in which the clip is.
     const Matrix& matrix() const { return _matrix; }
     const QRect& clip() const { return _clip; }
+    Canvas clippedTo(const QRect& pixels) const;
 
     /// An upright rectangle's edges are moved to the nearest pixel edges, so that neighbours meet without a seam. One
     /// that is too thin for that is anti-aliased.

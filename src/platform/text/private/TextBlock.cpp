@@ -17,6 +17,13 @@ bool changesFace(const TextFormat& change, const TextFormat& format)
            (change.italic && change.italic != format.italic);
 }
 
+/// Setting a pen allocates, and most neighbouring texts have the same colour.
+void useColour(QPainter& painter, const QColor& colour)
+{
+    if (painter.pen().style() != Qt::SolidLine || painter.pen().color() != colour)
+        painter.setPen(colour);
+}
+
 }  // namespace
 
 RichText& TextBlock::editText()
@@ -123,12 +130,9 @@ void TextBlock::paintLine(Canvas& canvas, int lineIndex, Point origin) const
     if (runs.empty())
         runs = gatherRuns(line);
 
-    QPainter& painter = canvas.painter();
     for (const Run& run : runs) {
-        const QColor colour = canvas.colour(run.colour);
-        if (painter.pen().brush().style() != Qt::SolidPattern || painter.pen().style() != Qt::SolidLine ||
-            painter.pen().color() != colour)
-            painter.setPen(colour);
+        QPainter& painter = canvas.painter();
+        useColour(painter, canvas.colour(run.colour));
         painter.drawGlyphRun({origin.x + line.left, origin.y + line.baseline()}, run.glyphs);
     }
 }

@@ -1,6 +1,9 @@
 #include "platform/text/private/TextBox.h"
 
 #include "platform/display/private/Canvas.h"
+#include "platform/display/private/Frames.h"
+#include "platform/display/private/Limits.h"
+#include "platform/display/private/Paint.h"
 #include "platform/text/TextField.h"
 
 #include <algorithm>
@@ -15,21 +18,26 @@ constexpr double TOLERANCE = 1e-3;
 
 double soundSize(double value)
 {
-    return std::isfinite(value) ? std::max(value, 0.0) : 0;
+    return std::max(sane(value), 0.0);
 }
 
-/// The lines lie on the pixels that follow each edge, so that boxes side by side share theirs.
-void paintBorder(QPainter& painter, const Rect& box, const QColor& colour)
+/// Hairlines on the pixels that follow each edge, so that boxes side by side share theirs.
+void paintBorder(Canvas& canvas, const Box& box, const Paint& paint)
 {
-    const QTransform& transform = painter.worldTransform();
-    const double across = 1 / std::hypot(transform.m11(), transform.m12());
-    const double down = 1 / std::hypot(transform.m21(), transform.m22());
+    const Matrix& matrix = canvas.matrix();
+    const double across = 1 / std::hypot(matrix.a, matrix.b);
+    const double down = 1 / std::hypot(matrix.c, matrix.d);
     if (!std::isfinite(across * down))
         return;
-    painter.fillRect(QRectF(0, 0, box.width + across, down), colour);
-    painter.fillRect(QRectF(0, box.height, box.width + across, down), colour);
-    painter.fillRect(QRectF(0, down, across, box.height - down), colour);
-    painter.fillRect(QRectF(box.width, down, across, box.height - down), colour);
+    for (const double y : {box.top, box.bottom})
+        canvas.fillRect({box.left, y, box.right + across, y + down}, paint);
+    for (const double x : {box.left, box.right})
+        canvas.fillRect({x, box.top + down, x + across, box.bottom}, paint);
+}
+
+Paint solid(Rgb colour)
+{
+    return {colour, 1, nullptr};
 }
 
 }  // namespace
@@ -158,49 +166,46 @@ Point TextBox::textOrigin() const
 
 void TextBox::paintFrame(Canvas& canvas) const
 {
-    if (!_look.background && !_look.border)
-        return;
-
-    // An upright frame is snapped to pixels, which is both sharper and quicker.
-    QPainter& painter = canvas.painter();
-    const bool wasSmooth = painter.testRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::Antialiasing, painter.worldTransform().isRotating());
-    const Rect box = bounds();
     if (_look.background)
-        painter.fillRect(QRectF(0, 0, box.width, box.height), canvas.colour(_look.backgroundColour));
+        canvas.fillRect(Box::of(bounds()), solid(_look.backgroundColour));
     if (_look.border)
-        paintBorder(painter, box, canvas.colour(_look.borderColour));
-    painter.setRenderHint(QPainter::Antialiasing, wasSmooth);
+        paintBorder(canvas, Box::of(bounds()), solid(_look.borderColour));
 }
 
 void TextBox::paintText(Canvas& canvas) const
 {
-    if (text().empty())
-        return;
-    const Rect box = bounds();
-    const Point origin = textOrigin();
     const bool tooWide = layout().widthWithMargins() > innerWidth() + TOLERANCE;
-    const bool clips = tooWide || layout().height() > innerHeight() + TOLERANCE || layout().overhangs();
-    if (clips) {
-        const Rect clip = box.inflated(tooWide ? -GUTTER / 2 : 0, 0);
-        canvas.painter().save();
-        canvas.painter().setClipRect(QRectF(clip.x, clip.y, std::max(clip.width, 0.0), clip.height), Qt::IntersectClip);
-    }
+    if (!tooWide && layout().height() <= innerHeight() + TOLERANCE && !layout().overhangs())
+        return paintLines(canvas);
 
+    // Text that is cut off stays clear of the border.
+    const Box clip = Box::of(bounds().inflated(tooWide ? -std::min(GUTTER, width()) / 2 : 0, 0));
+    Canvas inside = canvas.clippedTo(snapped(clip.mapped(canvas.matrix())));
+    if (inside.clip().isEmpty())
+        return;
+    if (keepsAxes(canvas.matrix()))
+        return paintLines(inside);
+
+    QPainter& painter = inside.painter();
+    painter.save();
+    painter.setClipRect(toRectF(clip), Qt::IntersectClip);
+    paintLines(inside);
+    painter.restore();
+}
+
+void TextBox::paintLines(Canvas& canvas) const
+{
+    const Point origin = textOrigin();
     int first = firstLine();
     int last = first;
     if (layout().lines().size() > 1) {
         // A line's glyphs may reach into its neighbours.
-        const Rect visible = canvas.visibleRect();
-        first = std::max(first, layout().lineAt(visible.y - origin.y) - 1);
-        last =
-            std::min(layout().lineAt(box.height - GUTTER - origin.y), layout().lineAt(visible.bottom() - origin.y) + 1);
+        const Rect visible = canvas.visibleRect().translated(-origin.x, -origin.y);
+        first = std::max(first, layout().lineAt(visible.y) - 1);
+        last = std::min(layout().lineAt(height() - GUTTER - origin.y), layout().lineAt(visible.bottom()) + 1);
     }
     for (int line = first; line <= last; ++line)
         _block.paintLine(canvas, line, origin);
-
-    if (clips)
-        canvas.painter().restore();
 }
 
 }  // namespace platform

@@ -62,6 +62,7 @@ private:
     void freezeWidth();
     void updateOptions();
     int firstLineShowing(int lastLine) const;
+    void paintLines(Canvas& canvas) const;
 
     TextBlock _block;
     Look _look;

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "platform/display/private/Canvas.h"
+#include "platform/display/private/Paint.h"
 #include "platform/hosts/Host.h"
 #include "platform/text/TextField.h"
 #include "platform/text/private/CharacterFilter.h"
@@ -16,10 +17,9 @@ constexpr double STROKE = 1;
 constexpr Rgb SELECTION_COLOUR = 0x3390FF;
 constexpr double SELECTION_ALPHA = 0.4;
 
-void fillWithin(Canvas& canvas, const Rect& rect, const Rect& clip, const QColor& colour)
+void fillWithin(Canvas& canvas, const Rect& rect, const Rect& clip, const Paint& paint)
 {
-    if (const Rect part = rect.intersected(clip); !part.empty())
-        canvas.painter().fillRect(QRectF(part.x, part.y, part.width, part.height), colour);
+    canvas.fillRect(Box::of(rect).intersected(Box::of(clip)), paint);
 }
 
 }  // namespace
@@ -110,11 +110,6 @@ void TextEditor::dragTo(Point point)
 {
     const int index = indexAt(point);
     setSelection(_field.selectable() ? _anchor : index, index);
-}
-
-void TextEditor::scrollByWheel(int delta)
-{
-    _field.scrollV(_field.scrollV() - delta);
 }
 
 std::optional<int> TextEditor::destinationOf(const KeyEvent& key) const
@@ -269,38 +264,31 @@ Rect TextEditor::caretBox() const
     return box;
 }
 
-void TextEditor::fillCharacters(Canvas& canvas, int begin, int end, const QColor& colour, bool underlineOnly) const
+void TextEditor::fillCharacters(Canvas& canvas, int begin, int end, const Paint& paint, double mostHeight) const
 {
-    // Smoothed edges would show as seams between the characters.
-    QPainter& painter = canvas.painter();
-    const bool wasSmooth = painter.testRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     const Point origin = _box.textOrigin();
     const Rect inside = _box.bounds().inflated(-TextField::GUTTER, -TextField::GUTTER);
     for (int index = begin; index < end; ++index) {
-        Rect box = _box.layout().characterBox(index).value_or(Rect()).translated(origin.x, origin.y);
-        if (underlineOnly)
-            box = {box.x, box.bottom() - STROKE, box.width, STROKE};
-        fillWithin(canvas, box, inside, colour);
+        const Rect box = _box.layout().characterBox(index).value_or(Rect()).translated(origin.x, origin.y);
+        const double height = std::min(box.height, mostHeight);
+        fillWithin(canvas, {box.x, box.bottom() - height, box.width, height}, inside, paint);
     }
-    painter.setRenderHint(QPainter::Antialiasing, wasSmooth);
 }
 
 void TextEditor::paintSelection(Canvas& canvas) const
 {
-    if (_focused && hasSelection())
-        fillCharacters(canvas, selectionBegin(), selectionEnd(), canvas.colour(SELECTION_COLOUR, SELECTION_ALPHA),
-                       false);
+    if (_focused)
+        fillCharacters(canvas, selectionBegin(), selectionEnd(), {SELECTION_COLOUR, SELECTION_ALPHA, nullptr});
 }
 
 void TextEditor::paintCaret(Canvas& canvas) const
 {
     if (!_focused || hasSelection())
         return;
-    const QColor colour = canvas.colour(_field.textColour());
-    fillCharacters(canvas, _caret - _unfinished, _caret, colour, true);
+    const Paint paint{_field.textColour(), 1, nullptr};
+    fillCharacters(canvas, _caret - _unfinished, _caret, paint, STROKE);
     if (_caretLit)
-        fillWithin(canvas, caretBox(), _box.bounds(), colour);
+        fillWithin(canvas, caretBox(), _box.bounds(), paint);
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+struct Paint;
+
 /// The caret and the selection of one field, and all that the user does to its text. An input method's unfinished text
 /// is part of the field's, so that nothing typed is lost when the field is read or left.
 class TextEditor : public TextEditing {
@@ -28,7 +30,6 @@ public:
     void focusChanged(bool focused) override;
     void pressAt(Point point) override;
     void dragTo(Point point) override;
-    void scrollByWheel(int delta) override;
     void keyDown(const KeyEvent& key) override;
     void insert(std::string_view text) override;
     void compose(std::string_view text) override;
@@ -52,7 +53,9 @@ private:
     void caretChanged();
     void restartBlinking();
     Rect caretBox() const;
-    void fillCharacters(Canvas& canvas, int begin, int end, const QColor& colour, bool underlineOnly) const;
+
+    /// Fills the characters' boxes from the bottom up.
+    void fillCharacters(Canvas& canvas, int begin, int end, const Paint& paint, double mostHeight = INFINITE) const;
 
     TextField& _field;
     TextBox& _box;
