@@ -78,10 +78,12 @@ private:
     void readSendModel(const Xml& xml);
     void load(std::string_view url, const std::optional<HttpRequest>& request, Reader reader);
     void transfer(HttpRequest request, Reader reader);
+    void received(const HttpResponse& response, Reader reader);
     bool readXml(const std::string& body);
     bool readJson(const std::string& body);
     bool readRemoteResult(const std::string& body);
-    void substitute(Xml element, std::vector<std::string>& variables) const;
+    bool applyDecoded(const std::optional<Value>& reply);
+    void substitute(const Xml& element, const Value& variables) const;
     bool ownedByList() const;
     void fillOwner(const Value& data) const;
 

@@ -73,7 +73,6 @@ protected:
     double _curve = CURVE;
     double _border = 2;
     Ref<Bitmap> _skin;
-    Ref<DisplayObject> _buttonSkin;
     double _skinHeight = -1;
     bool _alt = false;
     bool _style7 = false;

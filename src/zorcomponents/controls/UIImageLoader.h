@@ -44,6 +44,7 @@ protected:
 private:
     class Load;
 
+    void receive(const std::string& url, BitmapData* pixels);
     void show(BitmapData* pixels);
     void fail(std::string reason);
 };

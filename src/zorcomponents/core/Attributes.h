@@ -118,6 +118,9 @@ private:
 /// An attribute in the colour syntax; the fallback when it is absent or empty.
 Rgb colourAttribute(const Xml& xml, std::string_view attribute, Rgb fallback);
 
+/// The decimal number with which an attribute starts; the fallback when there is none.
+double numberAttribute(const Xml& xml, std::string_view attribute, double fallback);
+
 /// Whether an attribute is present and anything but "false".
 bool isSwitchedOn(const Xml& xml, std::string_view attribute);
 

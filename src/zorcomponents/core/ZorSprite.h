@@ -54,4 +54,7 @@ void showComponent(DisplayObject* item, bool visible);
 /// Calls the object's `destructor` when it has one.
 void destroyComponent(DisplayObject* item);
 
+/// Destroys and removes the children, last first.
+void destroyChildren(Sprite& parent);
+
 }  // namespace zorcomponents

@@ -86,6 +86,7 @@ public:
 
 protected:
     struct GroupRow {
+        int index = 0;
         bool begin = false;
         bool end = false;
         double top = 0;
@@ -110,7 +111,7 @@ protected:
     void reset();
     void doLayoutHandler(const Event& event);
 
-    void groupedBackground(const GroupRow& row, int count, bool click = false);
+    void groupedBackground(const GroupRow& row);
     void drawLines(const UIForm& child, double top, double height);
     void groupClicked(const Event& press);
     void groupClickCancel();
@@ -123,10 +124,6 @@ protected:
     std::string _mode;
     Ref<Model> _model;
     std::vector<Ref<DisplayObject>> _children;
-
-    /// The resolved `widths` and `heights`; empty without those attributes.
-    std::vector<double> _widths;
-    std::vector<double> _heights;
     std::vector<double> _positions;
 
     /// A fixed measured height, when above 0, and what is added to a height that is measured.
@@ -156,19 +153,22 @@ private:
     void becomeGroup(bool pressable);
     void applyBorder(bool wanted);
     void build();
-    Arrangement arrange(const Xml& xml, const Attributes& attributes);
-    Ref<DisplayObject> buildChild(const Xml& element, Attributes& cell, bool first, bool last);
-    void layoutChild(DisplayObject* child, const Xml& element, const Attributes& cell);
+    Ref<DisplayObject> buildChild(const Xml& element, Attributes& cell);
+    void placeNewChild(DisplayObject* child, const Xml& element, const Attributes& cell, bool row) const;
+    void placeChildren();
+    void layoutChild(DisplayObject* child, const Xml& element, const Attributes& cell) const;
     void finishChild(DisplayObject* child, const Xml& element, Arrangement& arrangement);
     void decorate();
     double childrenBottom() const;
 
+    void clearGroupRows();
     void addGroupRow(DisplayObject* child, const Xml& element, const Arrangement& arrangement);
-    void beginRowFill(const GroupRow& row, int count, bool click);
+    void beginRowFill(const GroupRow& row);
     bool isRowPress(const Event& press) const;
     int rowUnderPointer() const;
-    void paintPressedRow(bool click);
+    void repaintGroupRows();
 
+    /// The rectangle as the container last gave it, before any inset.
     Attributes _given;
     bool _hasPickers = false;
     PressTracker _press;

@@ -58,6 +58,7 @@ protected:
 
 private:
     Rect panel() const;
+    void drawMask();
     void drawBody(const Colours& colours);
     void drawGloss();
     void drawOutline();

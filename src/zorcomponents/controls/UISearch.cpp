@@ -1,0 +1,141 @@
+#include "zorcomponents/controls/UISearch.h"
+
+#include "base/Number.h"
+#include "platform/display/Shape.h"
+
+#include <algorithm>
+
+namespace zorcomponents {
+
+namespace {
+
+enum ColourEntry { BAR, WINDOW, ICONS };
+
+constexpr int SHADE = 64;
+constexpr Point FIELD_CORNER{35, 8.5};
+constexpr double COMPACT_NARROWING = 10;
+
+/// How far the centres of the magnifier and of the clear button lie from the ends of the bar.
+constexpr double ICON_INSET = 22.5;
+constexpr double MAGNIFIER_Y = 19;
+
+}  // namespace
+
+void UISearch::construct(Sprite* screen, const Xml& xml, const Attributes& attributes)
+{
+    _attributes = attributes;
+    _over = addNew<Shape>();
+    _iconColour = elementOr(attributes.backgroundColours(), ICONS, ICON_COLOUR);
+    UIInput::construct(screen, attributes.x, attributes.y, xml.content(), attributes.backgroundColours(),
+                       xml.isTrue("alt"));
+    setChildIndex(_label, 0);
+    if (xml.isTrue("clearButton"))
+        makeClearButton();
+}
+
+void UISearch::fixwidth(double value)
+{
+    _attributes.width = value;
+    if (_clear)
+        _clear->x(value - ICON_INSET);
+    drawOutline();
+}
+
+void UISearch::layout(const Attributes& attributes)
+{
+    UIInput::layout(attributes);
+    fixwidth(attributes.width);
+}
+
+Rect UISearch::window() const
+{
+    return {GAP, (HEIGHT - WINDOW_HEIGHT) / 2, _attributes.width - 2 * GAP, WINDOW_HEIGHT};
+}
+
+double UISearch::windowCorner() const
+{
+    return _attributes.style7() ? CURVE7 : WINDOW_HEIGHT;
+}
+
+void UISearch::drawOutline(bool)
+{
+    const Rgb barColour = elementOr(_colours, BAR, _attributes.colour());
+    const Rgb windowColour = elementOr(_colours, WINDOW, Colour::WHITE);
+    _over->graphics().clear();
+    if (!_alt)
+        drawBar(barColour);
+    drawMagnifier();
+
+    graphics().clear();
+    graphics().fillRect(_attributes.style7() ? windowColour : Colour::darken(barColour, -SHADE),
+                        {0, 0, _attributes.width, HEIGHT});
+    graphics().fillRoundRect(windowColour, window().translated(1, 1), windowCorner());
+
+    _label->moveTo(FIELD_CORNER.x, FIELD_CORNER.y);
+    _label->fixwidth(std::max(0.0, _attributes.width - RIGHT_GAP - (_alt ? COMPACT_NARROWING : 0)));
+}
+
+void UISearch::drawBar(Rgb colour)
+{
+    const Rgb light = Colour::lighten(colour, SHADE);
+    const Rgb dark = Colour::darken(colour, -SHADE);
+    Graphics& over = _over->graphics();
+    if (_attributes.style7())
+        over.beginFill(colour);
+    else
+        over.beginGradientFill(Gradient::vertical(light, dark, HEIGHT));
+
+    // Two figures in one fill: the window is a hole in the bar.
+    const Rect hole = window();
+    over.drawRect(0, 0, _attributes.width, HEIGHT);
+    over.drawRoundRect(hole.x, hole.y, hole.width, hole.height, windowCorner());
+    over.endFill();
+    if (_attributes.style7())
+        return;
+    over.fillRect(light, {0, 0, _attributes.width, 1});
+    over.fillRect(dark, {0, HEIGHT, _attributes.width, 2});
+}
+
+void UISearch::drawMagnifier()
+{
+    Graphics& over = _over->graphics();
+    over.lineStyle(2, _iconColour);
+    over.drawCircle(ICON_INSET, MAGNIFIER_Y, LINE);
+    over.moveTo(ICON_INSET + LINE - 1, MAGNIFIER_Y + LINE - 1);
+    over.lineTo(ICON_INSET + LINE + 2, MAGNIFIER_Y + LINE + 2);
+    over.noLine();
+}
+
+void UISearch::makeClearButton()
+{
+    _clear = addNew<Sprite>();
+    _clear->moveTo(_attributes.width - ICON_INSET, HEIGHT / 2);
+    _clear->rotation(45);
+    _clear->addEventListener(PointerEvent::UP, this, &UISearch::clearText);
+
+    Graphics& button = _clear->graphics();
+    button.beginFill(Colour::BLACK, 0);
+    button.drawCircle(0, 0, 2 * RADIUS);
+    button.beginFill(_iconColour);
+    button.drawCircle(0, 0, RADIUS);
+    button.beginFill(elementOr(_colours, WINDOW, _attributes.colour()));
+    button.drawRect(-1, -LINE, 2, LINE - 1);
+    button.drawRect(-1, 1, 2, LINE - 1);
+    button.drawRect(-LINE, -1, 2 * LINE, 2);
+    button.endFill();
+}
+
+void UISearch::clearText()
+{
+    _label->text("");
+    _label->focus();
+}
+
+void UISearch::destructor()
+{
+    UIInput::destructor();
+    if (_clear)
+        _clear->removeEventListeners(this);
+}
+
+}  // namespace zorcomponents

@@ -1,0 +1,46 @@
+#include "zorcomponents/engine/TagTable.h"
+
+#include "zorcomponents/binding/Model.h"
+#include "zorcomponents/controls/UIButtonX.h"
+#include "zorcomponents/controls/UICircular.h"
+#include "zorcomponents/controls/UIImageLoader.h"
+#include "zorcomponents/controls/UIInputX.h"
+#include "zorcomponents/controls/UILabelX.h"
+#include "zorcomponents/controls/UIRenderer.h"
+#include "zorcomponents/controls/UISearch.h"
+#include "zorcomponents/controls/UISliderX.h"
+#include "zorcomponents/controls/UISpacer.h"
+#include "zorcomponents/controls/UISwitch.h"
+#include "zorcomponents/engine/UI.h"
+#include "zorcomponents/forms/UIForm.h"
+
+namespace zorcomponents {
+
+FormFactory UI::FormClass = formFactory<UIForm>;
+ModelFactory UI::ModelClass = modelFactory<Model>;
+
+TagTable coreTags()
+{
+    // clang-format off
+    return {
+        // Scrollers and lists
+
+        // Pages
+
+        // Controls
+        {"imageLoader", factory<UIImageLoader>},
+        {"image", factory<UIImage>},
+        {"switch", factory<UISwitch>},
+        {"search", factory<UISearch>},
+        {"button", factory<UIButtonX>},
+        {"label", factory<UILabelX>},
+        {"slider", factory<UISliderX>},
+        {"input", factory<UIInputX>},
+        {"renderer", factory<UIRenderer>},
+        {"circular", factory<UICircular>},
+        {"gap", factory<UISpacer>},
+    };
+    // clang-format on
+}
+
+}  // namespace zorcomponents

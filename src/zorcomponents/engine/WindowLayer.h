@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/Colour.h"
+#include "base/Geometry.h"
+#include "platform/display/Sprite.h"
+#include "zorcomponents/Namespace.h"
+
+#include <vector>
+
+namespace zorcomponents {
+
+class UIActivity;
+class UIWindow;
+
+/// The engine's own record of what lies above the root: the shade, the pop-ups and the activity indicator.
+/// Everything else reaches these through `UI`.
+class WindowLayer {
+public:
+    static WindowLayer& instance() { return classWide<WindowLayer>(); }
+
+    /// Puts the layer and a new, hidden indicator above a new root. The centre is in device pixels.
+    void cover(Sprite& screen, DisplayObject* root, Point centre, Rgb indicatorColour);
+
+    /// Follows a new screen rectangle.
+    void layout();
+
+private:
+    friend class UI;
+
+    void dim(bool dimmed);
+    void showIndicator(bool shown);
+
+    Ref<Sprite> _layer = make<Sprite>();
+    Weak<InteractiveObject> _root;
+    Ref<UIActivity> _activityIndicator;
+    std::vector<Weak<UIWindow>> _popUps;
+    bool _dimmed = false;
+};
+
+}  // namespace zorcomponents
