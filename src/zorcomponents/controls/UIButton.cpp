@@ -5,6 +5,7 @@
 #include "platform/input/InputEvents.h"
 #include "zorcomponents/core/Pictures.h"
 #include "zorcomponents/core/RowStyle.h"
+#include "zorcomponents/pages/UIPages.h"
 
 #include <algorithm>
 
@@ -90,7 +91,17 @@ void UIButton::mouseUp(const Event& event)
     drawButton();
     if (!fellOn(event, this))
         return;
+    if (!_goTo.empty())
+        changePage();
     dispatchEvent(CLICKED);
+}
+
+void UIButton::changePage()
+{
+    for (auto ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+        if (const auto pages = ancestor.as<UIPages>(); pages && pages->goToPageId(_goTo, _transition))
+            return;
+    }
 }
 
 void UIButton::touchCancel()

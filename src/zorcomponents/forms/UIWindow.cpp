@@ -2,12 +2,16 @@
 
 #include "base/Number.h"
 #include "platform/display/Shape.h"
+#include "zorcomponents/pages/UIBackButton.h"
 
 namespace zorcomponents {
 
 namespace {
 
 constexpr int GLOSS_LIGHT = 64;
+
+/// How far the buttons' tops lie above the bottom of the content.
+constexpr double BUTTON_RISE = 30;
 
 void tracePanel(Graphics& graphics, const Rect& panel, double curve)
 {
@@ -26,7 +30,56 @@ void UIWindow::construct(Sprite* screen, const Xml& xml, const Attributes& attri
         _iMask = addNew<Shape>();
         mask(_iMask);
     }
+    if (xml.has("leftButton"))
+        leftButtonText(xml.attribute("leftButton"));
+    if (xml.has("rightButton"))
+        rightButtonText(xml.attribute("rightButton"));
     drawBackground();
+}
+
+std::string UIWindow::leftButtonText() const
+{
+    return _leftButton ? _leftButton->text() : "";
+}
+
+void UIWindow::leftButtonText(std::string_view value)
+{
+    buttonText(_leftButton, value);
+}
+
+std::string UIWindow::rightButtonText() const
+{
+    return _rightButton ? _rightButton->text() : "";
+}
+
+void UIWindow::rightButtonText(std::string_view value)
+{
+    buttonText(_rightButton, value);
+}
+
+void UIWindow::buttonText(Ref<UIBackButton>& button, std::string_view text)
+{
+    if (button)
+        button->text(text);
+    else
+        button = make<UIBackButton>(this, 0, 0, text, Colour::BLACK, /*forward=*/false, /*classic=*/false,
+                                    /*arrow=*/false);
+    button->visible(!text.empty());
+    placeButtons();
+    drawBackground();
+}
+
+void UIWindow::placeButtons()
+{
+    const double middle = _attributes.width / 2;
+    for (const auto& [button, left] : {std::pair(_leftButton, -_curve), std::pair(_rightButton, middle)}) {
+        if (!button)
+            continue;
+        if (!button->parent())
+            addChild(button);
+        button->moveTo(left, _attributes.height - BUTTON_RISE);
+        button->fixwidth(middle + _curve);
+    }
 }
 
 void UIWindow::resize(double width, double height)
@@ -46,6 +99,7 @@ void UIWindow::drawBackground(const std::optional<Colours>& colours)
     graphics().clear();
     if (_iMask)
         drawMask();
+    placeButtons();
     if (!_attributes.style7()) {
         graphics().fillRoundRect(elementOr(list, 3, SHADOW_COLOUR), panel().translated(SHADOW_OFFSET, SHADOW_OFFSET),
                                  _curve, SHADOW_ALPHA);
@@ -56,6 +110,7 @@ void UIWindow::drawBackground(const std::optional<Colours>& colours)
     _lineColour = elementOr(list, 2, _lineColour);
     if (!_attributes.style7())
         drawOutline();
+    drawButtonBar();
 }
 
 void UIWindow::drawMask()
@@ -97,6 +152,17 @@ void UIWindow::drawOutline()
     graphics().lineStyle(_iMask ? 2 * OUTLINE : OUTLINE, _lineColour);
     tracePanel(graphics(), panel(), _curve);
     graphics().noLine();
+}
+
+void UIWindow::drawButtonBar()
+{
+    const bool left = _leftButton && _leftButton->visible();
+    const bool right = _rightButton && _rightButton->visible();
+    const double top = _attributes.height - BUTTON_BAR_HEIGHT;
+    if (left || right)
+        graphics().fillRect(_lineColour, {-_curve, top, panel().width, 1});
+    if (left && right)
+        graphics().fillRect(_lineColour, {_attributes.width / 2, top + 1, 1, BUTTON_BAR_HEIGHT + _curve});
 }
 
 }  // namespace zorcomponents

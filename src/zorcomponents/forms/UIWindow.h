@@ -62,6 +62,7 @@ private:
     void drawBody(const Colours& colours);
     void drawGloss();
     void drawOutline();
+    void placeButtons();
     void drawButtonBar();
     void buttonText(Ref<UIBackButton>& button, std::string_view text);
 };
