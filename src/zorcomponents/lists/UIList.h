@@ -142,6 +142,7 @@ protected:
     Attributes searchAttributes(const Xml& xml) const;
     void adoptSearch(UISearch* search, const Xml& xml);
     virtual void searchHandler();
+    virtual void layoutSearch();
 
     // Records.
     virtual Value attributesToObject(const Xml& child) const;
@@ -159,8 +160,8 @@ protected:
 
     /// Starts a drawing and builds the rows from `_cellTop` on.
     virtual void buildRows(const Value& value);
-    virtual void simpleRenderers(const Value& value, double position = -1);
-    virtual void customRenderers(const Value& value, double position = -1);
+    virtual void simpleRenderers(const Value& value, std::optional<double> position = {});
+    virtual void customRenderers(const Value& value, std::optional<double> position = {});
     virtual Ref<UILabel> labelCell(const Value& record, double position);
     virtual Ref<DisplayObject> customCell(const Value& record, double position);
     virtual Ref<UILabel> newLabel();
@@ -322,6 +323,8 @@ private:
     bool refill(DisplayObject* cell, const Value& record);
     void fitRendererAttributes();
     void layoutRows();
+    int rowUnderPointer();
+    void announce(std::string_view type);
     void checkPull();
     void flash();
     void clearScrollBar();

@@ -1,0 +1,218 @@
+#include "zorcomponents/scrolling/UIScrollVertical.h"
+
+#include "platform/display/Stage.h"
+#include "platform/input/InputEvents.h"
+#include "platform/system/Application.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorcomponents {
+
+namespace {
+
+/// Whoever else listens for presses on a scroller can still change how the scroller takes them.
+constexpr int AFTER_OTHER_LISTENERS = -1;
+
+}  // namespace
+
+void UIScrollVertical::addListeners()
+{
+    _touchTimer->addEventListener(AnimationTimer::TICK, this, &UIScrollVertical::mouseMove);
+    _dragTimer->addEventListener(AnimationTimer::TICK, this, &UIScrollVertical::mouseDrag);
+    _moveTimer->addEventListener(AnimationTimer::TICK, this, &UIScrollVertical::movement);
+    listenForPresses();
+}
+
+void UIScrollVertical::removeListeners()
+{
+    endTouch();
+    removeEventListener(PointerEvent::DOWN, this, &UIScrollVertical::mouseDown);
+    _moveTimer->stop();
+    abandonPress();
+}
+
+void UIScrollVertical::listenForPresses()
+{
+    if (!_destroyed)
+        addEventListener(PointerEvent::DOWN, this, &UIScrollVertical::mouseDown, AFTER_OTHER_LISTENERS);
+}
+
+bool UIScrollVertical::acceptsPress() const
+{
+    return !_pressButton && mouseX() <= _attributes.width && mouseY() <= _slider->getBounds(this).bottom();
+}
+
+void UIScrollVertical::mouseDown(const Event&)
+{
+    if (!acceptsPress())
+        return;
+    removeEventListener(PointerEvent::DOWN, this, &UIScrollVertical::mouseDown);
+    Application::stage()->addEventListener(PointerEvent::UP, this, &UIScrollVertical::mouseUp);
+
+    _wasInMotion = std::abs(_delta) > DELTA_THRESHOLD;
+    _startMouse = _lastMouse = pointer();
+    _startSlider = {_slider->x(), sliderY()};
+    _distance = 0;
+    _cancelDue = true;
+    _moveTimer->stop();
+    _touchTimer->restart();
+
+    if (!_classic && !_wasInMotion)
+        pressButton(false);
+    _oldDelta = _delta;
+    _delta = 0;
+}
+
+void UIScrollVertical::mouseMove()
+{
+    if (!_noScroll)
+        followFinger();
+    scrollOrPress();
+}
+
+void UIScrollVertical::followFinger()
+{
+    const Point finger = pointer();
+    const double travel = along(finger - _lastMouse);
+    const double before = axisOffset();
+    axisOffset(before + (outsideSlideRange() ? _dampen : 1) * travel);
+    sampleSpeed(axisOffset() - before, _delta, _noSwipeCount);
+    _distance += std::abs(travel);
+    _lastMouse = finger;
+}
+
+bool UIScrollVertical::outsideSlideRange() const
+{
+    return _sliderPosition >= 0 || _sliderPosition <= -_maximumSlide;
+}
+
+void UIScrollVertical::sampleSpeed(double step, double& speed, int& stillTicks)
+{
+    if (std::abs(step) > DELTA_THRESHOLD) {
+        speed = step * speed > 0 ? SMOOTH * speed + (1 - SMOOTH) * step : step;
+        stillTicks = 0;
+    } else if (++stillTicks > NO_SWIPE_THRESHOLD) {
+        speed = 0;
+    }
+}
+
+void UIScrollVertical::scrollOrPress()
+{
+    if (!_noScroll && _distance > THRESHOLD) {
+        showScrollBar();
+        return;
+    }
+    const int ticks = _touchTimer->currentCount();
+    const bool due = _classic ? ticks == MAXIMUM_TICKS && _distance < THRESHOLD
+                              : ticks == TOUCH_DELAY && !_wasInMotion && std::abs(_delta) <= DELTA_THRESHOLD;
+    if (due)
+        pressButton();
+}
+
+void UIScrollVertical::mouseUp(const Event&)
+{
+    stopScrolling();
+    if (!_noScroll && !_destroyed)
+        startMovement();
+    releasePress();
+}
+
+void UIScrollVertical::stopScrolling()
+{
+    handleFlick();
+    endTouch();
+}
+
+void UIScrollVertical::endTouch()
+{
+    Application::stage()->removeEventListener(PointerEvent::UP, this, &UIScrollVertical::mouseUp);
+    _dragTimer->stop();
+    _touchTimer->stop();
+    listenForPresses();
+}
+
+void UIScrollVertical::handleFlick()
+{
+    if (_touchTimer->currentCount() <= FLICK_THRESHOLD)
+        _delta = flickSpeed(along(pointer() - _startMouse));
+    accelerate();
+}
+
+double UIScrollVertical::flickSpeed(double travel) const
+{
+    return travel / std::max(1, _touchTimer->currentCount());
+}
+
+void UIScrollVertical::accelerate()
+{
+    const bool bothFast = std::abs(_delta) > FAST_THRESHOLD && std::abs(_oldDelta) > FAST_THRESHOLD;
+    if (_accelerate && bothFast && _delta * _oldDelta > 0)
+        _delta = std::clamp(ACCELERATE * (_delta + _oldDelta) / 2, -DELTA_LIMIT, DELTA_LIMIT);
+}
+
+void UIScrollVertical::startMovement()
+{
+    _endSlider = FREE_FLING;
+    startMovement0();
+    _moveTimer->start();
+}
+
+bool UIScrollVertical::startMovement0()
+{
+    if (axisOffset() > _offset)
+        _endSlider = -_offset;
+    else if (axisOffset() < -_maximumSlide)
+        _endSlider = _maximumSlide;
+    else
+        return false;
+    return true;
+}
+
+void UIScrollVertical::movement()
+{
+    if (flinging())
+        fling();
+    else
+        ease();
+}
+
+void UIScrollVertical::fling()
+{
+    _delta *= deltaToDecay(_delta);
+    axisOffset(axisOffset() + _delta);
+    if (flingShowsScrollBar())
+        showScrollBar();
+
+    const bool spent = std::abs(_delta) < _deltaThreshold || axisOffset() > 0 || axisOffset() < -_maximumSlide;
+    if (spent && !startMovement0())
+        stopMovement();
+}
+
+void UIScrollVertical::ease()
+{
+    _delta = (-_endSlider - axisOffset()) * BOUNCE;
+    axisOffset(axisOffset() + _delta);
+    showScrollBar();
+    if (std::abs(_delta) >= _deltaThreshold)
+        return;
+    axisOffset(-_endSlider);
+    stopMovement();
+}
+
+void UIScrollVertical::stopMovement()
+{
+    _moveTimer->stop();
+    _delta = 0;
+    hideScrollBar();
+}
+
+double UIScrollVertical::deltaToDecay(double delta) const
+{
+    const double slow = SLOW_DECAY_DELTA.at(_profile);
+    const double fast = FAST_DECAY_DELTA.at(_profile);
+    const double between = std::clamp((std::abs(delta) - slow) / (fast - slow), 0.0, 1.0);
+    return SLOW_DECAY.at(_profile) + between * (FAST_DECAY.at(_profile) - SLOW_DECAY.at(_profile));
+}
+
+}  // namespace zorcomponents
