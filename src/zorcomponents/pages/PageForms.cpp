@@ -5,6 +5,12 @@
 
 namespace zorcomponents {
 
+Attributes atOrigin(Attributes attributes)
+{
+    attributes.x = attributes.y = 0;
+    return attributes;
+}
+
 void insetPage(Attributes& attributes, double margin)
 {
     static_cast<Rect&>(attributes) = attributes.inflated(-margin, -margin);
