@@ -1,5 +1,7 @@
 #include "extendedZorness/engine/ExtendedTags.h"
 
+#include "extendedZorness/lists/UIListHorizontal.h"
+
 namespace extendedZorness {
 
 TagTable extendedTags()
@@ -7,6 +9,7 @@ TagTable extendedTags()
     // clang-format off
     return {
         // Scrollers and lists
+        {"listHorizontal", factory<UIListHorizontal>},
 
         // Grids
 

@@ -7,6 +7,7 @@
 #include "zorcomponents/binding/Schema.h"
 #include "zorcomponents/core/IFieldUI.h"
 #include "zorcomponents/forms/UIForm.h"
+#include "zorcomponents/lists/UIList.h"
 
 namespace zorcomponents {
 
@@ -278,13 +279,15 @@ void Model::dataAMF(const Value& value)
 
 bool Model::ownedByList() const
 {
-    return !page().as<UIForm>();
+    return page().as<UIList>() != nullptr;
 }
 
 void Model::fillOwner(const Value& data) const
 {
     if (const auto form = page().as<UIForm>())
         form->data(data);
+    else if (const auto list = page().as<UIList>())
+        list->data(data);
 }
 
 Ref<Sprite> Model::page() const

@@ -13,6 +13,8 @@
 #include "zorcomponents/controls/UISwitch.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/forms/UIForm.h"
+#include "zorcomponents/lists/UIDividedList.h"
+#include "zorcomponents/lists/UILongList.h"
 
 namespace zorcomponents {
 
@@ -24,6 +26,11 @@ TagTable coreTags()
     // clang-format off
     return {
         // Scrollers and lists
+        {"scrollVertical", factory<UIScrollVertical>},
+        {"list", factory<UIList>},
+        {"groupedList", factory<UIGroupedList>},
+        {"dividedList", factory<UIDividedList>},
+        {"longList", factory<UILongList>},
 
         // Pages
 
