@@ -284,7 +284,9 @@ bool Model::ownedByList() const
 
 void Model::fillOwner(const Value& data) const
 {
-    if (const auto form = page().as<UIForm>())
+    if (const auto list = page().as<UIList>())
+        list->data(data);
+    else if (const auto form = page().as<UIForm>())
         form->data(data);
     else if (const auto list = page().as<UIList>())
         list->data(data);

@@ -128,6 +128,8 @@ Ref<DisplayObject> UIForm::buildChild(const Xml& element, Attributes& cell)
         return component;
     if (UI::isForm(element.name()))
         return UI::createForm(this, element, atOrigin(cell), _row, _inGroup);
+    if (element.name() == "picker")
+        return buildPicker(element, cell);
     return otherCommands(element, cell);
 }
 
@@ -231,7 +233,9 @@ void UIForm::layoutChild(DisplayObject* child, const Xml& element, const Attribu
 
 void UIForm::decorate()
 {
-    if (!_inGroup && !_row && !base::contains(_localName, "scroll"))
+    if (_hasPickers && _mode == Arrangement::COLUMNS)
+        pickerBackground(_attributes);
+    else if (!_inGroup && !_row && !base::contains(_localName, "scroll"))
         drawBackground();
 }
 

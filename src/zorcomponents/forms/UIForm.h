@@ -154,6 +154,7 @@ private:
     void applyBorder(bool wanted);
     void build();
     Ref<DisplayObject> buildChild(const Xml& element, Attributes& cell);
+    Ref<DisplayObject> buildPicker(const Xml& element, const Attributes& cell);
     void placeNewChild(DisplayObject* child, const Xml& element, const Attributes& cell, bool row) const;
     void placeChildren();
     void layoutChild(DisplayObject* child, const Xml& element, const Attributes& cell) const;
