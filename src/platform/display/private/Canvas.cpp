@@ -34,6 +34,20 @@ QVarLengthArray<Stretch, 3> stretchesOf(double from, double to)
     return stretches;
 }
 
+/// What the coverage leaves of an image, which may be one pixel wide for rows of one colour.
+QImage cutOut(const QImage& image, QImage coverage)
+{
+    const int step = image.width() == 1 ? 0 : 1;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const Pixel* source = rowOf(image, y);
+        for (Pixel& pixel : std::span(rowOf(coverage, y), coverage.width())) {
+            pixel = opacityOf(pixel) == OPAQUE ? *source : faded(*source, opacityOf(pixel));
+            source += step;
+        }
+    }
+    return coverage;
+}
+
 }  // namespace
 
 Canvas::Canvas(Raster& raster, const Matrix& matrix, const QRect& clip)
@@ -101,16 +115,26 @@ void Canvas::fillDevicePath(const QPainterPath& path, const Paint& paint)
     if (area.isEmpty() || paint.alpha <= 0 || bounds.width() + bounds.height() > LARGEST_COORDINATE)
         return;
     _raster->settle(area);
-    if (!paint.pattern) {
-        _raster->painter(_clip).fillPath(path, colour(paint.colour, paint.alpha * _alpha));
+    const unsigned opacity = toOpacity(paint.alpha * _alpha);
+    if (!paint.pattern && opacity == OPAQUE) {
+        _raster->painter(_clip).fillPath(path, colour(paint.colour));
         return;
     }
-    const QImage pixels = shade(area, paint);
-    if (pixels.isNull())
-        return;
-    QBrush brush(pixels.width() == area.width() ? pixels : pixels.scaled(area.size()));
-    brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
-    _raster->painter(_clip, {}, _alpha).fillPath(path, brush);
+    QImage coverage = coverageOf({&path, 1}, area);
+    if (!paint.pattern)
+        _raster->fillThrough(coverage, area.topLeft(), _clip, tint(paint.colour), opacity);
+    else if (const QImage pixels = shade(area, paint); !pixels.isNull())
+        _raster->drawImage(cutOut(pixels, std::move(coverage)), area.topLeft(), _clip, _alpha, BlendMode::NORMAL);
+}
+
+void Canvas::fillStamps(std::span<const Stamp> stamps, Rgb rgb)
+{
+    const Rgb shown = tint(rgb);
+    const unsigned opacity = toOpacity(_alpha);
+    const QRect clip = _reach & _clip;
+    _raster->settle(clip);
+    for (const Stamp& stamp : stamps)
+        _raster->fillThrough(*stamp.coverage, stamp.devicePosition, clip, shown, opacity);
 }
 
 void Canvas::drawImage(const QImage& image, QPoint devicePosition, BlendMode mode)
@@ -138,8 +162,10 @@ void Canvas::fillPixels(const QRect& rect, const Paint& paint, double coverage)
         return;
     }
     const QImage pixels = shade(rect, paint);
-    _raster->drawImage(pixels.width() == 1 ? pixels.scaled(rect.size()) : pixels, rect.topLeft(), _clip, alpha,
-                       BlendMode::NORMAL);
+    if (pixels.width() == 1)
+        _raster->fillRows(rect, pixels, toOpacity(alpha));
+    else
+        _raster->drawImage(pixels, rect.topLeft(), _clip, alpha, BlendMode::NORMAL);
 }
 
 QImage Canvas::shade(const QRect& area, const Paint& paint) const

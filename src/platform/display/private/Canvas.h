@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QPainter>
 
+#include <span>
+
 namespace platform {
 
 class Raster;
@@ -18,6 +20,12 @@ struct Paint;
 /// to copy, and each object gets its own.
 class Canvas {
 public:
+    /// A small shape, such as a glyph, by how much of each pixel it covers.
+    struct Stamp {
+        const QImage* coverage;
+        QPoint devicePosition;
+    };
+
     Canvas(Raster& raster, const Matrix& matrix, const QRect& clip);
 
     /// The painter, set to the object's own frame, opacity and clip. Pen and brush are the caller's to set; whoever
@@ -41,6 +49,7 @@ public:
     void fillRect(const Box& box, const Paint& paint);
     void fillDeviceRect(const Box& box, const Paint& paint);
     void fillDevicePath(const QPainterPath& path, const Paint& paint);
+    void fillStamps(std::span<const Stamp> stamps, Rgb rgb);
 
     /// Shows an image pixel for pixel.
     void drawImage(const QImage& image, QPoint devicePosition, BlendMode mode = BlendMode::NORMAL);

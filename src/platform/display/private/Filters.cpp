@@ -117,7 +117,7 @@ void applyFilter(QImage& image, const InnerBevel& bevel, double scale)
             if (slope == 0)
                 continue;
             const Pixel edge = slope > 0 ? lit[slope] : shaded[-slope];
-            row[x] = mix(faded(qUnpremultiply(edge) | OPAQUE << 24, opacityOf(row[x])), row[x], opacityOf(edge));
+            row[x] = mix(faded(withoutOpacity(edge), opacityOf(row[x])), row[x], opacityOf(edge));
         }
     }
 }

@@ -3,10 +3,12 @@
 #include "platform/display/Box.h"
 
 #include <QRect>
+#include <QRgb>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace platform {
 
@@ -83,6 +85,17 @@ inline Pixel faded(Pixel pixel, unsigned opacity)
 inline Pixel over(Pixel front, Pixel back)
 {
     return front + faded(back, OPAQUE - opacityOf(front));
+}
+
+/// The pixel's colour, made opaque.
+inline Pixel withoutOpacity(Pixel pixel)
+{
+    return qUnpremultiply(pixel) | OPAQUE << 24;
+}
+
+inline bool allOpaque(std::span<const Pixel> pixels)
+{
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return opacityOf(pixel) == OPAQUE; });
 }
 
 inline Pixel toPixel(std::uint32_t rgb, double alpha)

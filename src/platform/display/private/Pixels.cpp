@@ -22,13 +22,6 @@ double areaOf(QSize size)
     return 1.0 * size.width() * size.height();
 }
 
-bool isOpaque(const QImage& image)
-{
-    const Pixel* pixels = rowOf(image, 0);
-    return std::all_of(pixels, pixels + qsizetype{image.width()} * image.height(),
-                       [](Pixel pixel) { return opacityOf(pixel) == OPAQUE; });
-}
-
 }  // namespace
 
 Pixels::Pixels(QImage image) : _size(image.size()), _image(std::move(image)) {}
@@ -88,7 +81,7 @@ QImage Pixels::renderSvg(QSize size) const
     QPainter painter(&image);
     _svg->render(&painter, image.rect());
     painter.end();
-    if (isOpaque(image))
+    if (allOpaque({rowOf(image, 0), image.sizeInBytes() / sizeof(Pixel)}))
         image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }

@@ -1,8 +1,7 @@
 #include "platform/display/private/Raster.h"
 
+#include "base/Number.h"
 #include "platform/display/private/Frames.h"
-
-#include <cwchar>
 
 namespace platform {
 
@@ -19,21 +18,6 @@ constexpr int THINNEST_REMAINDER = 24;
 QRect rows(const QRect& rect, int top, int bottom)
 {
     return rectOfEdges(rect.left(), top, rect.right() + 1, bottom);
-}
-
-/// The C library's wide-character fill is the one that uses the processor's widest stores.
-void fillRow(Pixel* row, int count, Pixel colour)
-{
-    if constexpr (sizeof(wchar_t) == sizeof(Pixel))
-        std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(colour), count);
-    else
-        std::fill_n(row, count, colour);
-}
-
-Pixel subtracted(Pixel from, Pixel amount)
-{
-    return qRgba(std::max(0, qRed(from) - qRed(amount)), std::max(0, qGreen(from) - qGreen(amount)),
-                 std::max(0, qBlue(from) - qBlue(amount)), qAlpha(from));
 }
 
 }  // namespace
@@ -65,7 +49,7 @@ void Raster::fill(const QRect& rect, Pixel colour)
         return;
     if (opacityOf(colour) < OPAQUE) {
         settle(rect);
-        painter(_area).fillRect(rect, QColor::fromRgba(qUnpremultiply(colour)));
+        blend(rect, colour);
     } else if (rect.width() * rect.height() < SMALLEST_PUT_OFF || _putOff.size() >= MOST_PUT_OFF) {
         settle(rect);
         write({rect, colour});
@@ -73,6 +57,30 @@ void Raster::fill(const QRect& rect, Pixel colour)
         cover(rect);
         putOff(rect, colour);
     }
+}
+
+void Raster::fillRows(const QRect& rect, const QImage& column, unsigned opacity)
+{
+    const std::span colours(rowOf(column, 0), rect.height());
+    if (opacity == OPAQUE && allOpaque(colours))
+        cover(rect);
+    else
+        settle(rect);
+    for (int y = 0; y < rect.height(); ++y) {
+        const Fill row{rows(rect, rect.top() + y, rect.top() + y + 1), faded(colours[y], opacity)};
+        if (opacityOf(row.colour) == OPAQUE)
+            write(row);
+        else
+            blend(row.rect, row.colour);
+    }
+}
+
+void Raster::fillThrough(const QImage& coverage, QPoint position, const QRect& clip, Rgb colour, unsigned opacity)
+{
+    const QRect rect = QRect(position, coverage.size()) & clip;
+    if (!rect.isEmpty())
+        blendColour(block(rect), blockOf(coverage, rect.topLeft() - position), rect.size(), colour | OPAQUE << 24,
+                    opacity);
 }
 
 void Raster::drawImage(const QImage& image, QPoint position, const QRect& clip, double alpha, BlendMode mode)
@@ -84,16 +92,13 @@ void Raster::drawImage(const QImage& image, QPoint position, const QRect& clip, 
         cover(rect);
     else
         settle(rect);
-    if (mode == BlendMode::SUBTRACT) {
-        subtract(image, position, rect, toOpacity(alpha));
+    if (mode == BlendMode::NORMAL) {
+        painter(clip, {}, alpha).drawImage(rect.topLeft(), image, rect.translated(-position));
         return;
     }
-    QPainter& target = painter(clip, {}, alpha);
-    if (mode != BlendMode::NORMAL)
-        target.setCompositionMode(mode == BlendMode::ADD ? QPainter::CompositionMode_Plus
-                                                         : QPainter::CompositionMode_Multiply);
-    target.drawImage(rect.topLeft(), image, rect.translated(-position));
-    target.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const auto source = blockOf(image, rect.topLeft() - position);
+    for (int y = 0; y < rect.height(); ++y)
+        blendRow(block(rect).row(y), source.row(y), rect.width(), toOpacity(alpha), mode);
 }
 
 void Raster::settle(const QRect& rect)
@@ -156,14 +161,11 @@ void Raster::write(const Fill& fill)
         fillRow(at(fill.rect.left(), y), fill.rect.width(), fill.colour);
 }
 
-void Raster::subtract(const QImage& image, QPoint position, const QRect& rect, unsigned opacity)
+void Raster::blend(const QRect& rect, Pixel colour)
 {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const Pixel* source = rowOf(image, y - position.y()) + (rect.left() - position.x());
-        Pixel* target = at(rect.left(), y);
-        for (int x = 0; x < rect.width(); ++x)
-            target[x] = subtracted(target[x], faded(source[x], opacity));
-    }
+    if (countOf(_covered) < rect.width())
+        _covered.assign(_area.width(), toPixel(Colour::WHITE, 1));
+    blendColour(block(rect), {_covered.data(), 0}, rect.size(), withoutOpacity(colour), opacityOf(colour));
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/Effects.h"
-#include "platform/display/private/PixelGrid.h"
+#include "platform/display/private/Spans.h"
 
 #include <QImage>
 #include <QPainter>
@@ -28,11 +28,15 @@ public:
     const QRect& area() const { return _area; }
 
     void fill(const QRect& rect, Pixel colour);
+
+    /// Gives each row its colour from an image that is one pixel wide.
+    void fillRows(const QRect& rect, const QImage& column, unsigned opacity);
     void drawImage(const QImage& image, QPoint position, const QRect& clip, double alpha, BlendMode mode);
 
-    /// Carries out the fills put off in a rectangle, which must precede any use of `at` or `painter` there.
+    /// Carries out the fills put off in a rectangle, which must precede any use of the operations below there.
     void settle(const QRect& rect);
 
+    void fillThrough(const QImage& coverage, QPoint position, const QRect& clip, Rgb colour, unsigned opacity);
     Pixel* at(int x, int y) { return _pixels + (y - _area.y()) * _stride + (x - _area.x()); }
     QPainter& painter(const QRect& clip, const Matrix& matrix = {}, double alpha = 1);
 
@@ -45,7 +49,8 @@ private:
     void cover(const QRect& rect);
     void putOff(const QRect& rect, Pixel colour);
     void write(const Fill& fill);
-    void subtract(const QImage& image, QPoint position, const QRect& rect, unsigned opacity);
+    void blend(const QRect& rect, Pixel colour);
+    Block<Pixel> block(const QRect& rect) { return {at(rect.x(), rect.y()), _stride}; }
 
     QImage& _image;
     QRect _area;
@@ -54,6 +59,9 @@ private:
 
     /// They never overlap.
     std::vector<Fill> _putOff;
+
+    /// A row of full coverage.
+    std::vector<Pixel> _covered;
 
     std::optional<QPainter> _painter;
     QRect _painterClip;

@@ -1,8 +1,5 @@
 #include "platform/text/private/TextBlock.h"
 
-#include "platform/display/private/Canvas.h"
-#include "platform/text/private/GlyphFont.h"
-
 #include <span>
 
 namespace platform {
@@ -15,13 +12,6 @@ bool changesFace(const TextFormat& change, const TextFormat& format)
 {
     return (change.face && change.face != format.face) || (change.bold && change.bold != format.bold) ||
            (change.italic && change.italic != format.italic);
-}
-
-/// Setting a pen allocates, and most neighbouring texts have the same colour.
-void useColour(QPainter& painter, const QColor& colour)
-{
-    if (painter.pen().style() != Qt::SolidLine || painter.pen().color() != colour)
-        painter.setPen(colour);
 }
 
 }  // namespace
@@ -88,36 +78,20 @@ bool TextBlock::splitsSign(int index) const
     return hasIndex(shaped().characters, index) && shaped().characters[index].joined;
 }
 
-std::vector<TextBlock::Run> TextBlock::gatherRuns(const LineLayout::Line& line) const
+std::vector<GlyphRun> TextBlock::gatherRuns(const LineLayout::Line& line) const
 {
-    std::vector<Run> runs;
+    std::vector<GlyphRun> runs;
     shownText().forEachSpan(line.begin, line.end, [&](int begin, int end, const TextFormat& format) {
         const double size = drawnSize(format);
-        GlyphFont* font = nullptr;
-        QList<quint32> indices;
-        QList<QPointF> positions;
-        const auto endRun = [&] {
-            if (indices.empty())
-                return;
-            QGlyphRun& run = runs.emplace_back(Run{{}, *format.colour}).glyphs;
-            run.setRawFont(font->atSize(size));
-            run.setGlyphIndexes(std::exchange(indices, {}));
-            run.setPositions(std::exchange(positions, {}));
-        };
-
-        indices.reserve(end - begin);
-        positions.reserve(end - begin);
+        const std::size_t earlier = runs.size();
         for (int i = begin; i < end; ++i) {
             const ShapedText::Character& character = _shaped.characters[i];
             for (const auto& glyph : std::span(_shaped.glyphs).subspan(character.firstGlyph, character.glyphCount)) {
-                if (glyph.font != font)
-                    endRun();
-                font = glyph.font;
-                indices.push_back(glyph.index);
-                positions.push_back({_layout.place(i).left + glyph.x * size, glyph.y * size});
+                if (runs.size() == earlier || glyph.font != runs.back().font)
+                    runs.emplace_back(GlyphRun{glyph.font, size, *format.colour, {}}).glyphs.reserve(end - i);
+                runs.back().glyphs.push_back({glyph.index, {_layout.place(i).left + glyph.x * size, glyph.y * size}});
             }
         }
-        endRun();
     });
     return runs;
 }
@@ -126,15 +100,12 @@ void TextBlock::paintLine(Canvas& canvas, int lineIndex, Point origin) const
 {
     const LineLayout::Line& line = layout().lines()[lineIndex];
     _lineRuns.resize(_layout.lines().size());
-    std::vector<Run>& runs = _lineRuns[lineIndex];
+    std::vector<GlyphRun>& runs = _lineRuns[lineIndex];
     if (runs.empty())
         runs = gatherRuns(line);
 
-    for (const Run& run : runs) {
-        QPainter& painter = canvas.painter();
-        useColour(painter, canvas.colour(run.colour));
-        painter.drawGlyphRun({origin.x + line.left, origin.y + line.baseline()}, run.glyphs);
-    }
+    for (const GlyphRun& run : runs)
+        run.paint(canvas, {origin.x + line.left, origin.y + line.baseline()});
 }
 
 }  // namespace platform

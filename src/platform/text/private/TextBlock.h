@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/text/private/GlyphRun.h"
 #include "platform/text/private/LineLayout.h"
-
-#include <QGlyphRun>
 
 #include <memory>
 
@@ -37,13 +36,8 @@ public:
     void paintLine(Canvas& canvas, int lineIndex, Point origin) const;
 
 private:
-    struct Run {
-        QGlyphRun glyphs;
-        Rgb colour;
-    };
-
     const ShapedText& shaped() const;
-    std::vector<Run> gatherRuns(const LineLayout::Line& line) const;
+    std::vector<GlyphRun> gatherRuns(const LineLayout::Line& line) const;
 
     RichText _text;
     TextDirection _direction;
@@ -53,7 +47,7 @@ private:
     mutable std::unique_ptr<RichText> _mask;
     mutable ShapedText _shaped;
     mutable LineLayout _layout;
-    mutable std::vector<std::vector<Run>> _lineRuns;
+    mutable std::vector<std::vector<GlyphRun>> _lineRuns;
     mutable bool _isShaped = false;
     mutable bool _isLaidOut = false;
 };

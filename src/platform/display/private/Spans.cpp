@@ -1,0 +1,119 @@
+#include "platform/display/private/Spans.h"
+
+#include "platform/display/private/Raster.h"
+
+#include <cstring>
+#include <cwchar>
+
+#if defined(__x86_64__) && defined(__GLIBC__)
+#define WITH_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WITH_WIDEST_VECTORS
+#endif
+
+namespace platform {
+
+namespace {
+
+/// Several pixels, each as two lanes of two channels.
+using Lanes = std::uint16_t __attribute__((vector_size(PIXELS_AT_ONCE * sizeof(Pixel))));
+using Batch = Pixel __attribute__((vector_size(sizeof(Lanes))));
+
+template <class Channel>
+Pixel byChannel(Pixel source, Pixel target, const Channel& channel)
+{
+    Pixel result = 0;
+    for (unsigned shift = 0; shift < 32; shift += 8)
+        result |= channel(source >> shift & OPAQUE, target >> shift & OPAQUE) << shift;
+    return result;
+}
+
+Pixel blended(Pixel source, Pixel target, BlendMode mode)
+{
+    const unsigned sourceGap = OPAQUE - opacityOf(source);
+    const unsigned targetGap = OPAQUE - opacityOf(target);
+    switch (mode) {
+    case BlendMode::MULTIPLY:
+        return byChannel(source, target, [=](unsigned s, unsigned t) {
+            return (s * (t + targetGap) + t * sourceGap + OPAQUE / 2) / OPAQUE;
+        });
+    case BlendMode::ADD:
+        return byChannel(source, target, [](unsigned s, unsigned t) { return std::min(s + t, OPAQUE); });
+    case BlendMode::SUBTRACT:
+        return byChannel(source & Colour::WHITE, target, [](unsigned s, unsigned t) { return t - std::min(s, t); });
+    case BlendMode::NORMAL:
+        break;
+    }
+    return over(source, target);
+}
+
+}  // namespace
+
+Block<const Pixel> blockOf(const QImage& image, QPoint from)
+{
+    return {rowOf(image, from.y()) + from.x(), image.width()};
+}
+
+QImage coverageOf(std::span<const QPainterPath> devicePaths, const QRect& area)
+{
+    QImage coverage = Raster::blankImage(area.size());
+    QPainter painter(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    for (const QPainterPath& path : devicePaths)
+        painter.fillPath(path, Qt::white);
+    return coverage;
+}
+
+void fillRow(Pixel* row, int count, Pixel colour)
+{
+    // The C library's wide-character fill uses the processor's widest stores.
+    if constexpr (sizeof(wchar_t) == sizeof(Pixel))
+        std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(colour), count);
+    else
+        std::fill_n(row, count, colour);
+}
+
+WITH_WIDEST_VECTORS
+void blendColour(Block<Pixel> target, Block<const Pixel> coverage, QSize size, Pixel colour, unsigned opacity)
+{
+    // The arithmetic is that of `mix`, to the last bit, so it does not show where a row is cut.
+    const auto front = reinterpret_cast<Lanes>(Batch{} + colour);
+    const auto share = static_cast<std::uint16_t>(opacity + 1);
+    for (int y = 0; y < size.height(); ++y) {
+        Pixel* row = target.row(y);
+        const Pixel* covered = coverage.row(y);
+        int x = 0;
+        for (; x + PIXELS_AT_ONCE <= size.width(); x += PIXELS_AT_ONCE) {
+            Lanes back;
+            Lanes weight;
+            std::memcpy(&back, row + x, sizeof back);
+            std::memcpy(&weight, covered + x, sizeof weight);
+            weight = (weight >> 8) * share >> 8;
+            const Lanes low = (front & 0xFF) * weight + (back & 0xFF) * (0xFF - weight) + 0x80;
+            const Lanes high = (front >> 8) * weight + (back >> 8) * (0xFF - weight) + 0x80;
+            back = (low + (low >> 8)) >> 8 | ((high + (high >> 8)) & 0xFF00);
+            std::memcpy(row + x, &back, sizeof back);
+        }
+        for (; x < size.width(); ++x)
+            row[x] = mix(colour, row[x], opacityOf(covered[x]) * share >> 8);
+    }
+}
+
+void blendRow(Pixel* target, const Pixel* source, int count, unsigned opacity, BlendMode mode)
+{
+    // Runs of one colour on one background are the rule, so the last result is kept.
+    Pixel lastSource = 0;
+    Pixel lastTarget = 0;
+    Pixel result = 0;
+    for (int x = 0; x < count; ++x) {
+        if (source[x] != lastSource || target[x] != lastTarget) {
+            lastSource = source[x];
+            lastTarget = target[x];
+            result = blended(faded(lastSource, opacity), lastTarget, mode);
+        }
+        target[x] = result;
+    }
+}
+
+}  // namespace platform
