@@ -93,6 +93,13 @@ Attributes Attributes::copy(const Xml& xml, bool container) const
     return result;
 }
 
+Attributes Attributes::copyAtOrigin(const Xml& xml) const
+{
+    Attributes area = copy(xml);
+    area.x = area.y = 0;
+    return area;
+}
+
 void Attributes::position(DisplayObject* item, bool inhibitV) const
 {
     // Measuring walks a form's children, so it is left out where the start of the cell will do.

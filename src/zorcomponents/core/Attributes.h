@@ -45,6 +45,9 @@ public:
     /// element parsed into it. A container's child inherits no alignment but a horizontal "fill".
     Attributes copy(const Xml& xml = {}, bool container = false) const;
 
+    /// `copy`, with the rectangle at (0, 0).
+    Attributes copyAtOrigin(const Xml& xml = {}) const;
+
     /// Names a component, aligns it in the cell and applies `clickable`. `inhibitV` puts it at the top.
     void position(DisplayObject* item, bool inhibitV = false) const;
 

@@ -15,6 +15,10 @@
 #include "zorcomponents/forms/UIForm.h"
 #include "zorcomponents/lists/UIDividedList.h"
 #include "zorcomponents/lists/UILongList.h"
+#include "zorcomponents/pages/UINavigationPages.h"
+#include "zorcomponents/pages/UITabPages.h"
+#include "zorcomponents/pages/UIViewFlipper.h"
+#include "zorcomponents/pickers/UIPickerView.h"
 
 namespace zorcomponents {
 
@@ -33,6 +37,11 @@ TagTable coreTags()
         {"longList", factory<UILongList>},
 
         // Pages
+        {"pages", factory<UIPages>},
+        {"tabPages", factory<UITabPages>},
+        {"navigation", factory<UINavigation>},
+        {"navigationPages", factory<UINavigationPages>},
+        {"viewFlipper", factory<UIViewFlipper>},
 
         // Controls
         {"imageLoader", factory<UIImageLoader>},
@@ -46,6 +55,7 @@ TagTable coreTags()
         {"renderer", factory<UIRenderer>},
         {"circular", factory<UICircular>},
         {"gap", factory<UISpacer>},
+        {"pickerView", factory<UIPickerView>},
     };
     // clang-format on
 }

@@ -33,13 +33,6 @@ void widthAndHeight(const Xml& xml, Attributes& attributes)
     attributes.height = leadingNumber(sides[1]);
 }
 
-Attributes atOrigin(const Attributes& cell)
-{
-    Attributes area = cell.copy();
-    area.x = area.y = 0;
-    return area;
-}
-
 }  // namespace
 
 void UIForm::construct(Sprite* screen, const Xml& xml, const Attributes& attributes, bool row, bool inGroup)
@@ -127,7 +120,7 @@ Ref<DisplayObject> UIForm::buildChild(const Xml& element, Attributes& cell)
     if (auto component = UI::containers(this, element, cell))
         return component;
     if (UI::isForm(element.name()))
-        return UI::createForm(this, element, atOrigin(cell), _row, _inGroup);
+        return UI::createForm(this, element, cell.copyAtOrigin(), _row, _inGroup);
     if (element.name() == "picker")
         return buildPicker(element, cell);
     return otherCommands(element, cell);
@@ -219,12 +212,12 @@ void UIForm::placeChildren()
 void UIForm::layoutChild(DisplayObject* child, const Xml& element, const Attributes& cell) const
 {
     const auto component = as<IComponentUI>(child);
-    if (UI::isContainer(element.name())) {
+    if (UI::isContainer(element.name()) || element.name() == "picker") {
         if (component)
             component->layout(cell);
         child->moveTo(cell.x, cell.y);
     } else if (component) {
-        component->layout(UI::isForm(element.name()) ? atOrigin(cell) : cell);
+        component->layout(UI::isForm(element.name()) ? cell.copyAtOrigin() : cell);
     } else if (cell.fillH()) {
         child->width(cell.widthH());
     }

@@ -21,8 +21,10 @@ Ref<DisplayObject> UIForm::buildPicker(const Xml& element, const Attributes& cel
     const auto nodes = element.parent().children();
     const bool inColumns = _mode == Arrangement::COLUMNS;
     _hasPickers = true;
-    return make<UIPicker>(this, element, cell, !inColumns || element == nodes.front(),
-                          !inColumns || element == nodes.back(), _pickerHeight, _cursorHeight);
+    auto picker = make<UIPicker>(this, element, cell, !inColumns || element == nodes.front(),
+                                 !inColumns || element == nodes.back(), _pickerHeight, _cursorHeight);
+    picker->moveTo(cell.x, cell.y);
+    return picker;
 }
 
 void UIForm::pickerBackground(const Attributes& attributes)

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "zorcomponents/binding/Model.h"
 #include "zorcomponents/controls/UISearch.h"
+#include "zorcomponents/core/Records.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/lists/RecordSort.h"
 #include "zorcomponents/lists/UIRefresh.h"
@@ -178,12 +179,7 @@ Value UIList::recordsOf(const Xml& parent) const
 
 Value UIList::attributesToObject(const Xml& child) const
 {
-    const Value record = Value::record();
-    for (const auto& [name, text] : child.attributes())
-        record.set(name, text);
-    if (record.empty())
-        record.set("label", child.name());
-    return record;
+    return recordOfElement(child);
 }
 
 void UIList::addASearch(const Xml& xml)

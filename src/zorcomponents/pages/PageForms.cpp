@@ -5,12 +5,6 @@
 
 namespace zorcomponents {
 
-Attributes atOrigin(Attributes attributes)
-{
-    attributes.x = attributes.y = 0;
-    return attributes;
-}
-
 void insetPage(Attributes& attributes, double margin)
 {
     static_cast<Rect&>(attributes) = attributes.inflated(-margin, -margin);

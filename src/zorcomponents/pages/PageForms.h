@@ -7,9 +7,6 @@
 
 namespace zorcomponents {
 
-/// The same attributes with the rectangle at (0, 0).
-Attributes atOrigin(Attributes attributes);
-
 /// Leaves a margin on every side of a page's rectangle and marks it as bordered.
 void insetPage(Attributes& attributes, double margin);
 

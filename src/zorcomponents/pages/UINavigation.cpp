@@ -5,7 +5,6 @@
 #include "platform/system/Application.h"
 #include "zorcomponents/forms/UIForm.h"
 #include "zorcomponents/lists/UIList.h"
-#include "zorcomponents/pages/PageForms.h"
 
 namespace zorcomponents {
 
@@ -112,7 +111,7 @@ Attributes UINavigation::makeRoomForBar(Attributes area)
 
 Attributes UINavigation::childAttributes(int index)
 {
-    return elementOr(_fullPage, index) ? atOrigin(_fullPageAttributes.copy()) : UIPages::childAttributes(index);
+    return elementOr(_fullPage, index) ? _fullPageAttributes.copyAtOrigin() : UIPages::childAttributes(index);
 }
 
 void UINavigation::layout(const Attributes& attributes)

@@ -53,9 +53,9 @@ void UIPages::construct(Sprite* screen, const Xml& xml, const Attributes& attrib
     takeRectangle(attributes);
 
     _easing = xml.isTrue("easing");
-    _easeIn = xml.number("easeIn", _easeIn);
-    _easeOut = xml.number("easeOut", _easeOut);
-    _drawerHeight = xml.number("drawerHeight", _drawerHeight);
+    _easeIn = numberAttribute(xml, "easeIn", _easeIn);
+    _easeOut = numberAttribute(xml, "easeOut", _easeOut);
+    _drawerHeight = numberAttribute(xml, "drawerHeight", _drawerHeight);
     _slideOver = xml.isTrue("slideOver");
     _shade = make<Shape>();
     _slideTimer = make<AnimationTimer>(this, STEPS);

@@ -7,7 +7,6 @@
 #include "zorcomponents/controls/UITabButton.h"
 #include "zorcomponents/core/Pictures.h"
 #include "zorcomponents/core/Records.h"
-#include "zorcomponents/pages/PageForms.h"
 
 namespace zorcomponents {
 
@@ -42,7 +41,7 @@ void UITabPages::construct(Sprite* screen, const Xml& xml, const Attributes& att
     _colour = attributes.colour();
     _alt = xml.isTrue("alt");
     _pixelSnapping = xml.isTrue("pixelSnapping") || xml.child("data");
-    _iconOffset = xml.number("iconOffset");
+    _iconOffset = numberAttribute(xml, "iconOffset", 0);
     initialiseButtonBar(xml, attributes);
     _fullPage = fullPageFlags(xml);
 
@@ -197,7 +196,7 @@ void UITabPages::pageNumber(int value)
 
 Attributes UITabPages::childAttributes(int index)
 {
-    return atOrigin((elementOr(_fullPage, index) ? _fullPageAttributes : _pagesAttributes).copy());
+    return (elementOr(_fullPage, index) ? _fullPageAttributes : _pagesAttributes).copyAtOrigin();
 }
 
 double UITabPages::pageTop(int index) const
@@ -224,7 +223,7 @@ void UITabPages::layout(const Attributes& attributes)
     }
     drawTabButtonBackground();
 
-    _attributes = atOrigin(attributes.copy(_xml));
+    _attributes = attributes.copyAtOrigin(_xml);
     if (!sliding()) {
         placeDrawer();
         drawShade();

@@ -12,7 +12,7 @@ namespace zorcomponents {
 
 void UIViewFlipper::construct(Sprite* screen, const Xml& xml, const Attributes& attributes)
 {
-    UIScrollVertical::construct(screen, xml, atOrigin(attributes.copy()));
+    UIScrollVertical::construct(screen, xml, attributes.copyAtOrigin());
     showScrollBar();
 }
 
@@ -65,7 +65,7 @@ void UIViewFlipper::attachPages(const std::vector<Ref<Sprite>>& pages)
 
 void UIViewFlipper::layout(const Attributes& attributes)
 {
-    _attributes = atOrigin(attributes.copy());
+    _attributes = attributes.copyAtOrigin();
     _width = _attributes.width;
     _height = _attributes.height;
     drawComponent();

@@ -46,8 +46,8 @@ void UIPicker::construct(Sprite* screen, const Xml& xml, const Attributes& attri
 {
     _left = left;
     _right = right;
-    _pickerHeight = xml.number("height", pickerHeight > 0 ? pickerHeight : HEIGHT);
-    _cursorHeight = xml.number("cursorHeight", cursorHeight > 0 ? cursorHeight : SPINNER_CURSOR_HEIGHT);
+    _pickerHeight = numberAttribute(xml, "height", pickerHeight > 0 ? pickerHeight : HEIGHT);
+    _cursorHeight = numberAttribute(xml, "cursorHeight", cursorHeight > 0 ? cursorHeight : SPINNER_CURSOR_HEIGHT);
     _jogable = xml.isTrue("jogable");
     _spinner = make<Shape>();
 
