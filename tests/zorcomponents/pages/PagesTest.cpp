@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "platform/display/Picture.h"
 #include "support/Printing.h"
 #include "zorcomponents/controls/UITabButton.h"
 #include "zorcomponents/pages/UITabPages.h"
