@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/Xml.h"
+#include "platform/display/Sprite.h"
+#include "views/Namespace.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace views {
+
+/// The sign-in page, and the stored credentials that fill it at the next start.
+class Login {
+public:
+    Login() = delete;
+
+    // Sent on the screen.
+    static constexpr std::string_view LOGIN_ATTEMPT = "loginAttempt";
+    static constexpr std::string_view ADMIN = "admin";
+
+    /// The session has ended, and whatever was held for the member is to be forgotten.
+    static constexpr std::string_view LOGGED_OUT = "loggedOut";
+
+    static Xml layout();
+    static void construct(Sprite* screen);
+
+    /// What the fields hold, without any white space.
+    static std::string username();
+    static std::string password();
+
+    /// Whether these are the administrator's pair of the settings. While either setting is unset, none is.
+    static bool isAdministrator(std::string_view username, std::string_view password);
+
+    /// Empties the password field.
+    static void clearFields();
+
+    /// The stored session token.
+    static std::optional<std::string> cookie();
+
+    /// Stores the token together with what the fields hold.
+    static void saveCookie(std::string_view token);
+
+    /// Forgets the password and the token. The user name stays for the next start.
+    static void clearCookie();
+
+    /// Ends the session in the transport and in the shell, sends `LOGGED_OUT` and returns to this page.
+    static void logout();
+};
+
+}  // namespace views
