@@ -7,8 +7,9 @@ namespace extendedZorness {
 
 /// A grid with one cell for each entry and columns measured from the real texts. Rows count the header as row 0.
 ///
-/// `data` and `headerAndData` refill the cells that are there and give every row the length of row 0. Rows of the layout,
-/// of `newData` and of the first fill after it keep their own lengths, and a short one ends in a cell that spans the rest.
+/// `data` and `headerAndData` refill the cells that are there and give every row the length of row 0. Rows of the
+/// layout, of `newData` and of the first fill after it keep their own lengths, and a short one ends in a cell that
+/// spans the rest.
 class UIFastDataGrid : public UISimpleDataGrid {
 public:
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);

@@ -13,8 +13,6 @@ namespace {
 /// The weight of the latest row in the estimate of a row's height.
 constexpr double LATEST_ROW_WEIGHT = 0.2;
 
-
-
 }  // namespace
 
 void UILongDataGrid::construct(Sprite* screen, const Xml& xml, const Attributes& attributes)

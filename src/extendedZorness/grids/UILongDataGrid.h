@@ -6,8 +6,9 @@
 
 namespace extendedZorness {
 
-/// A grid for tables too long to draw whole. It holds only the rows in view, reuses them as the view moves, and estimates
-/// where the others lie. It expects to be a scroller's content, or a child of that, and `update` after every move.
+/// A grid for tables too long to draw whole. It holds only the rows in view, reuses them as the view moves, and
+/// estimates where the others lie. It expects to be a scroller's content, or a child of that, and `update` after every
+/// move.
 class UILongDataGrid : public UISimpleDataGrid {
 public:
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);

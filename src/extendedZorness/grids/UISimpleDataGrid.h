@@ -15,9 +15,9 @@ namespace extendedZorness {
 using CellRow = std::vector<Ref<UICell>>;
 using CellTable = std::vector<CellRow>;
 
-/// The base of the grids, with the title, formats, column widths, row colours and cell pool that they share. By itself it
-/// draws a table with at most three text fields: the title, a header block and a data block, in which tab stops set the
-/// columns.
+/// The base of the grids, with the title, formats, column widths, row colours and cell pool that they share. By itself
+/// it draws a table with at most three text fields: the title, a header block and a data block, in which tab stops set
+/// the columns.
 ///
 /// Grid data is a list of rows, each a list of cells: plain or rich texts, numbers, or none. A scrolled container moves
 /// cells into layers of its own, so a grid never assumes that its cells are its children.

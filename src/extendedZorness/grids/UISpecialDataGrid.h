@@ -4,8 +4,8 @@
 
 namespace extendedZorness {
 
-/// A fast grid with pictures. An entry may also be a picture (a `PictureClass` or a display object), or a picture cell: a
-/// list of one text and the pictures before and after it.
+/// A fast grid with pictures. An entry may also be a picture (a `PictureClass` or a display object), or a picture cell:
+/// a list of one text and the pictures before and after it.
 ///
 /// A fill consumes its rows: the grid keeps the caller's lists as its picture record, in which texts become none and
 /// picture classes become pictures. `newData` shows texts only.

@@ -164,6 +164,9 @@ protected:
     /// The scroll range for a content of that length in a view of that length, with the border's allowance.
     double rangeFor(double contentLength, double viewLength) const;
 
+    /// Sets the vertical range for a content of that height, and pulls the content back into it.
+    void fitRangeTo(double contentHeight);
+
     // The axis along which drags, flicks, flings and easings work. `Sideways` turns it.
     virtual double along(Point point) const { return point.y; }
     virtual double axisOffset() const { return sliderY(); }
@@ -176,6 +179,7 @@ protected:
     // The touch. `mouseMove` and `mouseDrag` run once a frame.
     virtual void addListeners();
     virtual void removeListeners();
+    virtual bool acceptsPress() const;
     virtual void mouseDown(const Event& event);
     virtual void mouseMove();
     virtual void mouseDrag();
@@ -191,6 +195,7 @@ protected:
 
     /// The end of `mouseMove`: shows the bar of a scroll, or presses at the right frame of a still touch.
     void scrollOrPress();
+    void pressWhenStill();
 
     /// Stops following the finger and waits for the next press.
     void endTouch();
@@ -283,7 +288,6 @@ protected:
 private:
     void readOptions(const Xml& xml);
     void listenForPresses();
-    bool acceptsPress() const;
     void followFinger();
     void fling();
     void ease();
