@@ -173,7 +173,12 @@ double UIScrollVertical::rangeFor(double contentLength, double viewLength) const
 
 void UIScrollVertical::adjustVerticalSlide()
 {
-    _maximumSlide = rangeFor(getSliderHeight(), _height);
+    fitRangeTo(getSliderHeight());
+}
+
+void UIScrollVertical::fitRangeTo(double contentHeight)
+{
+    _maximumSlide = rangeFor(contentHeight, _height);
     if (_autoScrollEnabled)
         _noScroll = _maximumSlide == 0;
     if (sliderY() < -_maximumSlide)

@@ -99,10 +99,14 @@ void UIScrollVertical::sampleSpeed(double step, double& speed, int& stillTicks)
 
 void UIScrollVertical::scrollOrPress()
 {
-    if (!_noScroll && _distance > THRESHOLD) {
+    if (!_noScroll && _distance > THRESHOLD)
         showScrollBar();
-        return;
-    }
+    else
+        pressWhenStill();
+}
+
+void UIScrollVertical::pressWhenStill()
+{
     const int ticks = _touchTimer->currentCount();
     const bool due = _classic ? ticks == MAXIMUM_TICKS && _distance < THRESHOLD
                               : ticks == TOUCH_DELAY && !_wasInMotion && std::abs(_delta) <= DELTA_THRESHOLD;
