@@ -1,5 +1,6 @@
 #include "korbalt/ClientTags.h"
 
+#include "korbalt/UIKorbaltDataGrid.h"
 #include "zorcomponents/engine/UI.h"
 
 namespace korbalt {
@@ -9,6 +10,7 @@ void registerClientTags()
     // clang-format off
     UI::extend({
         // Grids
+        {"korbaltDataGrid", factory<UIKorbaltDataGrid>},
 
         // Buttons, labels and lists
     });
