@@ -18,9 +18,8 @@ void UINavigationPages::goForward(const Event& event)
     event.stopPropagation();
     if (sliding() || !takeRow(event.target<UIList>()) || !_autoForward)
         return;
-    const int page = std::min(_pressedCell + 1, countOf(_pages) - 1);
-    storeRowTitle(page);
-    goToPage(page, SLIDE_LEFT);
+    storeRowTitle(_pressedCell + 1);
+    goToPage(std::min(_pressedCell + 1, countOf(_pages) - 1), SLIDE_LEFT);
 }
 
 void UINavigationPages::goBack()

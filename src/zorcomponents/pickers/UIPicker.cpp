@@ -54,12 +54,8 @@ void UIPicker::construct(Sprite* screen, const Xml& xml, const Attributes& attri
     UIList::construct(screen, xml, attributes);
 
     _deltaThreshold = STOP_SPEED;
-    if (!_mask) {
-        _mask = addNew<Shape>();
-        mask(_mask);
-    }
-    addChild(_spinner);
     drawSpinner();
+    addChild(_spinner);
 }
 
 void UIPicker::data(const Value& items)
@@ -217,6 +213,10 @@ void UIPicker::drawComponent()
 
 void UIPicker::drawSpinner()
 {
+    if (!_mask) {
+        _mask = addNew<Shape>();
+        mask(_mask);
+    }
     Graphics& window = _mask->graphics();
     window.clear();
     window.beginFill(Colour::BLACK);

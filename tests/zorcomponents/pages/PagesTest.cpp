@@ -218,6 +218,26 @@ TEST(Pages, LazyPagesAreBuiltWhenShownAndInsetByTheirTag)
     EXPECT_EQ(pages->findViewById("third")->localToGlobal({}), Point());
 }
 
+TEST(Pages, RecyclingAPageStopsWhateverMovesOnIt)
+{
+    const std::string items = "<data><A/><B/><C/><D/><E/><F/><G/><H/></data>";
+    for (const std::string& page : {"<picker id='moving'>" + items + "</picker>",
+                                    "<pickerView id='moving'><data>" + items + "</data></pickerView>",
+                                    std::string("<viewFlipper id='moving'><frame background='0'/></viewFlipper>")}) {
+        Driver driver("<pages id='stack' lazyRender='true' recycle='true'>" + page + "<frame/></pages>");
+        const auto moving = driver.find("moving");
+        driver.drag({200, 100}, {150, 50}, 2);
+        driver.frames(1);
+        driver.listen("moving", Event::CHANGE);
+        driver.listen("moving", "scrollStopped");
+
+        driver.find<UIPages>("stack")->nextPage();
+        driver.frames(200);
+        EXPECT_FALSE(moving->stage());
+        EXPECT_THAT(driver.events(), IsEmpty()) << page;
+    }
+}
+
 TEST(Pages, ADestroyedStackStopsSliding)
 {
     Stack stack;

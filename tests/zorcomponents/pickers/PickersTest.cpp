@@ -144,9 +144,10 @@ TEST(Picker, DisablingSettlesItAndGreysItOutUntilItIsEnabled)
 
 TEST(Picker, ARowOfPickersIsRoundedOnlyAtItsOuterEnds)
 {
-    Driver driver(R"(<columns pickerHeight="120"><picker/><picker/><picker/></columns>)");
+    Driver driver(R"(<columns pickerHeight="120"><picker id="a"/><picker id="b"/><picker id="c"/></columns>)");
     std::vector<std::pair<bool, bool>> rounded;
-    for (const auto& picker : driver.all<UIPicker>()) {
+    for (std::string_view id : {"a", "b", "c"}) {
+        auto picker = driver.find<UIPicker>(id);
         auto outline = make<Shape>();
         outline->graphics().beginFill(Colour::BLACK);
         picker->drawShape(outline->graphics());
@@ -156,6 +157,28 @@ TEST(Picker, ARowOfPickersIsRoundedOnlyAtItsOuterEnds)
         EXPECT_EQ(outline->height(), 119);
     }
     EXPECT_THAT(rounded, ElementsAre(std::pair(true, false), std::pair(false, false), std::pair(false, true)));
+}
+
+TEST(Picker, SnapsRendererRowsOfTheirOwnHeight)
+{
+    Driver driver(R"(<vertical border="false">
+                         <picker id="picker" autoLayout="true">
+                             <horizontal><label id="label"/></horizontal>
+                             <data><A/><B/><C/></data>
+                         </picker>
+                     </vertical>)");
+    driver.drag({100, 100}, {100, 10}, 2);
+    driver.frames(SETTLED);
+    EXPECT_EQ(driver.find<UIPicker>("picker")->index(), 2);
+    EXPECT_NEAR(Driver::centreOf(driver.findText("C")).y, 80, 3);
+}
+
+TEST(Picker, TakesItsPlaceInAVerticalForm)
+{
+    Driver driver(R"(<vertical><picker height="100"/><picker id="second"/></vertical>)");
+    EXPECT_EQ(driver.find("second")->y(), 108);
+    driver.resize(300, 500);
+    EXPECT_EQ(driver.find("second")->y(), 108);
 }
 
 TEST(PickerView, ShowsADrumInPerspectiveAndTheBandsItemAgainInLarge)
