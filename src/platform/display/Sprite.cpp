@@ -17,6 +17,9 @@ Sprite::~Sprite()
 {
     for (const auto& child : _children)
         child->_parent = nullptr;
+    // A child that lives on as a mask now lies in another frame.
+    for (const auto& child : _children)
+        child->reportBounds();
 }
 
 void Sprite::addChild(DisplayObject* child)

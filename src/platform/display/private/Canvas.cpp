@@ -3,7 +3,7 @@
 #include "platform/display/private/Frames.h"
 #include "platform/display/private/Limits.h"
 #include "platform/display/private/Paint.h"
-#include "platform/display/private/Raster.h"
+#include "platform/display/private/Stencil.h"
 
 #include <QPainterPath>
 #include <QVarLengthArray>
@@ -71,6 +71,18 @@ Canvas Canvas::clippedTo(const QRect& pixels) const
     return result;
 }
 
+void Canvas::within(const Box& box, const Matrix& toDevice, const std::function<void(Canvas&)>& painting) const
+{
+    const bool upright = keepsAxes(toDevice);
+    Canvas inside = clippedTo(upright ? snapped(box.mapped(toDevice)) : pixelsAround(box.mapped(toDevice)));
+    if (inside._clip.isEmpty())
+        return;
+    std::optional<Stencil> stencil;
+    if (!upright)
+        stencil.emplace(*_raster, inside._clip, std::vector{devicePath(box, toDevice)});
+    painting(inside);
+}
+
 Rect Canvas::visibleRect() const
 {
     return visibleBox().rect().value_or(Rect());
@@ -117,7 +129,7 @@ void Canvas::fillDevicePath(const QPainterPath& path, const Paint& paint)
     _raster->settle(area);
     const unsigned opacity = toOpacity(paint.alpha * _alpha);
     if (!paint.pattern && opacity == OPAQUE) {
-        _raster->painter(_clip).fillPath(path, colour(paint.colour));
+        _raster->painter(_clip).fillPath(flattened(path), colour(paint.colour));
         return;
     }
     QImage coverage = coverageOf({&path, 1}, area);
@@ -165,12 +177,13 @@ void Canvas::fillPixels(const QRect& rect, const Paint& paint, double coverage)
     if (pixels.width() == 1)
         _raster->fillRows(rect, pixels, toOpacity(alpha));
     else
-        _raster->drawImage(pixels, rect.topLeft(), _clip, alpha, BlendMode::NORMAL);
+        _raster->drawImage(pixels, rect.topLeft(), rect, alpha, BlendMode::NORMAL);
 }
 
 QImage Canvas::shade(const QRect& area, const Paint& paint) const
 {
-    QImage pixels = paint.pattern->shade(area, _matrix);
+    // A column to spare, so that an image one pixel wide always stands for rows of one colour.
+    QImage pixels = paint.pattern->shade(area.adjusted(0, 0, 1, 0), _matrix);
     return _tint ? tinted(std::move(pixels), *_tint) : pixels;
 }
 

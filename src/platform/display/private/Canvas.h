@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QPainter>
 
+#include <functional>
 #include <span>
 
 namespace platform {
@@ -43,6 +44,9 @@ public:
     const Matrix& matrix() const { return _matrix; }
     const QRect& clip() const { return _clip; }
     Canvas clippedTo(const QRect& pixels) const;
+
+    /// Confines a painting to a box that lies in any frame.
+    void within(const Box& box, const Matrix& toDevice, const std::function<void(Canvas&)>& painting) const;
 
     /// An upright rectangle's edges are moved to the nearest pixel edges, so that neighbours meet without a seam. One
     /// that is too thin for that is anti-aliased.

@@ -59,6 +59,8 @@ bool HitTest::passesClips(const DisplayObject& object, Point point)
 
 bool HitTest::fills(const DisplayObject& mask, Point point)
 {
+    if (const auto shown = mask.scrollRect())
+        return shown->contains(point);
     if (mask.drawing() ? mask.drawing()->fills(point) : mask.hitsOwnShape(point))
         return true;
     return std::ranges::any_of(childrenAt(mask, point),

@@ -13,7 +13,7 @@
 namespace platform {
 
 /// How many device pixels beyond its geometry paint may land, through hairlines and snapping.
-inline constexpr double BLEED = 1;
+inline constexpr double BLEED = 1.5;
 
 /// A colour as 0xAARRGGBB with the opacity multiplied into the channels.
 using Pixel = std::uint32_t;

@@ -93,7 +93,7 @@ void Raster::drawImage(const QImage& image, QPoint position, const QRect& clip, 
     else
         settle(rect);
     if (mode == BlendMode::NORMAL) {
-        painter(clip, {}, alpha).drawImage(rect.topLeft(), image, rect.translated(-position));
+        painter(_area, {}, alpha).drawImage(rect.topLeft(), image, rect.translated(-position));
         return;
     }
     const auto source = blockOf(image, rect.topLeft() - position);

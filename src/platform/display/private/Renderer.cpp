@@ -39,19 +39,6 @@ QImage layerOf(const QRect& area, const Matrix& matrix, const Painting& painting
 
 }  // namespace
 
-template <class Painting>
-void Renderer::clipped(Canvas& canvas, const Box& box, const Matrix& toDevice, const Painting& painting)
-{
-    const bool upright = keepsAxes(toDevice);
-    canvas._clip &= upright ? snapped(box.mapped(toDevice)) : pixelsAround(box.mapped(toDevice));
-    if (canvas._clip.isEmpty())
-        return;
-    std::optional<Stencil> stencil;
-    if (!upright)
-        stencil.emplace(*canvas._raster, canvas._clip, std::vector{devicePath(box, toDevice)});
-    painting();
-}
-
 void Renderer::paintChild(const DisplayObject& object, const Canvas& outer)
 {
     Canvas canvas = outer;
@@ -106,7 +93,7 @@ void Renderer::paintMasked(const DisplayObject& object, Canvas& canvas)
     const DisplayObject& mask = *object._extras->mask;
     const Matrix toDevice = followedBy(object._extras->maskPlacement, canvas._matrix);
     if (const auto rectangle = maskRectangle(mask)) {
-        clipped(canvas, *rectangle, toDevice, [&] { paintWithEffects(object, canvas); });
+        canvas.within(*rectangle, toDevice, [&](Canvas& inside) { paintWithEffects(object, inside); });
         return;
     }
     std::vector<QPainterPath> paths;
@@ -135,7 +122,7 @@ void Renderer::paintWithEffects(const DisplayObject& object, Canvas& canvas)
 void Renderer::paintScrolled(const DisplayObject& object, Canvas& canvas)
 {
     if (const auto& shown = object._extras->scrollRect)
-        clipped(canvas, Box::of(shown), canvas._matrix, [&] { paintContent(object, canvas); });
+        canvas.within(Box::of(shown), canvas._matrix, [&](Canvas& inside) { paintContent(object, inside); });
     else
         paintContent(object, canvas);
 }
@@ -152,6 +139,8 @@ void Renderer::paintContent(const DisplayObject& object, Canvas& canvas)
 
 std::optional<Box> Renderer::maskRectangle(const DisplayObject& mask)
 {
+    if (const auto shown = mask.scrollRect())
+        return Box::of(shown);
     if (const Sprite* container = mask.asContainer(); container && container->numChildren() > 0)
         return {};
     return mask.drawing() ? mask.drawing()->soleRectangle() : Box::of(mask.ownBounds());
@@ -163,12 +152,15 @@ void Renderer::collectMask(const DisplayObject& mask, const Matrix& toDevice, co
     const auto fromDevice = toDevice.inverted();
     if (!fromDevice)
         return;
+    if (const auto rectangle = maskRectangle(mask)) {
+        if (rectangle->exists())
+            paths.push_back(devicePath(*rectangle, toDevice));
+        return;
+    }
     const Box visible = toBox(clip).mapped(*fromDevice);
     if (mask.drawing()) {
         for (const QPainterPath& path : mask.drawing()->fillPaths(visible))
             paths.push_back(toTransform(toDevice).map(path));
-    } else if (const auto bounds = mask.ownBounds()) {
-        paths.push_back(devicePath(Box::of(bounds), toDevice));
     }
     if (const Sprite* container = mask.asContainer()) {
         container->childBounds().search(visible, [&](int index) {

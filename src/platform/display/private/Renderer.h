@@ -24,13 +24,10 @@ private:
     static void paintScrolled(const DisplayObject& object, Canvas& canvas);
     static void paintContent(const DisplayObject& object, Canvas& canvas);
 
-    /// The one rectangle that a mask consists of, if it does.
+    /// The one rectangle that a mask consists of, if it does. Text, a bitmap and a scroll rectangle count as one.
     static std::optional<Box> maskRectangle(const DisplayObject& mask);
     static void collectMask(const DisplayObject& mask, const Matrix& toDevice, const QRect& clip,
                             std::vector<QPainterPath>& paths);
-
-    template <class Painting>
-    static void clipped(Canvas& canvas, const Box& box, const Matrix& toDevice, const Painting& painting);
 };
 
 }  // namespace platform

@@ -54,6 +54,22 @@ Block<const Pixel> blockOf(const QImage& image, QPoint from)
     return {rowOf(image, from.y()) + from.x(), image.width()};
 }
 
+QPainterPath flattened(const QPainterPath& devicePath)
+{
+    constexpr double FINENESS = 4;
+    constexpr double STEPS_PER_PIXEL = 64;
+    QPainterPath result;
+    result.setFillRule(devicePath.fillRule());
+    for (QPolygonF& polygon : devicePath.toSubpathPolygons(QTransform::fromScale(FINENESS, FINENESS))) {
+        for (QPointF& point : polygon) {
+            point *= STEPS_PER_PIXEL / FINENESS;
+            point = QPointF(std::round(point.x()), std::round(point.y())) / STEPS_PER_PIXEL;
+        }
+        result.addPolygon(polygon);
+    }
+    return result;
+}
+
 QImage coverageOf(std::span<const QPainterPath> devicePaths, const QRect& area)
 {
     QImage coverage = Raster::blankImage(area.size());
@@ -61,7 +77,7 @@ QImage coverageOf(std::span<const QPainterPath> devicePaths, const QRect& area)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-area.topLeft());
     for (const QPainterPath& path : devicePaths)
-        painter.fillPath(path, Qt::white);
+        painter.fillPath(flattened(path), Qt::white);
     return coverage;
 }
 

@@ -28,6 +28,10 @@ inline constexpr int PIXELS_AT_ONCE = 8;
 /// The pixels of an image from a point on.
 Block<const Pixel> blockOf(const QImage& image, QPoint from);
 
+/// The path as straight lines between points of the rasteriser's own grid, so that it is rounded alike wherever the
+/// origin of the image lies.
+QPainterPath flattened(const QPainterPath& devicePath);
+
 /// How much of each pixel of an area the paths cover, as the opacity of white.
 QImage coverageOf(std::span<const QPainterPath> devicePaths, const QRect& area);
 

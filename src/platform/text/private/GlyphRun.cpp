@@ -1,6 +1,7 @@
 #include "platform/text/private/GlyphRun.h"
 
 #include "platform/display/private/Canvas.h"
+#include "platform/display/private/Frames.h"
 #include "platform/display/private/Raster.h"
 #include "platform/text/private/GlyphFont.h"
 
@@ -14,12 +15,14 @@ namespace platform {
 
 namespace {
 
-/// A glyph is kept at this many positions within a pixel.
+/// A glyph is kept at this many positions across a pixel, and unless it is upright, as many down.
 constexpr int PHASES = 4;
 
-/// Font sizes in device pixels.
-constexpr double SMALLEST_KEPT = 4;
+/// A font size in device pixels.
 constexpr double LARGEST_KEPT = 128;
+
+/// Where round its origin a glyph is looked for.
+constexpr Box ROOM_IN_EMS{-0.5, -1.5, 1.5, 0.5};
 
 constexpr qsizetype MOST_KEPT_BYTES = 16 << 20;
 
@@ -31,11 +34,11 @@ struct GlyphPicture {
     bool special = false;
 };
 
-/// The pictures of one font at one size, by glyph and phase.
+/// The pictures of one font at one size and slant, by glyph and phase.
 using Sheet = std::unordered_map<std::uint32_t, GlyphPicture>;
 
 struct Sheets {
-    std::map<std::pair<const GlyphFont*, double>, Sheet> all;
+    std::map<std::tuple<const GlyphFont*, double, double, double, double>, Sheet> all;
     qsizetype bytes = 0;
 };
 
@@ -75,46 +78,49 @@ GlyphPicture cropped(const QImage& image, QPoint origin)
     return {image.copy(ink), ink.topLeft() - origin};
 }
 
-GlyphPicture takePicture(GlyphFont& font, double size, std::uint32_t index, int phase)
+GlyphPicture takePicture(const GlyphRun& run, std::uint32_t index, const Matrix& matrix)
 {
-    const int em = pixelIndex(std::ceil(size));
-    const QPoint origin(em / 2, 3 * em / 2);
-    QImage image = Raster::blankImage({2 * em, 2 * em});
+    const QRect room = pixelsAround(ROOM_IN_EMS.mapped(Matrix().scale(run.size, run.size).concat(matrix)));
+    QImage image = Raster::blankImage(room.size());
+    if (image.isNull())
+        return {};
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::VerticalSubpixelPositioning);
     painter.setPen(Qt::white);
-    const GlyphRun::Glyph glyph{index, {1.0 * phase / PHASES, 0}};
-    drawGlyphs(painter, font.atSize(size), {&glyph, 1}, {1.0 * origin.x(), 1.0 * origin.y()});
+    painter.setTransform(toTransform(Matrix(matrix).translate(-room.x(), -room.y())));
+    const GlyphRun::Glyph glyph{index, {}};
+    drawGlyphs(painter, run.font->atSize(run.size), {&glyph, 1}, {});
     painter.end();
-    return cropped(image, origin);
+    return cropped(image, -room.topLeft());
 }
 
 /// False, with nothing painted, for a run that cannot be made of kept pictures.
 bool stamp(const GlyphRun& run, Canvas& canvas, Point origin)
 {
     const Matrix& matrix = canvas.matrix();
-    const double size = run.size * matrix.a;
-    if (matrix.b != 0 || matrix.c != 0 || matrix.a != matrix.d || !(size >= SMALLEST_KEPT && size <= LARGEST_KEPT))
+    const double size = run.size;
+    if (!(size * largestScale(matrix) <= LARGEST_KEPT))
         return false;
     auto& sheets = classWide<Sheets>();
     if (sheets.bytes > MOST_KEPT_BYTES)
         sheets = {};
-    Sheet& sheet = sheets.all[{run.font, size}];
+    Sheet& sheet = sheets.all[{run.font, size * matrix.a, size * matrix.b, size * matrix.c, size * matrix.d}];
 
     QVarLengthArray<Canvas::Stamp, 64> stamps;
     for (const auto& glyph : run.glyphs) {
         const Point at = matrix.map(origin + glyph.position);
-        const int steps = snap(at.x * PHASES);
-        const int phase = steps & (PHASES - 1);
-        const auto [entry, isNew] = sheet.try_emplace(glyph.index * PHASES + phase);
+        const QPoint steps(snap(at.x * PHASES), matrix.b == 0 ? snap(at.y) * PHASES : snap(at.y * PHASES));
+        const QPoint phase(steps.x() & (PHASES - 1), steps.y() & (PHASES - 1));
+        const auto [entry, isNew] = sheet.try_emplace((glyph.index * PHASES + phase.x()) * PHASES + phase.y());
         GlyphPicture& picture = entry->second;
         if (isNew) {
-            picture = takePicture(*run.font, size, glyph.index, phase);
+            const QPointF shift = QPointF(phase) / PHASES;
+            picture = takePicture(run, glyph.index, {matrix.a, matrix.b, matrix.c, matrix.d, shift.x(), shift.y()});
             sheets.bytes += picture.coverage.sizeInBytes() + static_cast<qsizetype>(sizeof *entry);
         }
         if (picture.special)
             return false;
-        stamps.append({&picture.coverage, QPoint((steps - phase) / PHASES, snap(at.y)) + picture.offset});
+        stamps.append({&picture.coverage, (steps - phase) / PHASES + picture.offset});
     }
     canvas.fillStamps(stamps, run.colour);
     return true;

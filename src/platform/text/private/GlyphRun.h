@@ -19,7 +19,7 @@ struct GlyphRun {
         Point position;
     };
 
-    /// Upright text of ordinary sizes is put together from kept pictures of its glyphs; Qt draws the rest.
+    /// Text of ordinary sizes is put together from kept pictures of its glyphs; Qt draws the rest.
     void paint(Canvas& canvas, Point origin) const;
 
     GlyphFont* font = nullptr;

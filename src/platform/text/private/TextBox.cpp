@@ -1,7 +1,6 @@
 #include "platform/text/private/TextBox.h"
 
 #include "platform/display/private/Canvas.h"
-#include "platform/display/private/Frames.h"
 #include "platform/display/private/Limits.h"
 #include "platform/display/private/Paint.h"
 #include "platform/text/TextField.h"
@@ -180,17 +179,7 @@ void TextBox::paintText(Canvas& canvas) const
 
     // Text that is cut off stays clear of the border.
     const Box clip = Box::of(bounds().inflated(tooWide ? -std::min(GUTTER, width()) / 2 : 0, 0));
-    Canvas inside = canvas.clippedTo(snapped(clip.mapped(canvas.matrix())));
-    if (inside.clip().isEmpty())
-        return;
-    if (keepsAxes(canvas.matrix()))
-        return paintLines(inside);
-
-    QPainter& painter = inside.painter();
-    painter.save();
-    painter.setClipRect(toRectF(clip), Qt::IntersectClip);
-    paintLines(inside);
-    painter.restore();
+    canvas.within(clip, canvas.matrix(), [this](Canvas& inside) { paintLines(inside); });
 }
 
 void TextBox::paintLines(Canvas& canvas) const

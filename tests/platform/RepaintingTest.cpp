@@ -1,0 +1,196 @@
+#include "base/Number.h"
+#include "drive/Driver.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+constexpr int SIDE = 160;
+
+/// A display list that changes at random, in every way that affects its pixels.
+class RestlessScene {
+public:
+    RestlessScene(Stage& stage, unsigned seed) : _random(seed)
+    {
+        _root = stage.addNew<Sprite>();
+        _root->scaleTo(pick<double>({1, 1.5, 2.625}));
+        _objects.push_back(_root->addNew<Sprite>());
+        for (int count = 0; count < 12; ++count)
+            add();
+    }
+
+    void change()
+    {
+        const auto object = pick(_objects);
+        const std::function<void()> changes[] = {
+            [&] { add(); },
+            [&] { object->moveTo(length() - 10, length() - 10); },
+            [&] { object->y(object->y() + below(9) - 4); },
+            [&] {
+                object->rotation(pick<double>({0, 0, 90, 33}));
+            },
+            [&] {
+                object->scaleX(pick<double>({1, 1, 0.6, -1, 1.7}));
+            },
+            [&] {
+                object->alpha(pick<double>({1, 1, 0.5, 0}));
+            },
+            [&] { object->visible(below(4) > 0); },
+            [&] { object->removeFromParent(); },
+            [&] { place(object); },
+            [&] { redraw(object); },
+            [&] { object->mask(below(3) == 0 ? pick(_objects) : nullptr); },
+            [&] { object->scrollRect(sometimes(rect())); },
+            [&] { object->blendMode(static_cast<BlendMode>(below(4))); },
+            [&] { object->colourTransform(sometimes(ColourTransform::solid(colour())).value_or(ColourTransform())); },
+            [&] {
+                object->filters(pick<std::vector<Filter>>({{}, {DropShadow()}, {InnerBevel(), DropShadow()}}));
+            },
+            [&] {
+                object->tilt(sometimes(Tilt{length(), 5, length(), {30, 30}}));
+            },
+            [&] { _picture->fillRect(rect(), colour() | 0xC0000000); },
+            [&] { make<BitmapData>(8, 8)->draw(object); },
+        };
+        changes[below(std::size(changes))]();
+    }
+
+private:
+    int below(std::size_t limit) { return static_cast<int>(_random() % limit); }
+    double length() { return below(600) / 10.0; }
+    Rect rect() { return {length() - 20, length() - 20, length(), length()}; }
+    Rgb colour() { return _random() & Colour::WHITE; }
+
+    template <class T>
+    T pick(const std::vector<T>& choices)
+    {
+        return choices[below(choices.size())];
+    }
+
+    template <class T>
+    std::optional<T> sometimes(T value)
+    {
+        return below(3) == 0 ? std::optional(value) : std::nullopt;
+    }
+
+    void add()
+    {
+        const auto object = pick<Ref<DisplayObject>>(
+            {make<Sprite>(), make<Sprite>(), make<Shape>(), make<Bitmap>(_picture), make<TextField>()});
+        object->moveTo(length(), length());
+        redraw(object);
+        place(object);
+        _objects.push_back(object);
+    }
+
+    void place(DisplayObject* object)
+    {
+        auto parent = pick(_objects).as<Sprite>();
+        if (const auto container = as<Sprite>(object); !parent || (container && container->contains(parent)))
+            parent = _root;
+        parent->addChildAt(object, below(parent->numChildren() + 1));
+    }
+
+    void redraw(DisplayObject* object)
+    {
+        if (const auto field = as<TextField>(object)) {
+            field->text(pick<std::string>({"Wj 12.5", "two\nlines", "a text too long for its box"}));
+            field->height(length());
+            field->border(below(3) == 0);
+            field->background(below(3) == 0);
+        } else if (const auto bitmap = as<Bitmap>(object)) {
+            bitmap->smoothing(below(2) == 0);
+        } else {
+            draw(as<Shape>(object) ? as<Shape>(object)->graphics() : as<Sprite>(object)->graphics());
+        }
+    }
+
+    void draw(Graphics& graphics)
+    {
+        if (below(2) == 0)
+            graphics.clear();
+        graphics.lineStyle(pick<double>({NOT_A_NUMBER, NOT_A_NUMBER, 0, 1, 5}), colour(), 1,
+                           static_cast<Graphics::Joints>(below(2)));
+        if (below(3) == 0)
+            graphics.beginGradientFill(
+                {{{colour(), 1, 0}, {colour(), 0.5, 255}}, {40, 30, pick<double>({0, 1, PI / 2})}});
+        else
+            graphics.beginFill(colour(), pick<double>({1, 1, 0.5}));
+        for (int figures = 1 + below(2); figures > 0; --figures) {
+            const Rect box = rect();
+            if (below(4) == 0)
+                graphics.curveTo(box.x, box.y, box.width, box.height);
+            else
+                graphics.drawRoundRect(box.x, box.y, box.width, box.height, pick<double>({0, 0, 15}));
+        }
+        graphics.endFill();
+    }
+
+    std::mt19937 _random;
+    Ref<Sprite> _root;
+    Ref<BitmapData> _picture = make<BitmapData>(20, 20, 0xFF336699);
+    std::vector<Ref<DisplayObject>> _objects;
+};
+
+class RepaintCounter : public HeadlessHost {
+public:
+    void repaintNeeded() override { ++requests; }
+
+    int requests = 0;
+};
+
+}  // namespace
+
+TEST(Repainting, PaintingWhatChangedEqualsPaintingEverything)
+{
+    HeadlessHost host({.screenWidth = SIDE, .screenHeight = SIDE});
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        host.stage()->removeChildren();
+        RestlessScene scene(*host.stage(), seed);
+        for (int frame = 0; frame < 60; ++frame) {
+            for (int changes = 0; changes <= frame % 3; ++changes)
+                scene.change();
+            const auto patched = host.pixels();
+            host.invalidateAll();
+            const auto whole = host.pixels();
+            const auto [differs, expected] = std::ranges::mismatch(patched, whole);
+            const auto at = differs - patched.begin();
+            ASSERT_TRUE(differs == patched.end())
+                << "seed " << seed << ", frame " << frame << ", at " << at % SIDE << ", " << at / SIDE << ": "
+                << std::hex << *differs << " for " << *expected;
+        }
+    }
+}
+
+TEST(Repainting, OnlyVisibleChangesAreAskedForAndPainted)
+{
+    RepaintCounter host;
+    auto hidden = host.stage()->addNew<Sprite>();
+    auto dot = host.stage()->addNew<Shape>();
+    hidden->visible(false);
+    dot->graphics().fillRect(Colour::BLACK, {0, 0, 10, 10});
+    dot->moveTo(50, 50);
+    host.paint();
+
+    host.requests = 0;
+    dot->moveTo(50, 50);
+    hidden->graphics().fillRect(Colour::BLACK, {0, 0, 100, 100});
+    EXPECT_EQ(host.requests, 0);
+    EXPECT_EQ(host.paint(), 0);
+
+    dot->moveTo(300, 600);
+    EXPECT_EQ(host.requests, 1);
+    EXPECT_LE(host.paint(), 2 * 14 * 14);
+    dot->removeFromParent();
+    EXPECT_EQ(host.requests, 2);
+}
+
+}  // namespace platform
