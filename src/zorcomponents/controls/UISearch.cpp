@@ -19,6 +19,16 @@ constexpr double COMPACT_NARROWING = 10;
 constexpr double ICON_INSET = 22.5;
 constexpr double MAGNIFIER_Y = 19;
 
+/// Turning the whole button instead would widen its bounds, and a list would leave that much more room for the bar.
+void drawDiagonally(Graphics& shape, const Rect& bar)
+{
+    const Matrix turn = Matrix().rotate(PI / 4);
+    const Point start = turn.map(bar.topLeft());
+    shape.moveTo(start.x, start.y);
+    for (const Point corner : {Point{bar.right(), bar.y}, bar.bottomRight(), Point{bar.x, bar.bottom()}})
+        shape.lineTo(turn.map(corner).x, turn.map(corner).y);
+}
+
 }  // namespace
 
 void UISearch::construct(Sprite* screen, const Xml& xml, const Attributes& attributes)
@@ -110,7 +120,6 @@ void UISearch::makeClearButton()
 {
     _clear = addNew<Sprite>();
     _clear->moveTo(_attributes.width - ICON_INSET, HEIGHT / 2);
-    _clear->rotation(45);
     _clear->addEventListener(PointerEvent::UP, this, &UISearch::clearText);
 
     Graphics& button = _clear->graphics();
@@ -119,9 +128,8 @@ void UISearch::makeClearButton()
     button.beginFill(_iconColour);
     button.drawCircle(0, 0, RADIUS);
     button.beginFill(elementOr(_colours, WINDOW, _attributes.colour()));
-    button.drawRect(-1, -LINE, 2, LINE - 1);
-    button.drawRect(-1, 1, 2, LINE - 1);
-    button.drawRect(-LINE, -1, 2 * LINE, 2);
+    for (const Rect& bar : {Rect{-1, -LINE, 2, LINE - 1}, Rect{-1, 1, 2, LINE - 1}, Rect{-LINE, -1, 2 * LINE, 2}})
+        drawDiagonally(button, bar);
     button.endFill();
 }
 
