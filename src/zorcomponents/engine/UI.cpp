@@ -208,8 +208,11 @@ void UI::clear(Sprite* item)
     const Ref<Sprite> container = item ? item : uiLayer().get();
     if (container)
         destroyChildren(*container);
-    if (state().root && (!item || item == state().root))
-        std::exchange(state().root, nullptr)->removeFromParent();
+    if (!container || container != state().root)
+        return;
+    state().root = nullptr;
+    destroyComponent(container);  // A root that scrolls or slides has timers of its own.
+    container->removeFromParent();
 }
 
 void UI::drawBackgroundColour(const Colours& colours, double width, double height, Sprite* target, double inset)
