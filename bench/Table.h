@@ -8,7 +8,8 @@
 namespace bench {
 
 inline constexpr int SCALE = 3;
-inline constexpr platform::Device PHONE{1080, 1920, SCALE* platform::Device::REFERENCE_DPI};
+inline constexpr double DPI = SCALE * platform::Device::REFERENCE_DPI;
+inline constexpr platform::Device PHONE{1080, 1920, DPI};
 
 inline constexpr int COLUMNS = 20;
 inline constexpr int COLUMN_WIDTH = 60;
