@@ -37,8 +37,6 @@ protected:
     static constexpr Rgb TEXT_COLOUR7 = 0x6666CC;
     static constexpr double CONTROL_CURVE = 12;
 
-    static Words extractData(const Xml& element);
-
     void initialise(const Words& words) override;
     void tapped() override;
     void colourButtons();

@@ -1,8 +1,15 @@
 #include "extendedZorness/engine/ExtendedTags.h"
 
+#include "extendedZorness/controls/UIIcons.h"
+#include "extendedZorness/controls/UILine.h"
+#include "extendedZorness/controls/UISegmentedControl.h"
 #include "extendedZorness/grids/UILongDataGrid.h"
 #include "extendedZorness/grids/UISpecialDataGrid.h"
 #include "extendedZorness/lists/UIListHorizontal.h"
+#include "extendedZorness/navigators/UIScreens.h"
+#include "extendedZorness/pictures/UIImageX.h"
+#include "extendedZorness/pictures/UISkin.h"
+#include "extendedZorness/scrollers/UIScrollHorizontal.h"
 #include "extendedZorness/scrollers/UIScrollTouchGrids.h"
 
 namespace extendedZorness {
@@ -13,6 +20,7 @@ TagTable extendedTags()
     return {
         // Scrollers and lists
         {"scrollXY", factory<UIScrollXY>},
+        {"scrollHorizontal", factory<UIScrollHorizontal>},
         {"listHorizontal", factory<UIListHorizontal>},
 
         // Grids
@@ -25,10 +33,17 @@ TagTable extendedTags()
         {"scrollTouchGrids", factory<UIScrollTouchGrids>},
 
         // Pictures
+        {"imageX", factory<UIImageX>},
+        {"image9", factory<UIImage9>},
+        {"skin", factory<UISkin>},
 
         // Controls
+        {"icons", factory<UIIcons>},
+        {"segmentedControl", factory<UISegmentedControl>},
+        {"line", factory<UILine>},
 
         // Navigators
+        {"screens", factory<UIScreens>},
 
         // Dials
 

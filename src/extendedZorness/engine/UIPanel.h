@@ -18,6 +18,8 @@ public:
 protected:
     static constexpr double PADDING = 16;
 
+    Ref<DisplayObject> parseBlock(const Xml& xml, Attributes& attributes, std::string_view mode, bool row) override;
+
     double _totalWidth = 0;
     double _totalHeight = 0;
 };

@@ -2,12 +2,11 @@
 
 #include "base/Number.h"
 #include "base/Text.h"
-#include "platform/system/Device.h"
+#include "zorcomponents/core/Density.h"
 #include "zorcomponents/core/Pictures.h"
 #include "zorcomponents/engine/UI.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zorcomponents {
 
@@ -15,18 +14,6 @@ namespace {
 
 constexpr double BORDER = 2;
 constexpr double ROUNDED_CORNER = 6;
-
-/// A density variant, and the densities in dots per inch that it serves.
-struct Variant {
-    std::string_view attribute;
-    double from;
-    double below;
-};
-
-constexpr std::array VARIANTS = {
-    Variant{"ldpi", 0, 160},  Variant{"mdpi", 0, 240},          Variant{"hdpi", 0, 320},
-    Variant{"xhdpi", 0, 400}, Variant{"xxhdpi", 400, INFINITE},
-};
 
 }  // namespace
 
@@ -78,9 +65,7 @@ void UIImage::text(const Value& source)
 
 void UIImage::sizeText(std::string_view text)
 {
-    std::string compact(text);
-    std::erase_if(compact, isWhiteSpace);
-    const auto parts = split(compact, ",");
+    const auto parts = pictureEntries(text);
     _width = leadingNumber(parts[0]);
     _height = parts.size() > 1 ? leadingNumber(parts[1]) : _width;
 
@@ -151,14 +136,9 @@ void UIImage::pixelSnappedImageName(std::string_view name)
 
 void UIImage::data(const Xml& variants)
 {
-    const double density = Device::current().dpi;
-    for (const Variant& variant : VARIANTS) {
-        if (variants.has(variant.attribute) && density >= variant.from && density < variant.below) {
-            pixelSnappedImageName(variants.attribute(variant.attribute));
-            return;
-        }
-    }
-    if (variants.has("image"))
+    if (const std::string name = densityPicture(variants); !name.empty())
+        pixelSnappedImageName(name);
+    else if (variants.has("image"))
         text(variants.attribute("image"));
 }
 

@@ -74,7 +74,7 @@ void UISearch::drawOutline(bool)
     _over->graphics().clear();
     if (!_alt)
         drawBar(barColour);
-    drawMagnifier();
+    drawMagnifier({ICON_INSET, MAGNIFIER_Y});
 
     graphics().clear();
     graphics().fillRect(_attributes.style7() ? windowColour : Colour::darken(barColour, -SHADE),
@@ -106,13 +106,13 @@ void UISearch::drawBar(Rgb colour)
     over.fillRect(dark, {0, HEIGHT, _attributes.width, 2});
 }
 
-void UISearch::drawMagnifier()
+void UISearch::drawMagnifier(Point lens)
 {
     Graphics& over = _over->graphics();
     over.lineStyle(2, _iconColour);
-    over.drawCircle(ICON_INSET, MAGNIFIER_Y, LINE);
-    over.moveTo(ICON_INSET + LINE - 1, MAGNIFIER_Y + LINE - 1);
-    over.lineTo(ICON_INSET + LINE + 2, MAGNIFIER_Y + LINE + 2);
+    over.drawCircle(lens.x, lens.y, LINE);
+    over.moveTo(lens.x + LINE - 1, lens.y + LINE - 1);
+    over.lineTo(lens.x + LINE + 2, lens.y + LINE + 2);
     over.noLine();
 }
 

@@ -31,7 +31,7 @@ protected:
 
     /// Empties and focuses the field, and sends no `TEXT_INPUT`.
     void clearText();
-    void drawMagnifier();
+    void drawMagnifier(Point lens);
 
     /// Drawn above the field.
     Ref<Shape> _over;

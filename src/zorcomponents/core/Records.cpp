@@ -12,4 +12,12 @@ Value recordOfElement(const Xml& element)
     return record;
 }
 
+std::vector<std::string> labelsOf(const Xml& data)
+{
+    std::vector<std::string> labels;
+    for (const Xml& item : data.elements())
+        labels.push_back(item.attribute("label", item.name()));
+    return labels;
+}
+
 }  // namespace zorcomponents

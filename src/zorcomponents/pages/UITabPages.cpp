@@ -1,10 +1,9 @@
 #include "zorcomponents/pages/UITabPages.h"
 
 #include "base/Number.h"
-#include "base/Text.h"
 #include "platform/input/InputEvents.h"
-#include "platform/system/Device.h"
 #include "zorcomponents/controls/UITabButton.h"
+#include "zorcomponents/core/Density.h"
 #include "zorcomponents/core/Pictures.h"
 #include "zorcomponents/core/Records.h"
 
@@ -13,25 +12,6 @@ namespace zorcomponents {
 namespace {
 
 constexpr int BAR_GLOSS = 96;
-
-/// The key of an item's picture for the densities from `lowest` up to `below`.
-struct Density {
-    std::string_view key;
-    double lowest;
-    double below;
-};
-
-constexpr Density DENSITIES[] = {
-    {"ldpi", 0, 160}, {"mdpi", 0, 240}, {"hdpi", 0, 320}, {"xhdpi", 0, 400}, {"xxhdpi", 400, INFINITE},
-};
-
-bool suitsScreen(const Xml& data)
-{
-    if (!data.has("size"))
-        return true;
-    const std::string size = toUpper(data.attribute("size"));
-    return size.ends_with("DPI") && leadingNumber(size) >= Device::current().dpi;
-}
 
 }  // namespace
 
@@ -99,12 +79,8 @@ void UITabPages::drawTabButtonBackground()
 
 void UITabPages::extractData(const Xml& xml)
 {
-    for (const Xml& data : xml.elements("data")) {
-        if (suitsScreen(data)) {
-            xmlData(data);
-            return;
-        }
-    }
+    if (const Xml data = dataForDensity(xml))
+        xmlData(data);
 }
 
 void UITabPages::xmlData(const Xml& element)
@@ -137,11 +113,10 @@ Ref<PictureClass> UITabPages::imageAttributeClass(const Value& item)
         return value.isObject() ? value.object<PictureClass>() : pictureNamed(value.text());
     };
 
-    const double dpi = Device::current().dpi;
-    for (const Density& density : DENSITIES) {
-        if (item[density.key].flag() && dpi >= density.lowest && dpi < density.below) {
+    for (std::string_view key : densityKeys()) {
+        if (item[key].flag()) {
             _pixelSnapping = true;
-            return picture(item[density.key]);
+            return picture(item[key]);
         }
     }
     return item["image"].flag() ? picture(item["image"]) : nullptr;

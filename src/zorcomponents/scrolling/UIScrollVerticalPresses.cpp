@@ -4,6 +4,7 @@
 #include "platform/input/InputEvents.h"
 #include "platform/system/Application.h"
 #include "zorcomponents/controls/UIInput.h"
+#include "zorcomponents/core/IPressable.h"
 #include "zorcomponents/forms/UIForm.h"
 
 #include <utility>
@@ -59,7 +60,7 @@ Ref<DisplayObject> UIScrollVertical::searchHit(const Sprite* container)
         auto component = child.as<IComponentUI>();
         if (child.as<UILabel>() || (component && !component->clickable()))
             return {};
-        if (auto inner = child.as<Sprite>(); inner && child.as<IContainerUI>())
+        if (auto inner = child.as<Sprite>(); inner && child.as<IContainerUI>() && !child.as<IPressable>())
             return searchHit(inner);
         return inBounds(child, finger.x, finger.y) ? child : Ref<DisplayObject>();
     });
