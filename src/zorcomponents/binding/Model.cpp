@@ -288,8 +288,6 @@ void Model::fillOwner(const Value& data) const
         list->data(data);
     else if (const auto form = page().as<UIForm>())
         form->data(data);
-    else if (const auto list = page().as<UIList>())
-        list->data(data);
 }
 
 Ref<Sprite> Model::page() const
