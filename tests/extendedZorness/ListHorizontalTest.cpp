@@ -25,8 +25,10 @@ TEST_F(ListHorizontal, CellsStandSideBySideAlsoAfterAResize)
         EXPECT_EQ(list->scrollPositionX(), 640);
     }
 
-    open("", 3);
+    open("showPressed='true'", 3);
+    list->index(1);
     driver.resize(200, 640);
+    EXPECT_EQ(highlight(), (Rect{201, 0, 200, 640}));
     EXPECT_EQ(driver.find("label_2")->x(), 408);
     list->scrollPositionX(5000);
     EXPECT_EQ(list->scrollPositionX(), 400);

@@ -164,8 +164,10 @@ TEST_F(GroupedList, NewDataKeepsTheScrollPositionWithinTheRange)
     const Value groups = Value::list({numbered(1), numbered(30)});
     openTag("groupedList", "", ROW, groups);
     list->group(1);
+    list->setIndex(29, false, false, true);
     list->setIndex(10, false, true);
     list->data(groups);
+    EXPECT_TRUE(highlight().empty());
     EXPECT_EQ(list->scrollPositionY(), 45 + 40 + 45 + 400);
     list->data(Value::list().append(numbered(20)));
     EXPECT_EQ(list->scrollPositionY(), 45 + 800 - 640 + 3 * 8);

@@ -178,8 +178,10 @@ void UIListHorizontal::illuminate(int pressedCell, bool dispatch, bool show)
         return;
     _pressedCell = cell;
     _row = _autoLayout ? rowCell(cell) : nullptr;
-    if (show && _highlightPressed)
+    if (show && _highlightPressed) {
         _highlight->graphics().fillRect(HIGHLIGHT, highlightBox());
+        _highlightIsOn = true;
+    }
     activate(dispatch);
 }
 
