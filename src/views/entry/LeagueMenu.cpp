@@ -1,0 +1,122 @@
+#include "views/entry/LeagueMenu.h"
+
+#include "korbalt/CustomDividedList.h"
+#include "theme/Styles.h"
+#include "views/data/DataGrids.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/engine/UI.h"
+#include "zorcomponents/pages/UINavigation.h"
+
+#include <fmt/format.h>
+
+namespace views {
+
+namespace {
+
+constexpr Rgb HEADING_COLOUR = 0x033366;
+constexpr Rgb HEADING_TEXT_COLOUR = 0xB5BACC;
+constexpr Rgb HEADING_SHADOW_COLOUR = 0x002244;
+
+struct State {
+    Weak<Sprite> screen;
+    Weak<CustomDividedList> list;
+    Weak<UINavigation> navigation;
+
+    /// The leagues that came before the list was built.
+    Value waiting;
+};
+
+State& state()
+{
+    return classWide<State>();
+}
+
+Xml leagueRenderer()
+{
+    return Xml::literal(fmt::format(R"(
+        <renderer gapV="0">
+            <label id="label">{}</label>
+            <label id="subtitle">{}</label>
+        </renderer>)",
+                                    Styles::APPLY, Styles::SMALL_DARK_GREY));
+}
+
+void rowTapped()
+{
+    // On these tabs the rows are those of live scoring, or of the trade wizard.
+    const int tab = SlideOutNavigation::tabBarIndex();
+    if (tab == SlideOutNavigation::SCORING_TAB || tab == SlideOutNavigation::TRANSACTIONS_TAB)
+        return;
+
+    DataGrids::dataGrids()->scrollPositionX(0);
+    state().screen->dispatchEvent(LeagueMenu::CLICKED_END);
+}
+
+void bindControls()
+{
+    state().list = UI::findViewById<CustomDividedList>("leaguesList");
+    state().navigation = UI::findViewById<UINavigation>("selectLeagueNav");
+    state().list->addEventListener(UIList::CLICKED_END, rowTapped);
+    state().list->renderer(leagueRenderer());
+    if (!state().waiting.isNone())
+        LeagueMenu::data(std::exchange(state().waiting, {}));
+}
+
+}  // namespace
+
+Xml LeagueMenu::layout()
+{
+    return Xml::literal(fmt::format(R"(
+        <navigation id="selectLeagueNav" title="Select League" colour="#001133">
+            <korbaltList id="leaguesList" lineGap="0" autoLayout="true" background="#222243,#FFFFFF" groupSpacing="0"
+                         inactiveColour="#3333CC" colour="#CCCCCC" headingColour="#033366" scrollBarColour="#DDDDDD"
+                         headingTextColour="#B5BACC" headingShadowColour="#002244">{}</korbaltList>
+        </navigation>)",
+                                    leagueRenderer().markup()));
+}
+
+void LeagueMenu::construct(Sprite* screen)
+{
+    state().screen = screen;
+    Pages::whenBuilt(Pages::TABS, bindControls);
+}
+
+Ref<UIDividedList> LeagueMenu::leaguesList()
+{
+    return state().list.lock();
+}
+
+void LeagueMenu::leaguesListClear()
+{
+    if (const auto list = leaguesList())
+        list->visible(false);
+}
+
+void LeagueMenu::data(const Value& leagues)
+{
+    const auto list = state().list.lock();
+    if (!list) {
+        state().waiting = leagues;
+        return;
+    }
+
+    list->renderer(leagueRenderer());
+    list->highlightGroup(false);
+    setHeading();
+    list->headingTextColour(HEADING_TEXT_COLOUR);
+    list->headingShadowColour(HEADING_SHADOW_COLOUR);
+    list->headingColour(HEADING_COLOUR);
+    list->data(leagues);
+    list->visible(true);
+    list->scrollPositionY(0);
+    list->clickRow(true);
+}
+
+void LeagueMenu::setHeading()
+{
+    if (const auto navigation = state().navigation.lock())
+        navigation->title("Select League");
+}
+
+}  // namespace views

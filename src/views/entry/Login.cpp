@@ -1,0 +1,179 @@
+#include "views/entry/Login.h"
+
+#include "base/Markup.h"
+#include "base/Text.h"
+#include "model/transport/JSONRequest.h"
+#include "model/transport/Session.h"
+#include "platform/input/InputEvents.h"
+#include "platform/system/Application.h"
+#include "platform/system/LocalStore.h"
+#include "platform/system/Settings.h"
+#include "theme/Pictures.h"
+#include "theme/Styles.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/controls/UIButton.h"
+#include "zorcomponents/controls/UIInput.h"
+#include "zorcomponents/engine/UI.h"
+
+#include <fmt/format.h>
+
+namespace views {
+
+namespace {
+
+constexpr std::string_view STORE = "login";
+constexpr std::string_view USERNAME_KEY = "username";
+constexpr std::string_view PASSWORD_KEY = "password";
+constexpr std::string_view COOKIE_KEY = "cookie";
+
+constexpr const char* ALL_BUT_THE_BLANK = "^ ";
+
+struct State {
+    Weak<Sprite> screen;
+    Weak<UIInput> username;
+    Weak<UIInput> password;
+    LocalStore plainStore{STORE, LocalStore::Protection::PLAIN};
+    LocalStore protectedStore{STORE, LocalStore::Protection::PROTECTED};
+};
+
+State& state()
+{
+    return classWide<State>();
+}
+
+/// It comes from the settings, so neither a redirect nor the administrator's page moves it.
+std::string registrationPage()
+{
+    const std::string webHost = Settings::value(Settings::WEB_HOST);
+    return fmt::format("https://{}/registerUser.go",
+                       webHost.empty() ? Settings::value(Settings::SERVICE_HOST) : webHost);
+}
+
+std::string withoutWhiteSpace(std::string text)
+{
+    std::erase_if(text, isWhiteSpace);
+    return text;
+}
+
+/// The administrator's user name is half of a secret, and so is kept where the password is.
+void storeUsername(const std::string& username)
+{
+    const bool secret = !username.empty() && username == Settings::value(Settings::ADMIN_USER);
+    (secret ? state().protectedStore : state().plainStore).write(USERNAME_KEY, username);
+    (secret ? state().plainStore : state().protectedStore).remove(USERNAME_KEY);
+}
+
+std::optional<std::string> storedUsername()
+{
+    const auto plain = state().plainStore.read(USERNAME_KEY);
+    return plain ? plain : state().protectedStore.read(USERNAME_KEY);
+}
+
+Ref<UIInput> bindField(std::string_view id, const std::optional<std::string>& stored)
+{
+    auto field = UI::findViewById<UIInput>(id);
+    field->inputField()->restrict(ALL_BUT_THE_BLANK);
+    if (stored)
+        field->text(*stored);
+    return field;
+}
+
+void signIn()
+{
+    const bool administrator = Login::isAdministrator(state().username->text(), state().password->text());
+    state().screen->dispatchEvent(administrator ? Login::ADMIN : Login::LOGIN_ATTEMPT);
+}
+
+}  // namespace
+
+Xml Login::layout()
+{
+    return Xml::literal(fmt::format(R"(
+        <vertical background="#222244">
+            <skin>{background}</skin>
+            <vertical id="centred" width="200" alignH="centre">
+                <image>200,40</image>
+                <input id="username" prompt="username" alignH="fill" background="#FFFFFF,#FFFFFF">
+                    <font size="20"/>
+                </input>
+                <input id="password" prompt="password" password="true" alignH="fill" background="#FFFFFF,#FFFFFF">
+                    <font size="20"/>
+                </input>
+                <button id="login" alignH="right" colour="#001122">{smallWhite}Login</button>
+                <imageX alignH="centre" pixelSnapping="true">{logos}</imageX>
+            </vertical>
+            <label id="register" alignV="centre" alignH="fill"><font color="#FFFFFF" size="12"/>{invitation}</label>
+            <label alignV="bottom">{smallBlue}version {version}</label>
+        </vertical>)",
+        fmt::arg("background", Pictures::SIGN_IN_BACKGROUND), fmt::arg("smallWhite", Styles::SMALL_WHITE),
+        fmt::arg("logos", Pictures::logos()),
+        fmt::arg("invitation", "To create a Korbalt account:     " + escapeMarkup(registrationPage())),
+        fmt::arg("smallBlue", Styles::SMALL_LIGHT_BLUE), fmt::arg("version", JSONRequest::VERSION)));
+}
+
+// This page shows from the start, so its controls are there already.
+void Login::construct(Sprite* screen)
+{
+    state().screen = screen;
+    state().username = bindField("username", storedUsername());
+    state().password = bindField("password", state().protectedStore.read(PASSWORD_KEY));
+    state().password->addEventListener(UIBlueText::ENTER, signIn);
+    UI::findViewById("login")->addEventListener(UIButton::CLICKED, signIn);
+
+    const auto link = UI::findViewById<InteractiveObject>("register");
+    link->mouseEnabled(true);
+    link->addEventListener(PointerEvent::DOWN, [] { Application::openUrl(registrationPage()); });
+}
+
+std::string Login::username()
+{
+    return withoutWhiteSpace(state().username->text());
+}
+
+std::string Login::password()
+{
+    return withoutWhiteSpace(state().password->text());
+}
+
+bool Login::isAdministrator(std::string_view username, std::string_view password)
+{
+    return !username.empty() && !password.empty() && username == Settings::value(Settings::ADMIN_USER) &&
+           password == Settings::value(Settings::ADMIN_PASSWORD);
+}
+
+void Login::clearFields()
+{
+    state().password->text("");
+}
+
+std::optional<std::string> Login::cookie()
+{
+    return state().protectedStore.read(COOKIE_KEY);
+}
+
+void Login::saveCookie(std::string_view token)
+{
+    storeUsername(username());
+    state().protectedStore.write(PASSWORD_KEY, password());
+    state().protectedStore.write(COOKIE_KEY, token);
+}
+
+void Login::clearCookie()
+{
+    clearFields();
+    state().protectedStore.remove(PASSWORD_KEY);
+    state().protectedStore.remove(COOKIE_KEY);
+}
+
+void Login::logout()
+{
+    state().username->text("");
+    clearCookie();
+    Session::end();
+    SlideOutNavigation::endSession();
+    state().screen->dispatchEvent(LOGGED_OUT);
+    Pages::pages()->goToPage(Pages::SIGN_IN, UIPages::SLIDE_RIGHT);
+}
+
+}  // namespace views

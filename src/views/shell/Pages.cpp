@@ -1,0 +1,92 @@
+#include "views/shell/Pages.h"
+
+#include "base/Number.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/engine/UI.h"
+
+namespace views {
+
+namespace {
+
+constexpr int SLIDE_FRAMES = 4;
+
+struct State {
+    Weak<UIPages> pages;
+    Weak<UIPages> tabpages;
+};
+
+State& state()
+{
+    return classWide<State>();
+}
+
+void bindTabPages()
+{
+    state().tabpages = UI::findViewById<UIPages>("tabpages");
+}
+
+/// The top-level move comes first, because it may be what builds the tab pages.
+void showTabPage(int page, std::string_view transition)
+{
+    Pages::pages()->goToPage(Pages::TABS, transition);
+    Pages::goToTabPage(page);
+}
+
+}  // namespace
+
+void Pages::construct(Sprite*)
+{
+    UIPages::STEPS = SLIDE_FRAMES;
+    state().pages = UI::findViewById<UIPages>("pages");
+    whenBuilt(TABS, bindTabPages);
+}
+
+Ref<UIPages> Pages::pages()
+{
+    return state().pages.lock();
+}
+
+Ref<UIPages> Pages::tabpages()
+{
+    return state().tabpages.lock();
+}
+
+Ref<UIForm> Pages::page(int number)
+{
+    return as<UIForm>(elementOr(pages()->pages(), number));
+}
+
+void Pages::whenBuilt(int number, const Handler& handler)
+{
+    page(number)->addEventListener(UIForm::LOADED, handler);
+}
+
+void Pages::goToTabPage(int page, std::string_view transition)
+{
+    if (const auto stack = tabpages())
+        stack->goToPage(page, transition);
+}
+
+void Pages::goToDataGrid(std::string_view transition)
+{
+    showTabPage(DATA_SCREEN, transition);
+    SlideOutNavigation::enableTabs(true);
+}
+
+void Pages::goToExtraDataGrid(std::string_view transition)
+{
+    showTabPage(EXTRA_GRID, transition);
+}
+
+void Pages::goToLeagueMenu(std::string_view transition)
+{
+    showTabPage(LEAGUE_LIST, transition);
+    SlideOutNavigation::enableTabs(false);
+}
+
+void Pages::goToNotLeagueMenu(std::string_view transition)
+{
+    showTabPage(LEAGUE_LIST, transition);
+}
+
+}  // namespace views

@@ -1,0 +1,188 @@
+#include "model/transport/LiveScoringRequest.h"
+#include "model/transport/PollingRequest.h"
+#include "platform/display/Stage.h"
+#include "platform/system/Application.h"
+#include "views/data/DataGrids.h"
+#include "views/entry/Admin.h"
+#include "views/entry/Login.h"
+#include "views/filters/FilterPages.h"
+#include "views/messages/ForumInput.h"
+#include "views/roster/PlayerProfile.h"
+#include "views/scoring/LiveScoring.h"
+#include "views/shell/Pages.h"
+#include "views/shell/Shell.h"
+#include "views/shell/SubMenu.h"
+#include "zorcomponents/engine/UI.h"
+
+namespace views {
+
+namespace {
+
+using Navigation = SlideOutNavigation;
+
+void stopLiveScoring()
+{
+    LiveScoringRequest::stopPolling();
+    LiveScoring::buttonsVisible(false);
+}
+
+/// Selects a tab. Live scoring never outlives its own.
+void selectTab(int index)
+{
+    if (index != Navigation::SCORING_TAB)
+        stopLiveScoring();
+    shell().member.tabIndex = index;
+    if (shell().tabBar)
+        shell().tabBar->index(index);
+}
+
+void stopPollingOfLastTab(int index)
+{
+    if (shell().member.lastTabIndex == index)
+        return;
+    stopLiveScoring();
+    PollingRequest::stopPolling();
+}
+
+void notePress(int index)
+{
+    auto& member = shell().member;
+
+    // Cancelling the call-out returns only to a tab bar that the member has used.
+    const bool returnsToNone = index == Navigation::TRANSACTIONS_TAB && !member.tabPressed;
+    member.lastTabIndex = returnsToNone ? Navigation::NO_TAB : member.tabIndex;
+    member.tabIndex = index;
+    member.tabPressed = true;
+}
+
+void showDataScreen()
+{
+    shell().send(Navigation::REFRESH_GRID);
+    Pages::goToTabPage(Pages::DATA_SCREEN);
+}
+
+void showOwnRoster()
+{
+    if (Navigation::mode() == Navigation::TEMPORARY_TEAM_ROSTER_MODE)
+        Navigation::cancelMode();
+    else
+        Navigation::teamRosterMode();
+    showDataScreen();
+}
+
+void showLiveScoring()
+{
+    LiveScoring::liveSummaryListClear();
+    Navigation::liveScoringMode();
+    shell().send(Navigation::SHOW_LIVE_SCORING);
+    Pages::goToNotLeagueMenu(UIPages::SLIDE_LEFT);
+}
+
+void showChat()
+{
+    shell().send(Navigation::CHAT_MODE);
+    shell().setMode(Navigation::CHAT_MODE);
+    ForumInput::chat();
+}
+
+void showAdministration()
+{
+    if (!shell().member.administrator)
+        return;
+    Pages::pages()->goToPage(Pages::ADMIN, UIPages::SLIDE_UP);
+    Admin::showInfo();
+}
+
+void runTab(int index)
+{
+    switch (index) {
+    case Navigation::LEAGUES_TAB:
+        return Navigation::leaguesListMode();
+    case Navigation::HOME_TAB:
+        Navigation::standingsMode();
+        return showDataScreen();
+    case Navigation::PLAYERS_TAB:
+        PlayerProfile::playerProfileListClear();
+        Navigation::playersMode();
+        return showDataScreen();
+    case Navigation::TEAM_TAB:
+        return showOwnRoster();
+    case Navigation::SCORING_TAB:
+        return showLiveScoring();
+    case Navigation::TRANSACTIONS_TAB:
+        return SubMenu::showMenu(Application::stage()->mouseX() * UI::scale());
+    case Navigation::CHAT_TAB:
+        return showChat();
+    case Navigation::HELP_TAB:
+        shell().send(Navigation::SHOW_HELP);
+        return shell().openHelp();
+    case Navigation::LOGOUT_TAB:
+        return Login::logout();
+    case Navigation::REPORT_TAB:
+        ForumInput::reportBug();
+        return Navigation::restoreTabBar();
+    case Navigation::ADMIN_TAB:
+        showAdministration();
+        return Navigation::restoreTabBar();
+    }
+}
+
+}  // namespace
+
+void Shell::tabPressed()
+{
+    const int index = Navigation::tabBarIndex();
+
+    shell().send(Navigation::CLEAR_STATE);
+    DataGrids::dataGrids()->scrollPositionX(0);
+    Navigation::clearWebView();
+    notePress(index);
+    stopPollingOfLastTab(index);
+    for (const char* collection : {"teamRoster", "players", "liveScoring"})
+        FilterPages::clearFilter(collection);
+    runTab(index);
+}
+
+int SlideOutNavigation::tabBarIndex()
+{
+    return shell().tabBar ? shell().tabBar->index() : NO_TAB;
+}
+
+void SlideOutNavigation::tabBarIndex(int index)
+{
+    stopPollingOfLastTab(index);
+    selectTab(index);
+}
+
+void SlideOutNavigation::restoreTabBar()
+{
+    if (shell().member.lastTabIndex != NO_TAB)
+        restoreTabButton();
+}
+
+void SlideOutNavigation::restoreTabButton()
+{
+    selectTab(shell().member.lastTabIndex);
+}
+
+void SlideOutNavigation::enableTabs(bool state)
+{
+    if (!shell().tabBar)
+        return;
+    shell().tabBar->enableLeagueTabs(state);
+    shell().tabBar->adminVisible(shell().member.administrator);
+}
+
+void SlideOutNavigation::enableAdmin()
+{
+    shell().member.administrator = true;
+}
+
+void SlideOutNavigation::doEnableAdmin()
+{
+    enableAdmin();
+    if (shell().tabBar)
+        shell().tabBar->adminVisible(true);
+}
+
+}  // namespace views

@@ -1,0 +1,128 @@
+#include "views/shell/SubMenu.h"
+
+#include "extendedZorness/controls/UIDropWindow.h"
+#include "extendedZorness/engine/UIe.h"
+#include "platform/time/Timer.h"
+#include "theme/Styles.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/controls/UIButton.h"
+
+#include <fmt/format.h>
+
+namespace views {
+
+namespace {
+
+constexpr Point FIRST_PLACE{25, 100};
+constexpr double HEIGHT = 210;
+constexpr double SIDE_MARGIN = 15;
+constexpr double BOTTOM_MARGIN = 60;
+
+/// The milliseconds for which the pressed button is still seen.
+constexpr double CLOSING_DELAY = 100;
+
+struct State {
+    Weak<Sprite> screen;
+    Weak<UIDropWindow> callOut;
+    Ref<Timer> closingTimer = make<Timer>(CLOSING_DELAY, 1);
+};
+
+State& state()
+{
+    return classWide<State>();
+}
+
+Xml menuLayout()
+{
+    return Xml::literal(fmt::format(R"(
+        <vertical arrowPosition="-40" style7="true" background="#002244,#000022,#CCCCCC" alignH="fill" curve="10"
+                  width="250" height="125" gapV="4">
+            <button id="b0" colour="#000022">Propose Trade</button>
+            <button id="b1" colour="#000022">Pending Claims</button>
+            <button id="b2" colour="#000022">Pending Trades</button>
+            <button id="b3" colour="#000022">Transaction History</button>
+            <button id="cancel" colour="#000022">{}Cancel</button>
+        </vertical>)",
+                                    Styles::GREY));
+}
+
+void bindButton(std::string_view id, void (*action)())
+{
+    state().callOut->findViewById(id)->addEventListener(UIButton::CLICKED, [action] {
+        state().closingTimer->restart();
+        action();
+    });
+}
+
+void hideMenu()
+{
+    state().callOut->visible(false);
+    UI::unDimUI();
+}
+
+void refresh()
+{
+    state().screen->dispatchEvent(SlideOutNavigation::REFRESH_GRID);
+}
+
+}  // namespace
+
+void SubMenu::construct(Sprite* screen)
+{
+    state().screen = screen;
+    state().callOut = as<UIDropWindow>(UIe::showCallOut(menuLayout(), FIRST_PLACE.x, FIRST_PLACE.y));
+    state().callOut->visible(false);
+    resize();
+
+    bindButton("b0", proposeTrade);
+    bindButton("b1", pendingClaimsDrop);
+    bindButton("b2", pendingTrades);
+    bindButton("b3", transactionHistory);
+    bindButton("cancel", SlideOutNavigation::restoreTabButton);
+    state().closingTimer->addEventListener(Timer::COMPLETE, hideMenu);
+    screen->addEventListener(UI::RESIZED, resize);
+}
+
+void SubMenu::showMenu(double arrowOffset)
+{
+    state().callOut->arrowPosition(-arrowOffset);
+    state().callOut->visible(true);
+    state().closingTimer->stop();
+    UI::dimUI();
+}
+
+void SubMenu::proposeTrade()
+{
+    SlideOutNavigation::proposeTradeMode();
+    refresh();
+}
+
+void SubMenu::pendingClaimsDrop()
+{
+    SlideOutNavigation::pendingTransactionsMode();
+    refresh();
+    Pages::goToTabPage(Pages::DATA_SCREEN);
+}
+
+void SubMenu::pendingTrades()
+{
+    SlideOutNavigation::pendingTradesMode();
+    refresh();
+    Pages::goToTabPage(Pages::DATA_SCREEN);
+}
+
+void SubMenu::transactionHistory()
+{
+    SlideOutNavigation::transactionHistoryMode();
+    refresh();
+}
+
+void SubMenu::resize()
+{
+    const Attributes& screen = UI::attributes();
+    state().callOut->resize(screen.width - 2 * SIDE_MARGIN, HEIGHT);
+    state().callOut->moveTo(SIDE_MARGIN, screen.height - HEIGHT - BOTTOM_MARGIN);
+}
+
+}  // namespace views
