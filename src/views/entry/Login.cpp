@@ -89,7 +89,8 @@ void signIn()
 
 Xml Login::layout()
 {
-    return Xml::literal(fmt::format(R"(
+    return Xml::literal(
+        fmt::format(R"(
         <vertical background="#222244">
             <skin>{background}</skin>
             <vertical id="centred" width="200" alignH="centre">
@@ -106,10 +107,10 @@ Xml Login::layout()
             <label id="register" alignV="centre" alignH="fill"><font color="#FFFFFF" size="12"/>{invitation}</label>
             <label alignV="bottom">{smallBlue}version {version}</label>
         </vertical>)",
-        fmt::arg("background", Pictures::SIGN_IN_BACKGROUND), fmt::arg("smallWhite", Styles::SMALL_WHITE),
-        fmt::arg("logos", Pictures::logos()),
-        fmt::arg("invitation", "To create a Korbalt account:     " + escapeMarkup(registrationPage())),
-        fmt::arg("smallBlue", Styles::SMALL_LIGHT_BLUE), fmt::arg("version", JSONRequest::VERSION)));
+                    fmt::arg("background", Pictures::SIGN_IN_BACKGROUND), fmt::arg("smallWhite", Styles::SMALL_WHITE),
+                    fmt::arg("logos", Pictures::logos()),
+                    fmt::arg("invitation", "To create a Korbalt account:     " + escapeMarkup(registrationPage())),
+                    fmt::arg("smallBlue", Styles::SMALL_LIGHT_BLUE), fmt::arg("version", JSONRequest::VERSION)));
 }
 
 // This page shows from the start, so its controls are there already.
