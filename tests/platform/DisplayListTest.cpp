@@ -194,4 +194,28 @@ TEST(DisplayList, WorkDoesNotGrowWithWhatIsOffScreen)
     EXPECT_LT(visits, 12);
 }
 
+TEST(DisplayList, ChildrenAddedTogetherLeaveTheirParentsAsIfAddedOneByOne)
+{
+    Driver driver;
+    auto from = driver.stage()->addNew<Sprite>();
+    auto to = driver.stage()->addNew<Sprite>();
+    to->y(100);
+    std::vector<Ref<DisplayObject>> boxes;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        boxes.push_back(addBox(boxes.size() < 3 ? from : to, {10.0 * countOf(boxes), 0, 10, 10}));
+        boxes.back()->name(name);
+    }
+    EXPECT_EQ(driver.pixel(25, 5), Colour::BLACK);
+
+    to->addChildren({boxes[2], boxes[3], boxes[0], boxes[2]});
+    EXPECT_EQ(namesIn(*from), "b");
+    EXPECT_EQ(namesIn(*to), "edac");
+    expectNear(from->getBounds(from), {10, 0, 10, 10});
+    EXPECT_EQ(driver.pixel(25, 5), Colour::WHITE);
+    EXPECT_EQ(driver.pixel(25, 105), Colour::BLACK);
+
+    EXPECT_THROW(to->addChildren({boxes[1], driver.stage()}), Error);
+    EXPECT_EQ(namesIn(*from), "b");
+}
+
 }  // namespace platform

@@ -338,4 +338,21 @@ TEST_F(TextLines, StandOnTheirBaselineAndFollowTheirDirection)
     EXPECT_EQ(countPixels({10, 31, 40, 10}, inked), 0);
 }
 
+TEST_F(TextFields, TheUnwrappedSizeStaysWhileTheLinesFollowTheWidth)
+{
+    field->text("11 22\n3");
+    const Point unwrapped{field->width(), field->height()};
+    field->wordWrap(true);
+    for (const auto& [width, lines] : {std::pair{200, 2}, std::pair{40, 3}, std::pair{100, 2}}) {
+        field->width(width);
+        EXPECT_EQ(field->numLines(), lines);
+        EXPECT_EQ(field->unwrappedSize(), unwrapped);
+    }
+
+    field->setTextFormat({.align = TextAlign::RIGHT});
+    const double before = box(0).x;
+    field->width(130);
+    EXPECT_NEAR(box(0).x, before + 30, CLOSE);
+}
+
 }  // namespace platform

@@ -30,10 +30,7 @@ void Sprite::addChild(DisplayObject* child)
 void Sprite::addChildAt(DisplayObject* child, int index)
 {
     const Ref<DisplayObject> kept = child;
-    if (!kept)
-        throw Error("There is no child to add");
-    if (const Sprite* container = child->asContainer(); container && container->contains(this))
-        throw Error("An object cannot be put inside itself");
+    checkAddable(kept);
 
     Sprite* former = child->_parent;
     if (former == this && getChildIndex(child) == std::clamp(index, 0, numChildren() - 1))
@@ -43,6 +40,39 @@ void Sprite::addChildAt(DisplayObject* child, int index)
     attach(kept, std::clamp(index, 0, numChildren()));
     if (former)
         former->checkFocus();
+}
+
+void Sprite::addChildren(const std::vector<Ref<DisplayObject>>& children)
+{
+    for (const auto& child : children)
+        checkAddable(child);
+
+    std::vector<Ref<Sprite>> formerParents;
+    for (const auto& child : children) {
+        Sprite* former = child->_parent;
+        if (!former)
+            continue;
+        if (std::ranges::find(formerParents, former, &Ref<Sprite>::get) == formerParents.end())
+            formerParents.emplace_back(former);
+        former->disown(*child);
+    }
+    for (const auto& former : formerParents) {
+        std::erase_if(former->_children, [](const auto& child) { return !child->_parent; });
+        former->childrenShifted(0);
+    }
+
+    for (const auto& child : children)
+        addChild(child);
+    for (const auto& former : formerParents)
+        former->checkFocus();
+}
+
+void Sprite::checkAddable(DisplayObject* child) const
+{
+    if (!child)
+        throw Error("There is no child to add");
+    if (const Sprite* container = child->asContainer(); container && container->contains(this))
+        throw Error("An object cannot be put inside itself");
 }
 
 void Sprite::removeChild(DisplayObject* child)
@@ -142,12 +172,16 @@ void Sprite::attach(const Ref<DisplayObject>& child, int index)
     child->placeChanged();
 }
 
-void Sprite::detach(int index)
+void Sprite::disown(DisplayObject& child)
 {
-    DisplayObject& child = *_children[index];
     _childIndex->vacated.add(child._reach);
     child._parent = nullptr;
     child.reportBounds();
+}
+
+void Sprite::detach(int index)
+{
+    disown(*_children[index]);
     _children.erase(_children.begin() + index);
     childrenShifted(index);
 }

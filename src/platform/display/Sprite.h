@@ -22,6 +22,9 @@ public:
     void addChild(DisplayObject* child);
     void addChildAt(DisplayObject* child, int index);
 
+    /// As `addChild` for each in turn, but a large former parent closes its gaps only once.
+    void addChildren(const std::vector<Ref<DisplayObject>>& children);
+
     /// Makes a `T` and adds it in front.
     template <class T, class... Arguments>
     Ref<T> addNew(Arguments&&... arguments)
@@ -72,6 +75,10 @@ private:
 
     void attach(const Ref<DisplayObject>& child, int index);
     void detach(int index);
+
+    /// Ends the parenthood but leaves the child's place in the list for the caller to close.
+    void disown(DisplayObject& child);
+    void checkAddable(DisplayObject* child) const;
     void childrenShifted(int from);
     void checkFocus() const;
     const BoxTree& childBounds() const;

@@ -185,6 +185,11 @@ double TextField::textHeight() const
     return _state->box.layout().height();
 }
 
+Point TextField::unwrappedSize() const
+{
+    return _state->box.block().unwrappedExtent() + Point{2 * GUTTER, 2 * GUTTER};
+}
+
 int TextField::numLines() const
 {
     return countOf(_state->box.layout().lines());

@@ -76,6 +76,9 @@ public:
     double textHeight() const;
     int numLines() const;
 
+    /// The width and height that the box would have if it followed its text without wrapping.
+    Point unwrappedSize() const;
+
     /// A character's box in the field's frame; none for a line end or an index out of range.
     std::optional<Rect> getCharBoundaries(int index) const;
 

@@ -88,6 +88,8 @@ private:
             Line line{.begin = begin, .left = left, .top = _top, .rightMargin = right, .align = *format.align};
             line.end = fill(begin, end, room, *format.tabStops);
             line.wrapped = line.end < end;
+            _layout._wrapped |= line.wrapped;
+            _layout._leftAligned &= line.align == TextAlign::LEFT;
             measureWidth(line);
             measureHeight(line);
             _layout._lines.push_back(line);
@@ -189,7 +191,14 @@ void LineLayout::layOut(const RichText& text, const ShapedText& shaped, const Op
     _textWidth = 0;
     _widthWithMargins = 0;
     _overhangs = !shaped.simple;
+    _wrapped = false;
+    _leftAligned = true;
     Builder(*this, text, shaped, options).build();
+}
+
+bool LineLayout::holdsFor(const Options& options) const
+{
+    return _leftAligned && !_wrapped && (!options.wrap || options.width.value_or(INFINITE) >= _widthWithMargins);
 }
 
 }  // namespace platform

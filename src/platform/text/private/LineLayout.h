@@ -50,6 +50,12 @@ public:
 
     void layOut(const RichText& text, const ShapedText& shaped, const Options& options);
 
+    /// Whether another width or wrapping would give the very same lines.
+    bool holdsFor(const Options& options) const;
+
+    /// Whether a line had to be broken.
+    bool wrapped() const { return _wrapped; }
+
     /// Never empty.
     const std::vector<Line>& lines() const { return _lines; }
     const Place& place(int index) const { return _places[index]; }
@@ -87,6 +93,8 @@ private:
     double _textWidth = 0;
     double _widthWithMargins = 0;
     bool _overhangs = false;
+    bool _wrapped = false;
+    bool _leftAligned = true;
 };
 
 }  // namespace platform

@@ -53,8 +53,18 @@ const RichText& TextBlock::shownText() const
 
 void TextBlock::options(const LineLayout::Options& value)
 {
-    if (std::exchange(_options, value) != value)
-        _isLaidOut = false;
+    const LineLayout::Options old = std::exchange(_options, value);
+    if (_isLaidOut && old != value)
+        _isLaidOut = old.openEnded == value.openEnded && _layout.holdsFor(value);
+}
+
+Point TextBlock::unwrappedExtent() const
+{
+    if (!layout().wrapped())
+        return {_layout.widthWithMargins(), _layout.height()};
+    LineLayout unwrapped;
+    unwrapped.layOut(shownText(), shaped(), {.openEnded = _options.openEnded});
+    return {unwrapped.widthWithMargins(), unwrapped.height()};
 }
 
 const ShapedText& TextBlock::shaped() const

@@ -29,6 +29,9 @@ public:
     void options(const LineLayout::Options& value);
     const LineLayout& layout() const;
 
+    /// The width with margins, and the height, of the text when no line is wrapped.
+    Point unwrappedExtent() const;
+
     /// Whether the index lies inside a sign of several characters.
     bool splitsSign(int index) const;
 
