@@ -78,14 +78,10 @@ void UICell::fitToText()
     autoSize(AutoSize::LEFT);
 }
 
-Point UICell::unwrappedSize()
-{
-    fitToText();
-    return {width(), height()};
-}
-
 double UICell::wrappedHeight(double width)
 {
+    if (const Point size = unwrappedSize(); size.x <= width)
+        return size.y;
     fixwidth(width);
     autoSize(AutoSize::LEFT);
     return height();
@@ -94,6 +90,8 @@ double UICell::wrappedHeight(double width)
 void UICell::place(const Rect& box)
 {
     moveTo(box.x, box.y);
+    if (autoSize() == AutoSize::NONE && wordWrap() && multiline() && width() == box.width && height() == box.height)
+        return;
     fixwidth(box.width);
     fixheight(box.height);
 }

@@ -37,9 +37,7 @@ public:
     /// Makes the cell as wide as its widest line and as tall as all its lines.
     void fitToText();
 
-    /// The size that `fitToText` gives, and the height of the text when it is wrapped at a width.
-    /// Both may leave the cell at that size.
-    Point unwrappedSize();
+    /// The height of the text when it is wrapped at a width. It may leave the cell at that size.
     double wrappedHeight(double width);
 
     /// The position and the fixed size, at which the text wraps.

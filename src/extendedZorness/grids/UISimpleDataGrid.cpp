@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "extendedZorness/engine/UIe.h"
 
+#include <algorithm>
 #include <array>
 #include <ranges>
 
@@ -278,12 +279,10 @@ void UISimpleDataGrid::removeEntries(int first)
 
 void UISimpleDataGrid::reclaimCells()
 {
-    for (const CellRow& row : _table) {
-        for (const auto& cell : row) {
-            if (cell->parent() != this)
-                addChild(cell);
-        }
-    }
+    std::vector<Ref<DisplayObject>> strays;
+    for (const CellRow& row : _table)
+        std::ranges::copy_if(row, std::back_inserter(strays), [this](const auto& cell) { return !holds(cell); });
+    addChildren(strays);
 }
 
 }  // namespace extendedZorness

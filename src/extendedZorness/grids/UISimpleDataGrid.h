@@ -157,6 +157,8 @@ protected:
     /// Takes the cell off whatever holds it and pools it.
     void removeCell(UICell* cell);
 
+    bool holds(const DisplayObject* object) const { return object->parent() == this; }
+
     /// Removes the table entries from that index on.
     void removeEntries(int first);
 

@@ -10,6 +10,8 @@ namespace extendedZorness {
 
 namespace {
 
+constexpr int ALL_COLUMNS = std::numeric_limits<int>::max();
+
 double marginOf(const Xml& xml, std::string_view attribute)
 {
     const double margin = leadingNumber(xml.attribute(attribute));
@@ -138,7 +140,7 @@ UISpecialDataGrid::Pictures UISpecialDataGrid::picturesInRow(int index, int colu
 double UISpecialDataGrid::initialHeight(int rowIndex) const
 {
     double height = 0;
-    for (const auto& picture : picturesInRow(rowIndex))
+    for (const auto& picture : picturesInRow(rowIndex, ALL_COLUMNS))
         height = std::max(height, picture->height() + 2 * _imageMarginV);
     return height;
 }
@@ -204,23 +206,25 @@ void UISpecialDataGrid::clear()
     clearExtras();
 }
 
+UISpecialDataGrid::Pictures UISpecialDataGrid::picturesInColumns(int columns) const
+{
+    Pictures pictures;
+    for (int index = 0; index < _dataAndExtras.size(); ++index)
+        std::ranges::move(picturesInRow(index, columns), std::back_inserter(pictures));
+    return pictures;
+}
+
 void UISpecialDataGrid::copyColumns(Sprite* destination, int n)
 {
-    for (int index = 0; index < _dataAndExtras.size(); ++index) {
-        for (const auto& picture : picturesInRow(index, n))
-            destination->addChild(picture);
-    }
+    destination->addChildren(picturesInColumns(n));
 }
 
 void UISpecialDataGrid::reclaimCells()
 {
     UIFastDataGrid::reclaimCells();
-    for (int index = 0; index < _dataAndExtras.size(); ++index) {
-        for (const auto& picture : picturesInRow(index)) {
-            if (picture->parent() != this)
-                addChild(picture);
-        }
-    }
+    Pictures strays = picturesInColumns(ALL_COLUMNS);
+    std::erase_if(strays, [this](const auto& picture) { return holds(picture); });
+    addChildren(strays);
 }
 
 void UISpecialDataGrid::swapRows(int a, int b)

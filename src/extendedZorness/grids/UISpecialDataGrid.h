@@ -55,7 +55,8 @@ private:
     std::string extractPictureCell(const Value& elements);
 
     /// The pictures in the first cells of a table row. Entries for which the row has no cell are left out.
-    Pictures picturesInRow(int index, int columns = std::numeric_limits<int>::max()) const;
+    Pictures picturesInRow(int index, int columns) const;
+    Pictures picturesInColumns(int columns) const;
 
     void placePictures(const Value& entry, const UICell& cell) const;
 };

@@ -106,8 +106,7 @@ void UIScrollDataGrid::freezeColumns(UISimpleDataGrid* dataGrid, int count, Spri
     std::vector<Ref<DisplayObject>> cells;
     for (const CellRow& row : dataGrid->tableCells())
         cells.insert(cells.end(), row.begin(), row.begin() + std::clamp(count, 0, countOf(row)));
-    for (const auto& cell : cells)
-        layer->addChild(cell);
+    layer->addChildren(cells);
 
     if (const auto special = as<UISpecialDataGrid>(dataGrid))
         special->copyColumns(layer, count);
