@@ -1,5 +1,6 @@
 #include "views/data/DataGrids.h"
 
+#include "base/Number.h"
 #include "base/Text.h"
 #include "extendedZorness/grids/UICell.h"
 #include "views/Screens.h"

@@ -1,5 +1,6 @@
 #include "views/shell/SlideOutNavigation.h"
 
+#include "platform/text/TextField.h"
 #include "views/Screens.h"
 #include "zorcomponents/engine/UI.h"
 
