@@ -9,7 +9,7 @@
 
 namespace model {
 
-// Readers for the shapes that recur in replies. Their results share nothing with the reply, as grids and lists consume
+// Readers for the shapes that recur in replies. The lists that they make share nothing with the reply, as grids consume
 // what they are given.
 
 /// The items of a list as texts.
@@ -32,6 +32,12 @@ Value findBy(const Value& list, std::string_view member, std::string_view text);
 
 /// The whole number with which a value's text starts, or 0.
 int wholeNumber(const Value& value);
+
+/// The place, from 0, of what the service numbers from 1; -1 when there is no such number.
+int placeOf(const Value& number);
+
+/// Replaces what is kept from earlier replies, unless this reply leaves it out.
+void refresh(Value& kept, const Value& sent);
 
 /// A choice of a filter page.
 Value option(std::string_view label, std::string_view key);

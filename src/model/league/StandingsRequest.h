@@ -3,6 +3,7 @@
 #include "base/Colour.h"
 #include "model/transport/JSONRequest.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -89,10 +89,12 @@ public:
     /// Choices {`label`, `code`}; the trade wizard takes the list that is not full.
     Value statsTypes(bool full = true) const;
     int displayedStatsType() const;
-    Value fantasyTeams() const;
     Value teamRosterViewTypeIds() const;
     bool lineupChangesAllowed() const;
     std::vector<std::string> illegalRosterMsgsText() const;
+
+    /// The league's teams as {`key`, `value` (a `literalLabel`)}.
+    Value fantasyTeams() const;
 
     /// Choices {`label` (a `literalLabel`), `key`}.
     Value myTeamsData() const;
@@ -138,6 +140,8 @@ private:
         std::string position;
         Value player;
         Value cells;
+
+        bool showsPlayer() const { return player.isRecord() && cells.isList(); }
     };
 
     struct Slot {

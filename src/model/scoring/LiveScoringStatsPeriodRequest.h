@@ -2,9 +2,9 @@
 
 #include "base/Colour.h"
 #include "model/scoring/LiveStatistics.h"
+#include "model/scoring/LiveTexts.h"
 #include "model/transport/LiveScoringRequest.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -121,15 +121,19 @@ private:
         Side right;
     };
 
-    /// Three lines of game counts, or their labels.
-    using Lines = std::array<std::string, 3>;
+    /// The keys under which one team's half of a detail row is filled.
+    struct Column {
+        std::string_view detail;
+        std::string_view total;
+        std::string_view id;
+        std::string_view colour;
+    };
 
     std::string refreshParameters(std::string_view given) const;
     void readView();
 
-    Side sideOf(std::string_view code) const;
     Matchup matchupOf(std::string_view code) const;
-    Lines gameCounts(std::string_view teamId) const;
+    SmallPrint gameCounts(std::string_view teamId) const;
     std::string teamTotal(std::string_view teamId, std::string_view code) const;
     std::string matchupPoints(std::string_view teamId, std::string_view code, std::string_view key) const;
     std::string logoURL(std::string_view teamId) const;
@@ -138,11 +142,16 @@ private:
     Value teamItem(const Side& side, std::string_view code, bool newView, const Value& ownTeamIds) const;
     Value specialItem(const Side& side, std::string_view code, bool newView) const;
 
+    void addHeadingSide(const Value& row, std::string_view suffix, const Side& side, std::string_view code) const;
+    void fillColumn(const Value& rows, const Value& detail, const Column& column) const;
     Value partRows(std::string_view teamId, std::string_view part, std::string_view code) const;
     void updateScorerRow(const Value& row, std::string_view teamId, std::string_view part) const;
     void updateTotalRow(const Value& row, std::string_view teamId, std::string_view part) const;
-    std::optional<Rgb> statusColour(std::string_view scorerId) const;
-    std::vector<Value> legendRecords() const;
+    Value colourLegend(const std::vector<Column>& columns) const;
+
+    static constexpr Column ONLY_COLUMN{"detail", "total", "idLeft", "$colour"};
+    static constexpr Column LEFT_COLUMN{"detail", "total", "idLeft", "$leftColour"};
+    static constexpr Column RIGHT_COLUMN{"detailR", "totalR", "idRight", "$rightColour"};
 
     View _view;
 

@@ -15,9 +15,6 @@ public:
     void construct(ServerRequestQueue* serverRequestQueue, int seconds);
 
 protected:
-    /// Lets replies restart the polling again after `stopPolling`.
-    static void enablePolling();
-
     void updateData(std::string_view value) override;
     void pollDue() override;
 };

@@ -12,6 +12,9 @@ public:
     static void startPolling(PollingRequest* poller, int seconds);
     static void stopPolling();
 
+    void construct(ServerRequestQueue* serverRequestQueue, int seconds, std::string_view method = "",
+                   std::string_view parameters = "", std::string_view queryString = "");
+
 protected:
     void updateData(std::string_view value) override;
     void pollDue() override;

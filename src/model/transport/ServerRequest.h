@@ -4,7 +4,6 @@
 #include "model/Namespace.h"
 #include "platform/net/HttpTransfer.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -112,20 +111,20 @@ protected:
 private:
     friend class ServerRequestQueue;
 
-    /// A change as it stood when it was asked for.
+    /// The request as it stood at one moment.
     struct Sealed {
         std::string body;
         std::string queryString;
         Ref<Session> session;
+        bool changesService = false;
     };
 
-    std::optional<Sealed> seal() const;
-    void startAs(std::optional<Sealed> sealed);
+    Sealed seal() const;
+    void startAs(Sealed sealed);
     void send();
     void onStatus(const HttpResponse& response);
     void onReply(const HttpResponse& response);
     void onError(const HttpFailure& failure);
-    bool isComplete(const HttpResponse& response) const;
     void reissue();
     void endStart();
 
@@ -134,8 +133,7 @@ private:
     std::string _keptKind;
 
     // The start under way.
-    std::optional<Sealed> _sealed;
-    Ref<Session> _session;
+    Sealed _outgoing;
     Ref<HttpTransfer> _transfer;
     int _reissues = 0;
 };

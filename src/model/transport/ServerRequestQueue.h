@@ -43,7 +43,7 @@ private:
         std::optional<ServerRequest::Sealed> change;
     };
 
-    void append(JSONRequest* request);
+    void append(const Ref<JSONRequest>& request);
     void nextRequest();
     void requestEnded(const ServerRequest* request);
 

@@ -1,0 +1,23 @@
+#include "model/league/CookieRequest.h"
+
+#include "model/transport/Session.h"
+
+namespace model {
+
+void CookieRequest::construct(ServerRequestQueue* serverRequestQueue, std::string_view token)
+{
+    Session::current()->presetToken(token);
+    LoginRequest::construct(serverRequestQueue, "", "");
+}
+
+std::string CookieRequest::method() const
+{
+    return "getLeagues";
+}
+
+std::string CookieRequest::credentails(std::string_view, std::string_view) const
+{
+    return "";
+}
+
+}  // namespace model

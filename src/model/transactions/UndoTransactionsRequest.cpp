@@ -1,0 +1,15 @@
+#include "model/transactions/UndoTransactionsRequest.h"
+
+#include "base/Json.h"
+
+namespace model {
+
+void UndoTransactionsRequest::construct(ServerRequestQueue* serverRequestQueue, std::string_view txSetIdsToCancel,
+                                        std::string_view leagueId)
+{
+    JsonMembers members;
+    members.addJson("txSetIdsToCancel", "[" + std::string(txSetIdsToCancel) + "]");
+    JSONRequest::construct(serverRequestQueue, "changePendingClaimDetails", members.str(), leagueQuery(leagueId));
+}
+
+}  // namespace model

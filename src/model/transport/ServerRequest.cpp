@@ -1,0 +1,278 @@
+#include "model/transport/ServerRequest.h"
+
+#include "base/Guard.h"
+#include "base/Text.h"
+#include "model/transport/ServerRequestQueue.h"
+#include "model/transport/Session.h"
+#include "platform/net/Url.h"
+#include "platform/system/Device.h"
+#include "platform/system/Settings.h"
+
+namespace model {
+
+namespace {
+
+constexpr std::string_view REQUEST_PATH = "/kolm/req";
+constexpr std::string_view DEVELOPER_PORT = ":8243";
+constexpr double IDLE_TIMEOUT = 60000;
+constexpr int REDIRECT = 302;
+
+struct Hosts {
+    std::string service = Settings::value(Settings::SERVICE_HOST);
+    std::string developer = Settings::value(Settings::DEVELOPER_HOST);
+    bool useDeveloper = false;
+
+    const std::string& chosen() const { return useDeveloper ? developer : service; }
+
+    /// Why no request can be sent, or "".
+    std::string problem() const
+    {
+        const std::string kind = useDeveloper ? "developer" : "service";
+        if (chosen().empty())
+            return "No " + kind + " host is set.";
+        return isHost(chosen()) ? "" : "The " + kind + " host is not a host name with an optional port.";
+    }
+
+    std::string address() const
+    {
+        const std::string_view port = useDeveloper && !hasPort(developer) ? DEVELOPER_PORT : "";
+        return std::string("https://").append(chosen()).append(port).append(REQUEST_PATH);
+    }
+};
+
+Hosts& hosts()
+{
+    return classWide<Hosts>();
+}
+
+void handleRedirect(const HttpResponse& response)
+{
+    for (const std::string& location : response.headerValues("Location")) {
+        if (const auto host = hostOf(location))
+            hosts().service = *host;
+    }
+}
+
+}  // namespace
+
+std::string ServerRequest::serverDomain()
+{
+    return hosts().service;
+}
+
+void ServerRequest::serverDomain(std::string_view host)
+{
+    hosts().service = host;
+}
+
+std::string ServerRequest::localDomain()
+{
+    return hosts().developer;
+}
+
+void ServerRequest::localDomain(std::string_view host)
+{
+    hosts().developer = host;
+}
+
+bool ServerRequest::local()
+{
+    return hosts().useDeveloper;
+}
+
+void ServerRequest::local(bool value)
+{
+    hosts().useDeveloper = value;
+}
+
+std::string ServerRequest::cookie()
+{
+    return Session::current()->authorisationToken();
+}
+
+std::string ServerRequest::lastRequest()
+{
+    return Session::current()->lastRequest();
+}
+
+std::string ServerRequest::lastResponse()
+{
+    return Session::current()->lastResponse();
+}
+
+std::string ServerRequest::withoutSecrets(std::string_view text)
+{
+    return Session::current()->withoutSecrets(text);
+}
+
+std::string ServerRequest::leagueQuery(std::string_view leagueId)
+{
+    return "?leagueId=" + percentEncode(leagueId);
+}
+
+void ServerRequest::construct(ServerRequestQueue* serverRequestQueue, std::string_view queryString)
+{
+    _serverRequestQueue = serverRequestQueue;
+    _queryString = queryString;
+}
+
+Ref<ServerRequestQueue> ServerRequest::serverRequestQueue() const
+{
+    return _serverRequestQueue.lock();
+}
+
+void ServerRequest::body(std::string text)
+{
+    _body = std::move(text);
+    if (quotable())
+        Session::current()->lastRequest(_body);
+}
+
+void ServerRequest::dataString(std::string_view value)
+{
+    updateData(value);
+}
+
+void ServerRequest::updateData(std::string_view value)
+{
+    _dataResponse = value;
+    Session::current()->lastResponse(_dataResponse);
+}
+
+void ServerRequest::keepAs(std::string_view kind)
+{
+    _kept = true;
+    _keptKind = kind;
+}
+
+void ServerRequest::clientInformation(std::vector<HttpHeader>& headers) const
+{
+    headers.push_back({"DEVICE", Device::operatingSystem() + " " + Device::runtimeVersion()});
+}
+
+ServerRequest::Sealed ServerRequest::seal() const
+{
+    return {_body, _queryString, Session::current(), changesService()};
+}
+
+void ServerRequest::start()
+{
+    startAs(seal());
+}
+
+void ServerRequest::startAs(Sealed sealed)
+{
+    _outgoing = std::move(sealed);
+    _reissues = 0;
+    onStart();
+    send();
+}
+
+void ServerRequest::send()
+{
+    if (quotable())
+        _outgoing.session->lastRequest(_outgoing.body);
+    if (const std::string problem = hosts().problem(); !problem.empty())
+        return fail(problem);
+
+    HttpRequest request{
+        .url = hosts().address() + _outgoing.queryString,
+        .method = HttpRequest::Method::POST,
+        .contentType = "application/json",
+        .body = _outgoing.body,
+        .idleTimeout = IDLE_TIMEOUT,
+    };
+    if (const std::string cookie = _outgoing.session->cookieHeader(); !cookie.empty()) {
+        request.headers.push_back({"Cookie", cookie});
+        clientInformation(request.headers);
+    }
+
+    // The transfer ends with this request, so its callbacks never outlive it.
+    HttpTransfer::Callbacks callbacks{
+        .headers = [this](const HttpResponse& response) { onStatus(response); },
+        .completed = [this](const HttpResponse& response) { onReply(response); },
+        .failed = [this](const HttpFailure& failure) { onError(failure); },
+    };
+    if (_transfer)
+        _transfer->cancel();
+    _transfer = make<HttpTransfer>(std::move(request), std::move(callbacks));
+}
+
+void ServerRequest::onStatus(const HttpResponse& response)
+{
+    _status = response.status;
+    if (_status == REDIRECT)
+        handleRedirect(response);
+    else
+        _outgoing.session->readCookies(response.headerValues(SET_COOKIE));
+}
+
+void ServerRequest::onReply(const HttpResponse& response)
+{
+    const Ref<ServerRequest> self = this;
+    const Ref<HttpTransfer> transfer = _transfer;
+
+    if (response.status == REDIRECT || (response.succeeded() && response.body.empty()))
+        return reissue();
+
+    if (!_outgoing.session->ended())
+        guarded([&] { onComplete(response); });
+    if (_transfer == transfer)
+        fail("The reply could not be read.");
+}
+
+void ServerRequest::onError(const HttpFailure& failure)
+{
+    const Ref<HttpTransfer> transfer = _transfer;
+    fail(failure.kind == HttpFailure::Kind::CONNECTION ? CONNECTION_ERROR : failure.text);
+}
+
+void ServerRequest::reissue()
+{
+    if (++_reissues > MAX_REISSUES)
+        return fail("The service did not answer the request.");
+
+    // A read follows a change of aim. A change is made once, by the start that was asked for it.
+    if (!_outgoing.changesService && !changesService() && !_outgoing.session->ended())
+        _outgoing = seal();
+    send();
+}
+
+void ServerRequest::complete()
+{
+    const Ref<ServerRequest> self = this;
+    endStart();
+    if (const auto queue = serverRequestQueue())
+        queue->dispatchEvent(REQUEST_COMPLETE);
+}
+
+void ServerRequest::fail(std::string_view message)
+{
+    const Ref<ServerRequest> self = this;
+    const std::string text(message);
+    const bool wanted = _outgoing.session && !_outgoing.session->ended();
+
+    endStart();
+    if (wanted)
+        throwError(text);
+}
+
+void ServerRequest::throwError(std::string_view message)
+{
+    _error = message;
+    if (const auto queue = serverRequestQueue()) {
+        queue->error(_error);
+        queue->dispatchEvent(REQUEST_ERROR);
+    }
+}
+
+void ServerRequest::endStart()
+{
+    _outgoing = {};
+    if (const auto transfer = std::exchange(_transfer, nullptr))
+        transfer->cancel();
+    if (const auto queue = serverRequestQueue())
+        queue->requestEnded(this);
+}
+
+}  // namespace model
