@@ -200,6 +200,12 @@ Value StandingsRequest::forumHeaderAndData() const
 {
     const Value forum = data("messageForum");
     const Value grid = textGrid(forum["tableHeader"], forum["tableValues"]);
+
+    // Members wrote what the threads' rows show; the row that starts a new thread is the service's own.
+    for (int row = 1; row < grid.size(); ++row) {
+        for (int column = 0; !threadId(row - 1).empty() && column < grid[row].size(); ++column)
+            grid[row].set(column, literalLabel(grid[row][column].text()));
+    }
     return grid.size() > 1 ? grid : Value();
 }
 

@@ -62,7 +62,7 @@ void Requests::onStart()
 
 void Requests::onComplete(const HttpResponse& response)
 {
-    _dataResponse = response.body;
+    ServerRequest::updateData(response.body);
     const Value reply = parseJson(_dataResponse).value_or(Value());
     if (!requestsJsonOk(reply, response.succeeded()))
         return fail(_error);
