@@ -4,6 +4,7 @@
 #include "theme/Styles.h"
 #include "views/data/DataGrids.h"
 #include "views/shell/Pages.h"
+#include "views/shell/SharedList.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/pages/UINavigation.h"
@@ -13,10 +14,6 @@
 namespace views {
 
 namespace {
-
-constexpr Rgb HEADING_COLOUR = 0x033366;
-constexpr Rgb HEADING_TEXT_COLOUR = 0xB5BACC;
-constexpr Rgb HEADING_SHADOW_COLOUR = 0x002244;
 
 struct State {
     Weak<Sprite> screen;
@@ -101,15 +98,9 @@ void LeagueMenu::data(const Value& leagues)
         return;
     }
 
-    list->renderer(leagueRenderer());
     list->highlightGroup(false);
     setHeading();
-    list->headingTextColour(HEADING_TEXT_COLOUR);
-    list->headingShadowColour(HEADING_SHADOW_COLOUR);
-    list->headingColour(HEADING_COLOUR);
-    list->data(leagues);
-    list->visible(true);
-    list->scrollPositionY(0);
+    SharedList::show(leagueRenderer(), leagues);
     list->clickRow(true);
 }
 

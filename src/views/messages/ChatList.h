@@ -41,7 +41,7 @@ public:
     static void clearRows();
 
     /// Forgets the choice and the members, so that none of them carries over into another league's chat.
-    static void leaveChat();
+    static void forget();
 };
 
 }  // namespace views

@@ -50,11 +50,15 @@ public:
     /// The same without the line break that Enter added.
     static std::string contentLine();
 
+    // These two are ignored outside the chat, whose replies may come after it was left.
+
     /// Shows the chat's log, scrolled to its last line.
     static void chatHTML(std::string_view html);
 
     /// 0 for no limit.
     static void maxChars(int value);
+
+    // The look of the message field.
 
     /// Tints the message field.
     static void privateMessage(bool value);

@@ -27,6 +27,13 @@ public:
     static void messageListData(const Value& data);
     static void clear();
 
+    /// Gives the list one label to a row and no half-row highlight, shows it and scrolls to the top. Rows take no taps
+    /// until the next press, at which the thread view turns them on for every user of the page.
+    static void showLabels(const Xml& renderer, const Value& data, bool highlightPressed);
+
+    /// The row layout of the errors and of the league history.
+    static Xml messageRenderer();
+
     // The shared controls. Asking for one builds the page.
     static Ref<ColumnDividedList> list();
     static Ref<UINavigation> navigation();

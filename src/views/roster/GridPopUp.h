@@ -11,9 +11,7 @@
 namespace views {
 
 /// The one pop-up that offers the actions for a tapped row. It holds no row: whoever hears its events reads the row
-/// from the screen that opened it.
-///
-/// Titles are shown as markup when they count as that, and else as plain text.
+/// from the screen that opened it. Names and labels are plain text.
 class GridPopUp {
 public:
     GridPopUp() = delete;

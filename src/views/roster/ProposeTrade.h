@@ -44,8 +44,7 @@ public:
 
     static void headingColour(Rgb value);
 
-    /// A heading (markup, or else plain text) and a list of rows with `key` and the plain `label`. An only team is
-    /// taken at once.
+    /// A heading and a list of rows with `key` and `label`. An only team is taken at once.
     static void myTeamsData(const Value& data);
 
     /// Next and Finish.

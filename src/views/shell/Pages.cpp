@@ -56,6 +56,16 @@ Ref<UIForm> Pages::page(int number)
     return as<UIForm>(elementOr(pages()->pages(), number));
 }
 
+Ref<UIForm> Pages::built(int number)
+{
+    auto form = page(number);
+    if (!form->visible()) {
+        form->isVisible(true);
+        form->visible(false);
+    }
+    return form;
+}
+
 void Pages::whenBuilt(int number, const Handler& handler)
 {
     page(number)->addEventListener(UIForm::LOADED, handler);

@@ -33,6 +33,9 @@ public:
     /// The form of a top-level page. It holds no controls until the page is first shown.
     static Ref<UIForm> page(int number);
 
+    /// The same with its controls, which are built now if need be. The page stays as hidden or shown as it was.
+    static Ref<UIForm> built(int number);
+
     /// Calls the handler when the page is first shown, after those that were registered before it.
     static void whenBuilt(int number, const Handler& handler);
 

@@ -1,32 +1,13 @@
 #include "zorcomponents/pages/UINavigation.h"
 
 #include "base/Number.h"
+#include "base/PlainText.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Application.h"
 #include "zorcomponents/forms/UIForm.h"
 #include "zorcomponents/lists/UIList.h"
 
 namespace zorcomponents {
-
-namespace {
-
-std::string textWithin(const Xml& node)
-{
-    if (node.isText())
-        return node.text();
-    std::string text;
-    for (const Xml& child : node.children())
-        text += textWithin(child);
-    return text;
-}
-
-std::string withoutMarkup(const std::string& text)
-{
-    const Xml content = Xml::parseContent(text);
-    return content ? textWithin(content) : text;
-}
-
-}  // namespace
 
 void UINavigation::construct(Sprite* screen, const Xml& xml, const Attributes& attributes, bool hasNavBar)
 {
