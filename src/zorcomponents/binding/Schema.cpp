@@ -3,7 +3,9 @@
 #include "base/Number.h"
 #include "base/Text.h"
 
+#include <algorithm>
 #include <ranges>
+#include <set>
 
 namespace zorcomponents {
 
@@ -101,6 +103,18 @@ Value mappedRows(const Xml& element, const Xml& schema)
     return rows;
 }
 
+/// Tells the only row of a reply from an element that wraps the rows: a row holds each of its fields once, and some of
+/// them are leaves.
+bool looksLikeRow(const Xml& item, const Xml& pattern)
+{
+    std::set<std::string> tags;
+    for (const Xml& field : item.elements()) {
+        if (!tags.insert(field.name()).second)
+            return false;
+    }
+    return !tags.empty() && !std::ranges::all_of(pattern.elements(), &Xml::hasElements);
+}
+
 }  // namespace
 
 Value followPath(const Value& value, std::string_view path)
@@ -134,10 +148,12 @@ Value listData(const Xml& element, const Xml& schema, std::string_view filter)
     if (!schema)
         return plainRows(element, filter);
     const auto items = element.children();
-    if (items.size() > 1)
-        return mappedRows(element, schema);
-    const bool isWrapper = items.size() == 1 && schema.children().size() == 1 && schema.firstElement().hasElements();
-    return isWrapper ? listData(items[0], schema.firstElement(), filter) : Value();
+    if (items.empty())
+        return {};
+    const bool mayWrap = items.size() == 1 && schema.children().size() == 1 && schema.firstElement().hasElements();
+    if (mayWrap && !looksLikeRow(items[0], schema.firstElement()))
+        return listData(items[0], schema.firstElement(), filter);
+    return mappedRows(element, schema);
 }
 
 Value listValues(const Xml& item, const Xml& schema)

@@ -36,6 +36,11 @@ TEST(Schema, MapsXmlToRows)
               R"(<a><l><r id="key"><f>name</f><s k="">name</s><t><n/></t></r></l></a>)",
               R"([{"name":"Ann Lee","k":"v","n":"Otters","key":"7"},{"name":"","k":"","n":"","key":""}])"},
              {"<a/>", "<a><r>label</r></a>", "null"},
+             {"<a><l/></a>", "<a><l><r>label</r></l></a>", "null"},
+             {"<a><r>x</r></a>", "<a><r>label</r></a>", R"([{"label":"x"}])"},
+             {"<a><r><n>x</n><m>y</m></r></a>", "<a><r><n/><m/></r></a>", R"([{"n":"x","m":"y"}])"},
+             {"<a><l><r><n>x</n></r></l></a>", "<a><l><r><n/></r></l></a>", R"([{"n":"x"}])"},
+             {"<a><l><r>x</r><r>y</r></l></a>", "<a><l><r>label</r></l></a>", R"([{"label":"x"},{"label":"y"}])"},
          }) {
         EXPECT_EQ(toJson(listData(Xml::literal(reply), Xml::parse(schema), "")), rows) << reply;
     }
