@@ -138,7 +138,8 @@ void UIBlueText::focusin()
 
 void UIBlueText::focusout()
 {
-    if (_ivmode && length() == 0) {
+    const bool showsPrompt = _initial && TextField::text() == _initialtext;
+    if (_ivmode && (length() == 0 || showsPrompt)) {
         setInitialText();
         restoreWidth();
     } else {

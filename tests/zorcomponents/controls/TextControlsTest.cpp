@@ -107,6 +107,9 @@ TEST_F(Input, EmptyingAFocusedFieldDoesNotMakeThePromptItsText)
     blur();
     EXPECT_EQ(input->text(), "");
     EXPECT_EQ(field->shownText(), "Say more");
+
+    field->focusout();
+    EXPECT_EQ(input->text(), "") << "nor does settling a field that shows its prompt";
 }
 
 TEST_F(Input, TurnsItsFieldsNoticesIntoItsOwnAndKeepsPressesToItself)
