@@ -166,9 +166,9 @@ void UIForm::layout(const Attributes& attributes)
 {
     _given = attributes;
     ZorMasking::layout(_given.copy(_xml));
+    applyBorder(_xml.isTrue("border"));
     if (_lazyRender)
         return;
-    applyBorder(_xml.isTrue("border"));
     widthAndHeight(_xml, _attributes);
     placeChildren();
 }

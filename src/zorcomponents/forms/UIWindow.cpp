@@ -98,15 +98,17 @@ void UIWindow::drawBackground(const std::optional<Colours>& colours)
     const Colours list = colours.value_or(_attributes.backgroundColours());
     graphics().clear();
     if (_iMask)
-        drawMask();
+        _iMask->graphics().clear();
     placeButtons();
     if (!_attributes.style7()) {
         graphics().fillRoundRect(elementOr(list, 3, SHADOW_COLOUR), panel().translated(SHADOW_OFFSET, SHADOW_OFFSET),
                                  _curve, SHADOW_ALPHA);
     }
     drawBody(list);
-    if (_iMask)
+    if (_iMask) {
+        drawMask();
         drawGloss();
+    }
     _lineColour = elementOr(list, 2, _lineColour);
     if (!_attributes.style7())
         drawOutline();
@@ -118,7 +120,6 @@ void UIWindow::drawMask()
     // Replacing the content takes the mask out with the other children.
     if (!_iMask->parent())
         addChild(_iMask);
-    _iMask->graphics().clear();
     _iMask->graphics().fillRoundRect(Colour::BLACK, panel(), _curve);
 }
 

@@ -122,6 +122,14 @@ TEST_F(Forms, ALazyFormBuildsWhenShownAndARecyclingOneEmptiesWhenHidden)
     }
 }
 
+TEST_F(Forms, ALazyFormKeepsItsInsetThroughARelayout)
+{
+    const auto form = build(R"(<group lazyRender="true"><image id="it"/></group>)");
+    form->layout({0, 0, 100, 50});
+    form->isVisible(true);
+    EXPECT_EQ(cellOf("it"), (Rect{10, 14, 80, 8}));
+}
+
 TEST_F(Forms, ARelayoutSkipsWhatWasNeverBuiltOrWasCleared)
 {
     const auto form = build(R"(<group><unknown/><image id="old">20</image></group>)");
