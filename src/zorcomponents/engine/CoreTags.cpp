@@ -29,21 +29,16 @@ TagTable coreTags()
 {
     // clang-format off
     return {
-        // Scrollers and lists
         {"scrollVertical", factory<UIScrollVertical>},
+        {"viewFlipper", factory<UIViewFlipper>},
         {"list", factory<UIList>},
         {"groupedList", factory<UIGroupedList>},
         {"dividedList", factory<UIDividedList>},
-        {"longList", factory<UILongList>},
-
-        // Pages
         {"pages", factory<UIPages>},
         {"tabPages", factory<UITabPages>},
         {"navigation", factory<UINavigation>},
         {"navigationPages", factory<UINavigationPages>},
-        {"viewFlipper", factory<UIViewFlipper>},
-
-        // Controls
+        {"longList", factory<UILongList>},
         {"imageLoader", factory<UIImageLoader>},
         {"image", factory<UIImage>},
         {"switch", factory<UISwitch>},
