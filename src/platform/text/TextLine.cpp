@@ -55,9 +55,15 @@ double TextLine::textWidth() const
     return _block->layout().lines()[_index].width;
 }
 
+void TextLine::baselineShift(double value)
+{
+    _baselineShift = value;
+    shapeChanged();
+}
+
 std::optional<Rect> TextLine::ownBounds() const
 {
-    return Rect{0, -ascent(), textWidth(), textHeight()};
+    return Rect{0, _baselineShift - ascent(), textWidth(), textHeight()};
 }
 
 void TextLine::paintOwn(Canvas& canvas) const
@@ -65,7 +71,7 @@ void TextLine::paintOwn(Canvas& canvas) const
     // What a glyph left beyond the bounds would never be painted over.
     Canvas inside = canvas.clippedTo(pixelsAround(Box::of(ownBounds()).mapped(canvas.matrix()).inflated(BLEED)));
     if (!inside.clip().isEmpty())
-        _block->paintLine(inside, _index, {0, -_block->layout().lines()[_index].baseline()});
+        _block->paintLine(inside, _index, {0, _baselineShift - _block->layout().lines()[_index].baseline()});
 }
 
 }  // namespace platform

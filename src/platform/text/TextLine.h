@@ -35,6 +35,9 @@ public:
     double textWidth() const;
     double textHeight() const { return ascent() + descent(); }
 
+    /// Puts the baseline that far below the origin.
+    void baselineShift(double value);
+
 protected:
     std::optional<Rect> ownBounds() const override;
     void paintOwn(Canvas& canvas) const override;
@@ -42,6 +45,7 @@ protected:
 private:
     std::shared_ptr<const TextBlock> _block;
     int _index = 0;
+    double _baselineShift = 0;
 };
 
 }  // namespace platform
