@@ -37,6 +37,7 @@ protected:
     static void fill(const std::vector<Grid>& grids)
     {
         DataGrids::initialise(countOf(grids));
+        DataGrids::pageButtonsEnabled(false);
         for (int i = 0; i < DataGrids::NUMBER_OF_GRIDS; ++i) {
             grid(i)->visible(hasIndex(grids, i));
             grid(i)->includeInLayout(hasIndex(grids, i));

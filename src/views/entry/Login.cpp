@@ -122,6 +122,10 @@ void Login::construct(Sprite* screen)
     state().password->addEventListener(UIBlueText::ENTER, signIn);
     UI::findViewById("login")->addEventListener(UIButton::CLICKED, signIn);
 
+    // The page was built before the interface was scaled, when the logo could not yet tell how many pixels it has.
+    if (UI::scale() > 1)
+        Pages::page(Pages::SIGN_IN)->doLayout();
+
     const auto link = UI::findViewById<InteractiveObject>("register");
     link->mouseEnabled(true);
     link->addEventListener(PointerEvent::DOWN, [] { Application::openUrl(registrationPage()); });

@@ -33,7 +33,7 @@ Xml headerLayout()
     return Xml::literal(fmt::format(R"(
         <frame>
             <columns id="headerGrid" border="false" widths="40,100%" gapH="0">
-                <imageX id="teamImage" alignV="centre" alignH="centre" pixelSnapping="true"/>
+                <imageX id="teamImage" alignV="centre" alignH="centre" pixelSnapping="true">{sport}</imageX>
                 <frame>
                     <labelShadow id="teamName" y="5">{white}X</labelShadow>
                     <label id="smallText" y="22">{smallBlue}</label>
@@ -50,7 +50,7 @@ Xml headerLayout()
                 <image/>
             </columns>
         </frame>)",
-                                    fmt::arg("white", Styles::WHITE), fmt::arg("smallBlue", Styles::SMALL_LIGHT_BLUE),
+                                    fmt::arg("sport", Styles::sportsImage("")->name()), fmt::arg("white", Styles::WHITE), fmt::arg("smallBlue", Styles::SMALL_LIGHT_BLUE),
                                     fmt::arg("warning", Pictures::WARNING), fmt::arg("header", Styles::HEADER),
                                     fmt::arg("subtext", Styles::SUBTEXT)));
 }
@@ -74,7 +74,6 @@ void Header::construct(Sprite* screen, UINavigationBar* bar)
     _warning = _form->findViewById<Sprite>("error");
     _filter = _form->findViewById<Sprite>("settings");
     _refresh = _form->findViewById<Sprite>("refreshGrid");
-    sport("");
 
     // The panel stands in the middle of the bar.
     bar->centrePanel(_form);
