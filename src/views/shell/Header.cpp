@@ -50,7 +50,8 @@ Xml headerLayout()
                 <image/>
             </columns>
         </frame>)",
-                                    fmt::arg("sport", Styles::sportsImage("")->name()), fmt::arg("white", Styles::WHITE), fmt::arg("smallBlue", Styles::SMALL_LIGHT_BLUE),
+                                    fmt::arg("sport", Styles::sportsImage("")->name()),
+                                    fmt::arg("white", Styles::WHITE), fmt::arg("smallBlue", Styles::SMALL_LIGHT_BLUE),
                                     fmt::arg("warning", Pictures::WARNING), fmt::arg("header", Styles::HEADER),
                                     fmt::arg("subtext", Styles::SUBTEXT)));
 }
