@@ -3,9 +3,12 @@
 #include "extendedZorness/controls/UIIcons.h"
 #include "extendedZorness/controls/UILine.h"
 #include "extendedZorness/controls/UISegmentedControl.h"
+#include "extendedZorness/dials/UIRadialSlider.h"
+#include "extendedZorness/dials/UIWheelMenu.h"
 #include "extendedZorness/grids/UILongDataGrid.h"
 #include "extendedZorness/grids/UISpecialDataGrid.h"
 #include "extendedZorness/lists/UIListHorizontal.h"
+#include "extendedZorness/navigators/UIPageTurn.h"
 #include "extendedZorness/navigators/UIScreens.h"
 #include "extendedZorness/pictures/UIImageX.h"
 #include "extendedZorness/pictures/UISkin.h"
@@ -43,9 +46,12 @@ TagTable extendedTags()
         {"line", factory<UILine>},
 
         // Navigators
+        {"pageTurn", factory<UIPageTurn>},
         {"screens", factory<UIScreens>},
 
         // Dials
+        {"wheelMenu", factory<UIWheelMenu>},
+        {"radialSlider", factory<UIRadialSlider>},
 
         // Charts, scroll bars and menus
     };
