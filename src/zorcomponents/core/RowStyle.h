@@ -14,8 +14,11 @@ public:
     static inline Rgb HIGHLIGHT = 0x9999FF;
 
     /// The corner of a group of rows, in the classic and the flat look.
-    static constexpr double CURVE = 8;
+    static inline double CURVE = 8;
     static inline double CURVE7 = 4;
+
+    /// The corner of a group's only row.
+    static double loneCorner() { return 1.5 * CURVE; }
 
     /// Each adds the closed outline of a row whose upper, or lower, corners are rounded.
     static void curvedTop(Graphics& shape, double left, double top, double right, double bottom, bool style7 = true);

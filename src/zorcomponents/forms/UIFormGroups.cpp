@@ -13,13 +13,11 @@ namespace zorcomponents {
 
 namespace {
 
-constexpr double SINGLE_ROW_CORNER = 1.5 * RowStyle::CURVE;
-
 /// Adds the shape of a row, rounded where it begins or ends its group.
 void traceRow(Graphics& graphics, const Rect& box, bool begin, bool end)
 {
     if (begin && end)
-        graphics.drawRoundRect(box.x, box.y, box.width, box.height, SINGLE_ROW_CORNER);
+        graphics.drawRoundRect(box.x, box.y, box.width, box.height, RowStyle::loneCorner());
     else if (begin)
         RowStyle::curvedTop(graphics, box.x, box.y, box.right(), box.bottom());
     else if (end)

@@ -11,9 +11,6 @@ namespace zorcomponents {
 
 namespace {
 
-/// The corner of a group's only row, as a multiple of `CURVE`.
-constexpr double LONE_CORNER = 1.5;
-
 Gradient stripes(Rgb colour, double width)
 {
     return {.stops = {{colour, 1, 0}, {Colour::lighten(colour, 16), 1, 51}, {Colour::lighten(colour, 40), 1, 255}},
@@ -68,7 +65,7 @@ void UIGroupedList::traceBox(Graphics& shape, int count, const Rect& box, bool s
 {
     const int rows = rowCount();
     if (rows == 1)
-        shape.drawRoundRect(box.x, box.y, box.width, box.height, LONE_CORNER * CURVE);
+        shape.drawRoundRect(box.x, box.y, box.width, box.height, RowStyle::loneCorner());
     else if (count == 0)
         curvedTop(shape, box.x, box.y, box.right(), box.bottom(), style7);
     else if (count == rows - 1)

@@ -99,12 +99,6 @@ int UIViewFlipper::pageNearest(double rowX) const
     return toInt32(roundHalfUp(-rowX / _width));
 }
 
-void UIViewFlipper::sliderX(double value)
-{
-    if (std::abs(value - sliderX()) < MAXIMUM_DY)
-        _slider->x(value);
-}
-
 Ref<DisplayObject> UIViewFlipper::findViewById(std::string_view id, int row, int group)
 {
     return findAmongPages(_pages, id, row, group);
@@ -163,21 +157,6 @@ bool UIViewFlipper::startMovement0()
         slideCondition() ? pageNearest(_startSlider.x) + (mouseX() < _startMouse.x ? 1 : -1) : pageNearest(sliderX());
     _endSlider = std::clamp(page * _width, 0.0, _maximumSlide);
     return true;
-}
-
-void UIViewFlipper::movement()
-{
-    _delta = (-_endSlider - sliderX()) * BOUNCE;
-
-    // A step that `sliderX` would refuse could never end the easing.
-    const bool jumps = std::abs(_delta) >= MAXIMUM_DY;
-    _slider->x(jumps ? -_endSlider : sliderX() + _delta);
-    showScrollBar();
-
-    if (jumps || std::abs(_delta) < _deltaThreshold) {
-        _slider->x(-_endSlider);
-        stopMovement();
-    }
 }
 
 }  // namespace zorcomponents

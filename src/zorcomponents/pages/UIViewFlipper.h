@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zorcomponents/scrolling/UIScrollVertical.h"
+#include "zorcomponents/scrolling/Sideways.h"
 
 #include <string_view>
 #include <vector>
@@ -9,7 +9,7 @@ namespace zorcomponents {
 
 /// Shows one of a row of pages. The row follows the finger sideways and then eases onto a page, which a row of dots
 /// marks. There is no event for a page change: listeners read `pageNumber` at `STOPPED`.
-class UIViewFlipper : public UIScrollVertical {
+class UIViewFlipper : public Sideways<UIScrollVertical> {
 public:
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);
 
@@ -19,10 +19,6 @@ public:
 
     /// Adds pages that were built elsewhere, side by side from the row's start.
     void attachPages(const std::vector<Ref<Sprite>>& pages);
-
-    /// The row's x. A move of `MAXIMUM_DY` or more is ignored.
-    double sliderX() const { return _slider->x(); }
-    void sliderX(double value);
 
     void layout(const Attributes& attributes) override;
 
@@ -50,7 +46,6 @@ protected:
     /// Whether the touch that has just ended was a quick swipe.
     virtual bool slideCondition() const;
     bool startMovement0() override;
-    void movement() override;
 
     int _page = 0;
 

@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 #include "platform/input/InputEvents.h"
+#include "zorcomponents/core/Records.h"
 #include "zorcomponents/engine/UI.h"
 
 #include <algorithm>
@@ -120,12 +121,8 @@ void UIPickerView::layout(const Attributes& attributes)
 void UIPickerView::xmlData(const Xml& element)
 {
     const Value columns = Value::list();
-    for (const Xml& column : element.elements()) {
-        const Value texts = Value::list();
-        for (const Xml& item : column.elements())
-            texts.append(item.attribute("label", item.name()));
-        columns.append(texts);
-    }
+    for (const Xml& column : element.elements())
+        columns.append(Value::listOf(labelsOf(column)));
     data(columns);
 }
 
