@@ -22,6 +22,7 @@ public:
 
     void layout(const Attributes& attributes) override;
     void fill(const Value& value) override { text(fieldText(value)); }
+    void fillAsIs(const Value& value) override { text(value.text()); }
     std::string sentText() const override { return text(); }
     void destructor() override;
 

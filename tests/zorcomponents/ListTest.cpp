@@ -95,6 +95,13 @@ TEST_F(List, RendererRowsAreFilledByIdAndRefilledInPlace)
     EXPECT_FALSE(list->findViewById("score", 2));
 }
 
+TEST_F(List, ACaptionInARowKeepsItsMarkup)
+{
+    open("", Value::list({Value::record({{"go", "<font color='#FF0000'>Go</font>"}})}),
+         "<horizontal><button id='go'/></horizontal>");
+    EXPECT_EQ(driver.all<UILabel>(list).back()->getTextFormat().colour, 0xFF0000U);
+}
+
 TEST_F(List, SortingFollowsEachKeysModeAndReordersTheCallersList)
 {
     const std::string data = "<data><r label='b' n='9'/><r label='C' n='10'/><r label='a' n='9'/></data>";

@@ -215,6 +215,15 @@ TEST_F(LongList, BuildsOneScreenfulAndThenOnlyWhatComesIntoView)
     expectRowsInView();
 }
 
+TEST_F(LongList, ASearchFieldLeavesNoBlankRowAtTheTop)
+{
+    openTag("longList", "", std::string("<search/>") + FORM_ROW, numbered(1000));
+    list->scrollPositionY(42 + 500 * 40 + 10);
+    const auto top = driver.find("label_500");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->getBounds(list).y, -2);
+}
+
 TEST_F(LongList, RecyclingKeepsAboutOneScreenfulAlive)
 {
     for (const char* renderer : {FORM_ROW, ""}) {

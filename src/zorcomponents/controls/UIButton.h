@@ -37,6 +37,7 @@ public:
     void skinHeight(double value);
 
     void fill(const Value& value) override { text(fieldText(value)); }
+    void fillAsIs(const Value& value) override { text(value.text()); }
     std::string sentText() const override { return text(); }
 
     void touchCancel() override;

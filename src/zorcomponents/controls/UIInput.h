@@ -34,6 +34,7 @@ public:
     Rect stageRect() const;
 
     void fill(const Value& value) override { text(fieldText(value)); }
+    void fillAsIs(const Value& value) override { text(value.text()); }
     std::string sentText() const override { return text(); }
 
     void destructor() override;

@@ -15,6 +15,9 @@ public:
     /// A component with `xmlText` gives that `value.text()`; any other gives `fieldText(value)` to its `text`.
     virtual void fill(const Value& value) = 0;
 
+    /// What a list does to the views of a row: a value that is one element keeps its tags.
+    virtual void fillAsIs(const Value& value) { fill(value); }
+
     virtual std::string sentText() const { return {}; }
 };
 

@@ -100,8 +100,7 @@ Xml UIList::extractRenderer(const Xml& xml) const
 
 void UIList::initialiseRenderAttributes(const Xml& xml, const Attributes& attributes)
 {
-    _rendererAttributes = attributes.copy(xml);
-    _rendererAttributes.x = _rendererAttributes.y = 0;
+    _rendererAttributes = attributes.copyAtOrigin(xml);
     _hasRendererAttributes = true;
     fitRendererAttributes();
 }
@@ -191,9 +190,8 @@ void UIList::addASearch(const Xml& xml)
 
 Attributes UIList::searchAttributes(const Xml& xml) const
 {
-    Attributes cell = _attributes.copy(xml);
-    cell.x = cell.y = 0;
-    cell.width = cellWidth();
+    Attributes cell = _attributes.copyAtOrigin(xml);
+    cell.width = _width;
     return cell;
 }
 

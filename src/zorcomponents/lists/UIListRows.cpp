@@ -182,7 +182,7 @@ void UIList::fillInValues(DisplayObject* cell, const Value& record)
             return;
         auto view = container ? container->findViewById(id) : Ref<DisplayObject>(cell);
         if (auto field = view.as<IFieldUI>())
-            field->fill(value);
+            field->fillAsIs(value);
     };
 
     if (!record.isRecord())
@@ -226,12 +226,10 @@ void UIList::layoutRows()
         return;
     }
     for (const auto& child : _slider->children()) {
-        if (auto component = child.as<IComponentUI>()) {
-            if (child != _search.get())
-                component->layout(_rendererAttributes);
-        } else if (auto label = child.as<UILabel>(); label && _simple) {
+        if (auto label = child.as<UILabel>(); label && _simple)
             keepOnOneLine(*label);
-        }
+        else if (auto component = child.as<IComponentUI>(); component && !_simple && child != _search.get())
+            component->layout(_rendererAttributes);
     }
 }
 

@@ -75,7 +75,7 @@ void UILongList::sliderMoved()
 {
     if (!_lazy || _cellHeight <= 0 || _destroyed)
         return;
-    const int first = std::max(0, toInt32(std::floor(-sliderY() / _cellHeight)));
+    const int first = std::max(0, toInt32(std::floor((scrollPositionY() - _top) / _cellHeight)));
     if (first == _lastStartIndex)
         return;
     _lastStartIndex = first;
