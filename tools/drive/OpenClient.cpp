@@ -1,10 +1,12 @@
 #include "drive/Driver.h"
 
+#include "controller/KorbaltMobileMain.h"
+
 namespace drive {
 
-void openClient(Stage&)
+void openClient(Stage& stage)
 {
-    throw Error("This build holds only the platform layer");
+    make<controller::KorbaltMobileMain>(&stage);
 }
 
 }  // namespace drive

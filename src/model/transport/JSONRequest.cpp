@@ -155,6 +155,7 @@ void JSONRequest::announce()
 
 void JSONRequest::forgetReply()
 {
+    disownEarlierSends();
     _dataResponse.clear();
     _jsonResponse = {};
     _ok = false;

@@ -21,6 +21,9 @@ public:
 
     static constexpr std::string_view DEFAULT_ID = "ID";
 
+    /// The fixed stamp that maps and rosters are asked for with.
+    static constexpr std::string_view LAST_MODIFIED = "2012-10-29 01:42:51";
+
     void construct(ServerRequestQueue* serverRequestQueue, std::string_view method = "",
                    std::string_view parameters = "", std::string_view queryString = "");
 
@@ -31,7 +34,8 @@ public:
     using ServerRequest::dataString;
     void dataString(std::string_view value) override;
 
-    /// Drops the reply and all that was gathered from replies, as when the member signs out.
+    /// Drops the reply and all that was gathered from replies, as when the member leaves a league. A reply that is
+    /// still on its way is ignored.
     virtual void forgetReply();
 
     virtual std::string method() const { return _method; }
@@ -63,8 +67,6 @@ public:
     virtual bool isAdmin() const;
 
 protected:
-    static constexpr std::string_view LAST_MODIFIED = "2012-10-29 01:42:51";
-
     /// The envelope round finished message objects, and one such object.
     static std::string envelope(std::string_view messages);
     static std::string messageObject(std::string_view method, std::string_view id, std::string_view parameters);

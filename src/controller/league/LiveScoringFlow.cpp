@@ -1,0 +1,178 @@
+#include "controller/league/LiveScoringFlow.h"
+
+#include "controller/league/LeagueHomeFlow.h"
+#include "controller/shared/FilterCollections.h"
+#include "model/RichText.h"
+#include "views/filters/FilterPages.h"
+#include "views/roster/PlayerProfile.h"
+#include "views/scoring/LiveScoring.h"
+#include "views/shell/Pages.h"
+#include "zorcomponents/engine/UI.h"
+#include "zorcomponents/pages/UIPages.h"
+
+namespace controller {
+
+namespace {
+
+using Request = LiveScoringStatsPeriodRequest;
+
+constexpr int POLLING_SECONDS = 20;
+
+// Where a detail keeps its rows.
+constexpr int ACTIVE_ROWS = 1;
+constexpr int BENCH_ROWS = 3;
+
+/// Polling must not outlive the Scoring tab.
+bool stillWanted()
+{
+    if (!LiveScoring::isLiveScoring())
+        LiveScoringRequest::stopPolling();
+    return LiveScoring::isLiveScoring();
+}
+
+}  // namespace
+
+void LiveScoringFlow::construct(Context* context, FilterCollections* filters, LeagueHomeFlow* home)
+{
+    Flow::construct(context);
+    _filters = filters;
+    _home = home;
+    _request = make<Request>(context->queue, POLLING_SECONDS);
+    _request->addEventListener(Request::NEW_LIVE_VIEW_LOADED, this, &LiveScoringFlow::newLiveScoringStatsPeriod);
+    _request->addEventListener(Request::REFRESH_LIVE_VIEW_LOADED, this,
+                               &LiveScoringFlow::refreshLiveScoringStatsPeriod);
+    _request->addEventListener(Request::REFRESH_LIVE_SCORING, this, &LiveScoringFlow::doUpdateLiveScoringStatsPeriod);
+    _request->addEventListener(Request::APP_ACTIVATED, this, &LiveScoringFlow::appReactivated);
+}
+
+void LiveScoringFlow::forgetLeague()
+{
+    _request->forgetReply();
+    _liveDetailLeft = {};
+    _liveDetailRight = {};
+}
+
+void LiveScoringFlow::readyNewView()
+{
+    const bool filtered = _filters->defined(FilterCollections::LIVE_SCORING);
+    _request->liveScoringStatsPeriodRequest(
+        _context->league.id, true, filtered ? FilterPages::parametersAdjusted(FilterCollections::LIVE_SCORING) : "",
+        _context->maps.scorerEventStatus->map());
+}
+
+void LiveScoringFlow::requestLiveScoringStatsPeriod()
+{
+    _request->detailTeamId("");
+    readyNewView();
+    LiveScoring::buttonsVisible(true);
+    LiveScoring::setHeading();
+    _context->sendAndWait(_request);
+}
+
+void LiveScoringFlow::appReactivated()
+{
+    if (!stillWanted())
+        return;
+
+    readyNewView();
+    _context->send(_request);
+}
+
+void LiveScoringFlow::doUpdateLiveScoringStatsPeriod()
+{
+    // A new view that is still waiting in the queue must not be turned into a refresh.
+    if (!stillWanted() || _context->queue->holds(_request))
+        return;
+
+    _request->liveScoringStatsPeriodRequest(_context->league.id);
+    _context->send(_request);
+}
+
+bool LiveScoringFlow::acceptReply()
+{
+    UI::hideActivityIndicator();
+    const ReferenceMaps& maps = _context->maps;
+    _request->setMaps(maps.leagueToSportId, maps.scoringCategory->map(), maps.sport->map(), maps.generalSport->map(),
+                      _home->reply().teamLogoIdMap());
+    return stillWanted();
+}
+
+Value LiveScoringFlow::summary(bool newView) const
+{
+    return _request->liveSummary(newView, _home->reply().ownTeamIds());
+}
+
+void LiveScoringFlow::newLiveScoringStatsPeriod()
+{
+    if (!acceptReply())
+        return;
+    if (const std::string message = _request->response0Data()["noMatchupsMsg"].text(); !message.empty())
+        return _context->messages->popUpMessage(serviceMarkup(message));
+    if (PlayerProfile::isPlayerProfile())
+        return LiveScoring::buttonsVisible(false);
+
+    const Value rows = summary(true);
+    if (rows.isNone())
+        return;
+
+    LiveScoring::summaryData(rows);
+    LiveScoring::smallText(_request->heading());
+    if (LiveScoring::isDetail())
+        liveScoringTeamChosen();
+    if (Pages::pages()->pageNumber() == Pages::FILTERS)
+        showFilter();
+}
+
+void LiveScoringFlow::refreshLiveScoringStatsPeriod()
+{
+    if (!acceptReply())
+        return;
+
+    if (LiveScoring::isDetail()) {
+        _request->updateLiveDetail(LiveScoring::teamId(), _liveDetailLeft);
+        if (!_liveDetailRight.isNone())
+            _request->updateLiveDetail(LiveScoring::matchId(), _liveDetailRight);
+        showLiveData(false);
+    } else if (!PlayerProfile::isPlayerProfile()) {
+        if (const Value rows = summary(false); !rows.isNone())
+            LiveScoring::refreshSummaryData(rows);
+    }
+}
+
+void LiveScoringFlow::liveScoringTeamChosen()
+{
+    const std::string teamId = LiveScoring::teamId();
+    if (teamId.empty())
+        return;
+
+    const std::string opponentId = LiveScoring::matchId();
+    const std::string code = LiveScoring::code();
+    LiveScoring::goToDetail();
+    _liveDetailLeft = _request->liveDetail(teamId, code);
+    _liveDetailRight = opponentId.empty() ? Value() : _request->liveDetail(opponentId, code);
+    showLiveData(true);
+    _request->detailTeamId(code);
+}
+
+void LiveScoringFlow::showLiveData(bool isNew) const
+{
+    const auto rows = [this](int part) {
+        return _request->toTwoColumns(_liveDetailLeft[part], _liveDetailRight[part]);
+    };
+    const Value groups = Value::list({"", _request->detailHeading(LiveScoring::code()), LiveStatistics::ACTIVE,
+                                      rows(ACTIVE_ROWS), LiveStatistics::BENCH, rows(BENCH_ROWS)});
+
+    const bool columns = !_liveDetailRight.isNone();
+    const Value legend = columns ? _request->twoColumnColourLegend() : _request->oneColumnColourLegend();
+    if (!legend.empty())
+        groups.append("COLOR LEGEND").append(legend);
+    LiveScoring::setDetailData(groups, columns, isNew);
+}
+
+void LiveScoringFlow::showFilter()
+{
+    _filters->updateLiveScoringFilters(*_request);
+    FilterPages::display(FilterCollections::LIVE_SCORING);
+}
+
+}  // namespace controller

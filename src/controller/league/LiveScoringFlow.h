@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controller/shared/Flow.h"
+#include "model/scoring/LiveScoringStatsPeriodRequest.h"
+
+namespace controller {
+
+class FilterCollections;
+class LeagueHomeFlow;
+
+/// Live scores: the summary of all matchups and the detail of one, kept current while the Scoring tab is selected.
+class LiveScoringFlow : public Flow {
+public:
+    void construct(Context* context, FilterCollections* filters, LeagueHomeFlow* home);
+
+    /// Asks for a new view.
+    void requestLiveScoringStatsPeriod();
+    void liveScoringTeamChosen();
+    void backToLiveSummary() { _request->detailTeamId(""); }
+    void showFilter();
+
+protected:
+    void forgetLeague() override;
+
+private:
+    void readyNewView();
+    void appReactivated();
+    void doUpdateLiveScoringStatsPeriod();
+    bool acceptReply();
+    void newLiveScoringStatsPeriod();
+    void refreshLiveScoringStatsPeriod();
+    Value summary(bool newView) const;
+    void showLiveData(bool isNew) const;
+
+    Ref<FilterCollections> _filters;
+    Ref<LeagueHomeFlow> _home;
+    Ref<LiveScoringStatsPeriodRequest> _request;
+
+    /// The details of the chosen team and of its opponent, if it has one.
+    Value _liveDetailLeft;
+    Value _liveDetailRight;
+};
+
+}  // namespace controller

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "controller/shared/Flow.h"
+#include "model/players/PlayersRequest.h"
+
+namespace model {
+class ClaimDropRequest;
+}
+
+namespace controller {
+
+class FilterCollections;
+
+/// The pool of players, page by page.
+class PlayersFlow : public Flow {
+public:
+    /// While the claim holds a player to drop, the pool is listed against him.
+    void construct(Context* context, FilterCollections* filters, ClaimDropRequest* claim);
+
+    const PlayersRequest& reply() const { return *_playersRequest; }
+
+    /// The `id` and `name` of the player in the selected row; none unless the pool is what is shown.
+    Value selectedPlayer() const;
+
+    /// The request, aimed at the page and the filters in force, for a batch.
+    Ref<JSONRequest> readyPlayersRequest();
+    void refreshPlayers();
+    void playersUpdate();
+
+protected:
+    void forgetLeague() override { _playersRequest->forgetReply(); }
+
+private:
+    std::string parameters() const;
+    void fillGrid();
+
+    Ref<FilterCollections> _filters;
+    Ref<ClaimDropRequest> _claim;
+    Ref<PlayersRequest> _playersRequest;
+};
+
+}  // namespace controller

@@ -1,0 +1,245 @@
+#include "controller/league/RosterFlow.h"
+
+#include "base/Json.h"
+#include "base/Markup.h"
+#include "base/Number.h"
+#include "controller/league/LeagueHomeFlow.h"
+#include "controller/league/RosterGrids.h"
+#include "controller/shared/FilterCollections.h"
+#include "model/RichText.h"
+#include "views/data/DataGrids.h"
+#include "views/filters/FilterPages.h"
+#include "views/messages/MessageList.h"
+#include "views/roster/ProposeTrade.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/engine/UI.h"
+#include "zorcomponents/pages/UIPages.h"
+
+namespace controller {
+
+namespace {
+
+/// The timeframe that goes with a number of days to go back.
+constexpr std::string_view LAST_DAYS = "5";
+constexpr double TEAM_HEADING_SIZE = 12;
+
+std::string stamped(JsonMembers members)
+{
+    return members.add("lastModified", JSONRequest::LAST_MODIFIED).str();
+}
+
+bool isTrading()
+{
+    return Grids::wanted() == Grids::Content::TRADE_ROSTER;
+}
+
+}  // namespace
+
+void RosterFlow::construct(Context* context, FilterCollections* filters, LeagueHomeFlow* home)
+{
+    Flow::construct(context);
+    _filters = filters;
+    _home = home;
+    _teamRosterRequest = make<TeamRosterRequest>(context->queue, ViewType::STANDARD, "");
+    _teamRosterRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &RosterFlow::teamRosterRequestUpdate);
+}
+
+void RosterFlow::forgetLeague()
+{
+    reply().forgetReply();
+    _requested = false;
+    _saveTimeframeType.clear();
+    _offeredPicks = {};
+}
+
+bool RosterFlow::failed() const
+{
+    return _requested && !reply().isOk() && !_context->queue->holds(_teamRosterRequest);
+}
+
+bool RosterFlow::isShown() const
+{
+    const auto shown = _context->grids.shown();
+    return shown == Grids::Content::ROSTER || shown == Grids::Content::TRADE_ROSTER;
+}
+
+std::string RosterFlow::selectedPlayerId() const
+{
+    return isShown() ? reply().playerId(Grids::selectedGrid(), Grids::selectedRow()) : "";
+}
+
+std::string RosterFlow::selectedPlayerName() const
+{
+    return isShown() ? reply().playerName(Grids::selectedGrid(), Grids::selectedRow()) : "";
+}
+
+RosterFlow::Picks RosterFlow::picks() const
+{
+    const auto rows = DataGrids::rowIndices();
+    return {reply().rowIndicesToPlayerIDs(rows), reply().rowIndicesToDraftInfo(rows)};
+}
+
+Ref<JSONRequest> RosterFlow::readyTeamRosterRequest()
+{
+    const League& league = _context->league;
+    _requested = true;
+    reply().setMaps(_context->maps.playerStatus, _context->maps.statisticsType);
+    reply().teamId(league.team.id);
+    if (isTrading())
+        readyTeamRosterProposeTrade();
+    else
+        reply().newFilters(league.viewType.key, league.id, rosterParameters());
+    return _teamRosterRequest;
+}
+
+std::string RosterFlow::rosterParameters()
+{
+    if (_filters->changed(FilterCollections::TEAM_ROSTER)) {
+        adjustTimeframe();
+        return FilterPages::parameters(FilterCollections::TEAM_ROSTER);
+    }
+
+    const League& league = _context->league;
+    JsonMembers members;
+    if (league.team.id != league.defaultTeam.id || league.viewType.key != ViewType::STANDARD)
+        members.add("teamId", league.team.id);
+    return stamped(members);
+}
+
+void RosterFlow::adjustTimeframe()
+{
+    const Value timeframe = FilterPages::filter("timeframeType", FilterCollections::TEAM_ROSTER);
+    const bool goingBack = FilterPages::filter("numDays", FilterCollections::TEAM_ROSTER)["key"].flag();
+    const std::string key = timeframe["key"].text();
+    if (goingBack && key != LAST_DAYS) {
+        _saveTimeframeType = key;
+        timeframe.set("key", LAST_DAYS);
+    } else if (!goingBack && key == LAST_DAYS) {
+        timeframe.set("key", _saveTimeframeType);
+    }
+}
+
+void RosterFlow::readyTeamRosterProposeTrade()
+{
+    const std::string step = ProposeTrade::step();
+    JsonMembers members;
+    if (step == ProposeTrade::SELECT_PLAYERS || step == ProposeTrade::TRADE_PLAYERS) {
+        members.add("teamId", step == ProposeTrade::SELECT_PLAYERS ? ProposeTrade::myTeamId() : ProposeTrade::teamId());
+        members.add("trade", true);
+        if (_filters->changed(FilterCollections::PROPOSE_TRADE))
+            members.spliceJson(FilterPages::parameters(FilterCollections::PROPOSE_TRADE));
+    } else if (step != ProposeTrade::CHOOSE_TEAM) {
+        // The previous request goes out again, and its reply lists the teams to trade with.
+        return;
+    }
+    reply().newFilters(_context->league.viewType.key, _context->league.id, stamped(members));
+}
+
+void RosterFlow::anotherTeamRoster()
+{
+    _context->sendForGrids(readyTeamRosterRequest());
+}
+
+void RosterFlow::openTeam(const Value& entry)
+{
+    const Team team{entry["teamId"].text(), entry["team"].text()};
+    if (team.id.empty() || team.name.empty())
+        return;
+
+    _context->showTeam(team);
+    _filters->resetFilters();
+    DataGrids::clearDividers();
+    SlideOutNavigation::temoraryTeamRosterMode();
+    anotherTeamRoster();
+}
+
+void RosterFlow::teamRosterRequestUpdate()
+{
+    UI::hideActivityIndicator();
+    if (isTrading())
+        tradeRosterUpdate();
+    else if (Grids::wanted() == Grids::Content::ROSTER)
+        showRoster(literalLabel(SlideOutNavigation::signpost()), Attributes::TRANSPARENT);
+}
+
+void RosterFlow::tradeRosterUpdate()
+{
+    const StandingsRequest& home = _home->reply();
+    const Rgb background = UI::toColourValue(home.message("background"));
+    ProposeTrade::headingColour(background);
+    reply().teamIdToTeamMap(home.teamIdToTeamMap());
+
+    const std::string step = ProposeTrade::step();
+    if (step == ProposeTrade::CHOOSE_TEAM) {
+        offerTeams("msg.chooseFromTeam", reply().myTeamsData());
+    } else if (step == ProposeTrade::CHOOSE_TRADE_TEAM) {
+        _offeredPicks = picks();
+        offerTeams("msg.chooseToTeam", reply().allTeamsData(ProposeTrade::myTeamId()));
+    } else {
+        const bool own = step == ProposeTrade::SELECT_PLAYERS;
+        showRoster(serviceLabel(home.message(own ? "msg.chooseFromPlayers" : "msg.chooseToPlayers")), background);
+    }
+}
+
+void RosterFlow::offerTeams(std::string_view headingKey, const Value& teams) const
+{
+    const std::string heading = serviceMarkup(_home->reply().message(headingKey));
+    ProposeTrade::myTeamsData(Value::list({Markup().openFont({.size = TEAM_HEADING_SIZE}).raw(heading).str(), teams}));
+}
+
+void RosterFlow::showRoster(const std::string& heading, Rgb headingBackground)
+{
+    const Value data = reply().response0Data();
+    if (const std::string viewType = data["displayedViewType"].text(); !viewType.empty())
+        _context->league.viewType.key = viewType;
+    _shownTeamId = data["displayedFantasyTeam"]["id"].text();
+    _shownPeriod = reply().displayedPeriod();
+    _context->showTeam({_shownTeamId, data["displayedFantasyTeam"]["name"].text()});
+
+    fillRosterGrids(*_context, reply(), heading, headingBackground);
+    const bool trading = isTrading();
+    if (!trading)
+        SlideOutNavigation::teamRosterMode();
+    DataGrids::saveRowColours();
+
+    if (_filters->defined(FilterCollections::TEAM_ROSTER)) {
+        if (trading)
+            _filters->updateProposeTradeFilters(reply());
+        else
+            _filters->updateTeamRosterFilters(reply());
+    }
+    showHeader(trading);
+}
+
+void RosterFlow::showHeader(bool trading) const
+{
+    Grids::showStatus(reply().period());
+    SlideOutNavigation::filterButtonVisible(true);
+    SlideOutNavigation::errorIconVisible(!trading && !reply().illegalRosterMsgsText().empty());
+
+    const int period = reply().periodIndex();
+    SlideOutNavigation::drawArrows(period > 0, period < countOf(reply().periodList()) - 1);
+    SlideOutNavigation::arrows()->visible(SlideOutNavigation::mode() == SlideOutNavigation::TEAM_ROSTER_MODE);
+}
+
+void RosterFlow::showPeriod(int number)
+{
+    _filters->updateTeamRosterFilters(reply());
+    FilterPages::assign(FilterCollections::LINEUP_PERIOD_INDEX, "period", FilterCollections::TEAM_ROSTER,
+                        Value::record({{"parameter", "period"}, {"key", numberText(number)}}));
+    anotherTeamRoster();
+}
+
+void RosterFlow::showIllegalRosterMsgs()
+{
+    const Value rows = Value::list();
+    for (const std::string& text : reply().illegalRosterMsgsText())
+        rows.append(Value::record({{"label", serviceLabel(text)}}));
+
+    MessageList::setHeading();
+    Pages::pages()->goToPage(Pages::MESSAGES, UIPages::SLIDE_LEFT);
+    MessageList::messageListData(Value::list().append(rows));
+}
+
+}  // namespace controller

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "controller/shared/Flow.h"
+
+namespace model {
+class ChatPostRequest;
+class ChatRequest;
+}  // namespace model
+
+namespace controller {
+
+/// The league's chat, which polls for as long as it is open.
+class ChatFlow : public Flow {
+public:
+    void construct(Context* context);
+
+    /// Starts the chat afresh.
+    void chatMode();
+    void chatEnter();
+
+protected:
+    void forgetLeague() override;
+
+private:
+    void chatPoll();
+    void chatReceived();
+
+    Ref<ChatRequest> _chatRequest;
+    Ref<ChatPostRequest> _chatPostRequest;
+};
+
+}  // namespace controller

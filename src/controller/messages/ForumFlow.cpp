@@ -1,0 +1,66 @@
+#include "controller/messages/ForumFlow.h"
+
+#include "controller/league/LeagueHomeFlow.h"
+#include "model/league/ForumRequest.h"
+#include "views/messages/ForumInput.h"
+#include "views/messages/Thread.h"
+#include "zorcomponents/engine/UI.h"
+
+namespace controller {
+
+void ForumFlow::construct(Context* context, LeagueHomeFlow* home)
+{
+    Flow::construct(context);
+    _home = home;
+    _forumRequest = make<ForumRequest>(context->queue);
+    _forumRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &ForumFlow::forumLoaded);
+}
+
+void ForumFlow::forgetLeague()
+{
+    _forumRequest->forgetReply();
+}
+
+void ForumFlow::loadForum(std::string_view threadId)
+{
+    if (threadId.empty())
+        return;
+
+    _forumRequest->newThread(threadId, _context->league.id);
+    ForumInput::threadId(threadId);
+    _context->sendAndWait(_forumRequest);
+}
+
+void ForumFlow::turnPage(int step)
+{
+    _forumRequest->goToPage(Thread::pageNumber() + step);
+    _context->sendAndWait(_forumRequest);
+}
+
+void ForumFlow::forumLoaded()
+{
+    UI::hideActivityIndicator();
+    if (Grids::wanted() != Grids::Content::LEAGUE_HOME)
+        return;
+
+    const Value data = _forumRequest->response0Data();
+    Thread::setThreadData(data["topic"].text(), _forumRequest->threadList(), data["paginatedResultSet"]);
+}
+
+void ForumFlow::replyToThread()
+{
+    _forumRequest->reloadThread();
+    post(ForumInput::replyParameters(), _forumRequest);
+}
+
+void ForumFlow::postNewThread()
+{
+    post(ForumInput::postTopicParameters(), _home->readyRequest());
+}
+
+void ForumFlow::post(std::string_view parameters, JSONRequest* reload)
+{
+    _context->sendAndWait(_context->batch({_context->request("postLeagueForumMsg", parameters), reload}));
+}
+
+}  // namespace controller

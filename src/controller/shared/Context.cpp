@@ -1,0 +1,51 @@
+#include "controller/shared/Context.h"
+
+#include "views/data/DataGrids.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/engine/UI.h"
+
+namespace controller {
+
+void Context::construct()
+{
+    messages = make<MessageWindow>();
+    queue = make<ServerRequestQueue>(true);
+}
+
+void Context::sendAndWait(JSONRequest* request) const
+{
+    UI::showActivityIndicator();
+    send(request);
+}
+
+void Context::sendForGrids(JSONRequest* request) const
+{
+    DataGrids::visible(false);
+    SlideOutNavigation::filterButtonVisible(false);
+    sendAndWait(request);
+}
+
+Ref<JSONRequest> Context::request(std::string_view method, std::string_view parameters) const
+{
+    return make<JSONRequest>(queue, method, parameters, ServerRequest::leagueQuery(league.id));
+}
+
+Ref<Requests> Context::batch(const Requests::Members& members) const
+{
+    return make<Requests>(members, league.id);
+}
+
+void Context::showTeam(const Team& team)
+{
+    league.team = team;
+    SlideOutNavigation::teamName(team.name);
+}
+
+void Context::leaveLeague()
+{
+    league = {};
+    grids.invalidate();
+    dispatchEvent(LEAGUE_LEFT);
+}
+
+}  // namespace controller

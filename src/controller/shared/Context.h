@@ -1,0 +1,93 @@
+#pragma once
+
+#include "controller/shared/Grids.h"
+#include "controller/shared/MessageWindow.h"
+#include "model/league/MapRequest.h"
+#include "model/transport/Requests.h"
+#include "model/transport/ServerRequestQueue.h"
+
+#include <string>
+
+namespace controller {
+
+/// A fantasy team. Its name is plain text.
+struct Team {
+    std::string id;
+    std::string name;
+};
+
+/// The roster's view type.
+struct ViewType {
+    static constexpr std::string_view STANDARD = "1";
+
+    std::string key{STANDARD};
+    std::string label{};
+};
+
+/// The league that is open.
+struct League {
+    std::string id;
+    std::string sportId;
+
+    /// The member's own team, and the one that is shown or acted for.
+    Team defaultTeam;
+    Team team;
+    ViewType viewType;
+};
+
+/// The service's reference maps, each made anew for its batch.
+struct ReferenceMaps {
+    // Fetched at sign-in.
+    Value leagueToSportId;
+    Ref<MapRequest> sport;
+    Ref<MapRequest> generalSport;
+    Ref<MapRequest> liveScoringViewType;
+    Ref<MapRequest> playerStatus;
+    Ref<MapRequest> rosterViewType;
+    Ref<MapRequest> position;
+    Ref<MapRequest> statsScoringCategory;
+    Ref<MapRequest> scoringCategory;
+    Ref<MapRequest> claimRosterAction;
+    Ref<MapRequest> menuItem;
+
+    // Fetched for the sport of each league that is opened.
+    Ref<MapRequest> statisticsType;
+    Ref<MapRequest> fantasyItemStatus;
+    Ref<MapRequest> scorerEventStatus;
+};
+
+/// What all flows share: the queue, the league, the reference maps, the message window and the data screen.
+class Context : public EventDispatcher {
+public:
+    /// Another league is being opened or the session has ended: what was held for the old one is to be forgotten.
+    static constexpr std::string_view LEAGUE_LEFT = "leagueLeft";
+
+    void construct();
+
+    /// Queues a request in place of the reads that are still waiting.
+    void send(JSONRequest* request) const { queue->newRequest(request); }
+    void append(JSONRequest* request) const { queue->newRequest(request, false); }
+
+    /// `send`, with the activity indicator turning.
+    void sendAndWait(JSONRequest* request) const;
+
+    /// The same for a request that replaces the grids, which are hidden meanwhile, as is the filter button.
+    void sendForGrids(JSONRequest* request) const;
+
+    /// A message, and a batch of them, addressed to the league.
+    Ref<JSONRequest> request(std::string_view method, std::string_view parameters = "") const;
+    Ref<Requests> batch(const Requests::Members& members) const;
+
+    /// Makes it the team that is acted for, and names it in the header.
+    void showTeam(const Team& team);
+
+    void leaveLeague();
+
+    Ref<ServerRequestQueue> queue;
+    Ref<MessageWindow> messages;
+    Grids grids;
+    League league;
+    ReferenceMaps maps;
+};
+
+}  // namespace controller

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "controller/shared/Flow.h"
+
+#include <set>
+
+namespace model {
+class LiveScoringStatsPeriodRequest;
+class PlayersRequest;
+class TeamRosterRequest;
+}  // namespace model
+
+namespace controller {
+
+/// Builds the four collections of the filter page from the latest replies, and knows which of them count: a collection
+/// shapes requests only from its building until the next `resetFilters`.
+class FilterCollections : public Flow {
+public:
+    static constexpr std::string_view PLAYERS = "players";
+    static constexpr std::string_view TEAM_ROSTER = "teamRoster";
+    static constexpr std::string_view PROPOSE_TRADE = "proposeTrade";
+    static constexpr std::string_view LIVE_SCORING = "liveScoring";
+
+    /// Where the period stands in the roster's collection.
+    static constexpr int LINEUP_PERIOD_INDEX = 5;
+
+    // The view types of live scoring.
+    static constexpr std::string_view BY_DATE = "1";
+    static constexpr std::string_view BY_PERIOD = "2";
+
+    void updatePlayersFilters(const PlayersRequest& players);
+    void updateTeamRosterFilters(const TeamRosterRequest& roster);
+    void updateProposeTradeFilters(const TeamRosterRequest& roster);
+    void updateLiveScoringFilters(const LiveScoringStatsPeriodRequest& live);
+
+    bool defined(std::string_view name) const { return _defined.contains(name); }
+
+    /// It is defined, and the member has made a choice in it.
+    bool changed(std::string_view name) const;
+
+    void resetFilters() { _defined.clear(); }
+
+protected:
+    void forgetLeague() override { resetFilters(); }
+
+private:
+    Value viewTypeFilter(const TeamRosterRequest& roster) const;
+    void addDaysAndCategories(const Value& filters, const TeamRosterRequest& roster) const;
+    void define(std::string_view name, const Value& filters);
+
+    std::set<std::string, std::less<>> _defined;
+};
+
+}  // namespace controller

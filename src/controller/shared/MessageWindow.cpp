@@ -1,0 +1,117 @@
+#include "controller/shared/MessageWindow.h"
+
+#include "model/RichText.h"
+#include "platform/input/InputEvents.h"
+#include "platform/time/Timer.h"
+#include "theme/Styles.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/controls/UILabel.h"
+#include "zorcomponents/engine/UI.h"
+#include "zorcomponents/forms/UIWindow.h"
+#include "zorcomponents/pages/UIBackButton.h"
+#include "zorcomponents/scrolling/UIScrollVertical.h"
+
+#include <fmt/format.h>
+
+namespace controller {
+
+namespace {
+
+constexpr double WIDTH = 220;
+constexpr double HEIGHT = 155;
+constexpr double TOAST_MILLISECONDS = 600;
+
+Xml layout()
+{
+    return Xml::literal(fmt::format(R"(
+        <rows background="#022C53" heights="100%,40" autoLayout="true" style7="true" rightButton="ok"
+              leftButton="cancel">
+            <scrollVertical id="scroll" mask="true" scrollBarColour="#FFFFFF" alwaysScrollBar="true" scrollY="auto">
+                <label id="message" alignH="fill">{}</label>
+            </scrollVertical>
+            <button id="ok" alignV="bottom" visible="false" colour="#996633">Ok</button>
+        </rows>)",
+                                    Styles::WHITE));
+}
+
+}  // namespace
+
+void MessageWindow::construct()
+{
+    _messagePopUp = UI::createPopUp(layout(), WIDTH, HEIGHT);
+    UI::hidePopUp(_messagePopUp);
+    _message = _messagePopUp->findViewById<UILabel>("message");
+    _messageScroll = _messagePopUp->findViewById<UIScrollVertical>("scroll");
+    _format = _message->getTextFormat();
+    _messagePopUp->leftButton()->addEventListener(PointerEvent::UP, this, &MessageWindow::cancelButtonPressed);
+    _messagePopUp->rightButton()->addEventListener(PointerEvent::UP, this, &MessageWindow::okButtonPressed);
+
+    _toastTimer = make<Timer>(TOAST_MILLISECONDS, 1);
+    _toastTimer->addEventListener(Timer::COMPLETE, this, &MessageWindow::hideToast);
+}
+
+void MessageWindow::popUpMessage(std::string_view message, Buttons buttons)
+{
+    // The help view lies above the whole stage, and would cover the message.
+    SlideOutNavigation::clearWebView();
+    if (_toastTimer->running())
+        hideToast();
+
+    UI::showPopUp(_messagePopUp);
+    fill(message, buttons);
+    UI::hideActivityIndicator();
+}
+
+void MessageWindow::popUpError(std::string_view reason)
+{
+    popUpMessage(reason.empty() ? "unknown error" : serviceMarkup(reason));
+}
+
+void MessageWindow::showToast(std::string_view message)
+{
+    if (_messagePopUp->visible() && !_toastTimer->running())
+        return;
+
+    _messagePopUp->visible(true);
+    fill(message, Buttons::NONE);
+    _toastTimer->restart();
+}
+
+void MessageWindow::hide()
+{
+    if (_toastTimer->running())
+        hideToast();
+    else
+        UI::hidePopUp(_messagePopUp);
+}
+
+void MessageWindow::fill(std::string_view message, Buttons buttons)
+{
+    // A label would otherwise keep the format of the text that it showed last.
+    _message->defaultTextFormat(_format);
+    _message->htmlText(message);
+    _messagePopUp->leftButtonText(buttons == Buttons::OK_AND_CANCEL ? "cancel" : "");
+    _messagePopUp->rightButtonText(buttons == Buttons::NONE ? "" : "ok");
+    _messagePopUp->doLayout();
+    _messageScroll->scrollPositionY(0);
+}
+
+void MessageWindow::hideToast()
+{
+    _toastTimer->reset();
+    _messagePopUp->visible(false);
+}
+
+void MessageWindow::okButtonPressed()
+{
+    hide();
+    dispatchEvent(OK_PRESSED);
+}
+
+void MessageWindow::cancelButtonPressed()
+{
+    hide();
+    dispatchEvent(CANCEL_PRESSED);
+}
+
+}  // namespace controller

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/EventDispatcher.h"
+#include "controller/Namespace.h"
+#include "platform/text/TextFormat.h"
+
+namespace platform {
+class Timer;
+}
+
+namespace zorcomponents {
+class UILabel;
+class UIScrollVertical;
+class UIWindow;
+}  // namespace zorcomponents
+
+namespace controller {
+
+/// The one window for every message and toast. A message dims the interface until it is closed; a toast does not, goes
+/// by itself and always gives way to a message. Texts are rich texts.
+class MessageWindow : public EventDispatcher {
+public:
+    /// Sent after a button has closed the window.
+    static constexpr std::string_view OK_PRESSED = "okPressed";
+    static constexpr std::string_view CANCEL_PRESSED = "cancelPressed";
+
+    enum class Buttons { NONE, OK, OK_AND_CANCEL };
+
+    void construct();
+
+    /// Also hides the activity indicator. A message without buttons stays until `hide`.
+    void popUpMessage(std::string_view message, Buttons buttons = Buttons::OK);
+
+    /// Shows the reason of a failure, or says that there is none.
+    void popUpError(std::string_view reason);
+
+    void showToast(std::string_view message);
+    void hide();
+
+private:
+    void fill(std::string_view message, Buttons buttons);
+    void hideToast();
+    void okButtonPressed();
+    void cancelButtonPressed();
+
+    Ref<UIWindow> _messagePopUp;
+    Ref<UILabel> _message;
+    Ref<UIScrollVertical> _messageScroll;
+    Ref<Timer> _toastTimer;
+    TextFormat _format;
+};
+
+}  // namespace controller

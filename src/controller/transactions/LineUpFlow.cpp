@@ -1,0 +1,112 @@
+#include "controller/transactions/LineUpFlow.h"
+
+#include "base/Markup.h"
+#include "base/Text.h"
+#include "controller/league/RosterFlow.h"
+#include "controller/transactions/LineUpMove.h"
+#include "model/Replies.h"
+#include "model/RichText.h"
+#include "theme/Styles.h"
+#include "views/data/DataGrids.h"
+#include "views/filters/FilterPages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/engine/UI.h"
+
+namespace controller {
+
+namespace {
+
+constexpr std::string_view MOVE_LIST = "movePlayers";
+constexpr int HEADING_ROWS = 1;
+
+}  // namespace
+
+void LineUpFlow::construct(Context* context, RosterFlow* roster)
+{
+    Flow::construct(context);
+    _roster = roster;
+    context->queue->addEventListener(ServerRequest::REQUEST_ERROR, this, &LineUpFlow::requestFailed);
+}
+
+void LineUpFlow::movePlayer()
+{
+    if (_roster->selectedPlayerId().empty())
+        return;
+
+    TeamRosterRequest& roster = _roster->reply();
+    const Value targets = roster.matchingPlayers(Grids::selectedGrid(), Grids::selectedRow());
+    if (targets.empty())
+        return _context->messages->popUpMessage(serviceMarkup(roster.response0Data()["noSlotsAvailableText"].text()));
+
+    FilterPages::colours(TeamRosterRequest::extractColours(targets));
+    const std::string heading = Markup().raw(Styles::WHITE14).text(_roster->selectedPlayerName()).str();
+    targets.insert(0, Value::record({{"label", heading}}));
+    FilterPages::define(MOVE_LIST, FilterPages::LIST_MODE, targets, false, HEADING_ROWS);
+    FilterPages::display(MOVE_LIST);
+}
+
+void LineUpFlow::doPlayerMove()
+{
+    const Value target = FilterPages::row();
+    if (!target.has("rowIndex") || _roster->selectedPlayerId().empty())
+        return;
+
+    SlideOutNavigation::moveMode();
+    DataGrids::gridHeading(SlideOutNavigation::signpost());
+    DataGrids::doLayout();
+    LineUpMove(_roster->reply(), target).perform();
+}
+
+void LineUpFlow::applyMoveAndUpdate()
+{
+    _change = _context->request(
+        "confirmOrExecuteTeamRosterChanges",
+        _roster->reply().movePlayersData(Grids::selectedGrid(), _roster->shownTeamId(), _roster->shownPeriod()));
+    _change->addEventListener(ServerRequest::DATA_UPDATED, this, &LineUpFlow::movePlayerComplete);
+    _context->sendAndWait(_change);
+}
+
+void LineUpFlow::movePlayerComplete(const Event& event)
+{
+    const auto change = event.target<JSONRequest>();
+    if (change == _change)
+        _change = nullptr;
+    UI::hideActivityIndicator();
+    showOutcome(*change);
+    reloadRoster();
+}
+
+void LineUpFlow::showOutcome(const JSONRequest& change) const
+{
+    if (!change.valid() || !change.errorMessage().empty())
+        return _context->messages->popUpError(change.errorMessage());
+
+    const Value response = change.response0Data()["textArray"]["transactionResponse"];
+    if (!response.isRecord())
+        return _context->messages->showToast("Move Completed");
+
+    std::vector<std::string> texts = textsOf(response["detailMessages"]);
+    texts.insert(texts.begin(), response["genericMessage"].text());
+    _context->messages->popUpMessage(serviceMarkup(join(texts, " ")));
+}
+
+void LineUpFlow::requestFailed()
+{
+    if (!_change || _context->queue->holds(_change))
+        return;
+
+    _change = nullptr;
+    reloadRoster();
+}
+
+/// The grids show what the member asked for, which need not be what the service made of it.
+void LineUpFlow::reloadRoster() const
+{
+    if (Grids::wanted() != Grids::Content::ROSTER)
+        return;
+
+    _context->grids.invalidate();
+    _roster->anotherTeamRoster();
+}
+
+}  // namespace controller

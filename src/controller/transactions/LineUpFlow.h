@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controller/shared/Flow.h"
+
+namespace controller {
+
+class RosterFlow;
+
+/// Line-up moves. They are made on the screen alone until the member applies them.
+class LineUpFlow : public Flow {
+public:
+    void construct(Context* context, RosterFlow* roster);
+
+    /// Lists the places that the selected player can go to.
+    void movePlayer();
+
+    /// Moves him to the one that was chosen.
+    void doPlayerMove();
+    void applyMoveAndUpdate();
+
+private:
+    void movePlayerComplete(const Event& event);
+    void showOutcome(const JSONRequest& change) const;
+    void requestFailed();
+    void reloadRoster() const;
+
+    Ref<RosterFlow> _roster;
+
+    /// The latest change, until the service has answered it.
+    Ref<JSONRequest> _change;
+};
+
+}  // namespace controller

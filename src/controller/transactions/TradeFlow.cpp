@@ -1,0 +1,36 @@
+#include "controller/transactions/TradeFlow.h"
+
+#include "controller/league/RosterFlow.h"
+#include "model/RichText.h"
+#include "model/transactions/ProposeTradeRequest.h"
+#include "views/roster/ProposeTrade.h"
+#include "views/shell/SubMenu.h"
+
+namespace controller {
+
+void TradeFlow::construct(Context* context, RosterFlow* roster)
+{
+    Flow::construct(context);
+    _roster = roster;
+    _proposeTradeRequest = make<ProposeTradeRequest>(context->queue);
+    _proposeTradeRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &TradeFlow::proposeTradeComplete);
+}
+
+void TradeFlow::proposeTradeRequest()
+{
+    const RosterFlow::Picks& offered = _roster->offeredPicks();
+    const RosterFlow::Picks wanted = _roster->picks();
+    _proposeTradeRequest->newProposeTrade(_context->league.id, ProposeTrade::myTeamId(), ProposeTrade::teamId(),
+                                          offered.playerIds, wanted.playerIds, offered.draftInfo, wanted.draftInfo,
+                                          ProposeTrade::comment());
+    _context->sendAndWait(_proposeTradeRequest);
+}
+
+void TradeFlow::proposeTradeComplete()
+{
+    const std::string message = _proposeTradeRequest->response0Data()["responseMsg"].text();
+    _context->messages->popUpMessage(message.empty() ? "Unknown Propose Trade error." : serviceMarkup(message));
+    SubMenu::pendingTrades();
+}
+
+}  // namespace controller

@@ -1,0 +1,210 @@
+#include "controller/transactions/TransactionsFlow.h"
+
+#include "base/Json.h"
+#include "base/Number.h"
+#include "extendedZorness/grids/UISimpleDataGrid.h"
+#include "extendedZorness/scrollers/UIScrollTouchGrids.h"
+#include "model/Replies.h"
+#include "model/RichText.h"
+#include "model/transactions/PendingTradesRequest.h"
+#include "model/transactions/PendingTransactionsRequest.h"
+#include "model/transactions/TransactionHistoryRequest.h"
+#include "model/transactions/UndoTransactionsRequest.h"
+#include "views/data/DataGrids.h"
+#include "views/roster/GridPopUp.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/engine/UI.h"
+
+#include <algorithm>
+
+namespace controller {
+
+namespace {
+
+using Content = Grids::Content;
+
+/// Shows the reply's error in place of the grids, or else the notice that the list is empty. False when there is
+/// neither.
+bool showInsteadOfGrids(const JSONRequest& reply, bool isEmpty, std::string_view emptyNotice)
+{
+    const std::string error = reply.errorMessage();
+    if (error.empty() && !isEmpty)
+        return false;
+
+    Grids::showErrorInGrid(error.empty() ? std::string(emptyNotice) : serviceLabel(error));
+    return true;
+}
+
+}  // namespace
+
+void TransactionsFlow::construct(Context* context)
+{
+    Flow::construct(context);
+    _pendingTransactionsRequest = make<PendingTransactionsRequest>(context->queue);
+    _pendingTransactionsRequest->addEventListener(ServerRequest::DATA_UPDATED, this,
+                                                  &TransactionsFlow::pendingTransactionsUpdate);
+    _pendingTradesRequest = make<PendingTradesRequest>(context->queue);
+    _pendingTradesRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &TransactionsFlow::pendingTradesUpdate);
+    _transactionHistoryRequest = make<TransactionHistoryRequest>(context->queue);
+    _transactionHistoryRequest->addEventListener(ServerRequest::DATA_UPDATED, this,
+                                                 &TransactionsFlow::transactionHistoryUpdate);
+}
+
+void TransactionsFlow::forgetLeague()
+{
+    _pendingTransactionsRequest->forgetReply();
+    _pendingTradesRequest->forgetReply();
+    _transactionHistoryRequest->forgetReply();
+}
+
+void TransactionsFlow::pendingTransactions()
+{
+    _pendingTransactionsRequest->newLeagueId(_context->league.id);
+    _context->sendForGrids(_pendingTransactionsRequest);
+}
+
+void TransactionsFlow::pendingTrades()
+{
+    _pendingTradesRequest->newLeagueId(_context->league.id);
+    _context->sendForGrids(_pendingTradesRequest);
+}
+
+void TransactionsFlow::transactionHistory()
+{
+    _transactionHistoryRequest->newLeagueId(_context->league.id, wholeNumber(DataGrids::pageNumberPlusOne()));
+    _context->sendForGrids(_transactionHistoryRequest);
+    Pages::goToDataGrid();
+}
+
+void TransactionsFlow::reloadGrid()
+{
+    const Content wanted = Grids::wanted();
+    if (wanted == Content::PENDING_CLAIMS && _pendingTransactionsRequest->jsonData().isRecord())
+        pendingTransactionsUpdate();
+    else if (wanted == Content::PENDING_TRADES && _pendingTradesRequest->jsonData().isRecord())
+        pendingTradesUpdate();
+    else if (wanted == Content::HISTORY && _transactionHistoryRequest->jsonData().isRecord())
+        transactionHistoryUpdate();
+}
+
+void TransactionsFlow::pendingTransactionsUpdate()
+{
+    UI::hideActivityIndicator();
+    if (Grids::wanted() != Content::PENDING_CLAIMS)
+        return;
+
+    const PendingTransactionsRequest& reply = *_pendingTransactionsRequest;
+    const Value tables = reply.tables();
+    Grids& screen = _context->grids;
+    screen.begin({.grids = std::max(1, tables.size())});
+    DataGrids::dataGrids()->editButton(false);
+
+    const bool listed = !showInsteadOfGrids(reply, tables[0]["rows"].empty(), "No Pending Claims");
+    for (int index = 0; listed && index < tables.size() && screen.nextGrid(tables[index]["caption"].text()); ++index) {
+        DataGrids::headerAndData(reply.headerAndData(index));
+        DataGrids::dataGrids()->colours(white());
+    }
+    screen.finish(listed);
+    Grids::showStatus("");
+}
+
+void TransactionsFlow::pendingTradesUpdate()
+{
+    UI::hideActivityIndicator();
+    if (Grids::wanted() != Content::PENDING_TRADES)
+        return;
+
+    PendingTradesRequest& reply = *_pendingTradesRequest;
+    Grids& screen = _context->grids;
+    screen.begin({});
+    DataGrids::dataGrids()->showPressed(false);
+    if (!showInsteadOfGrids(reply, reply.isEmpty(), "No Pending Trades")) {
+        const auto grid = screen.nextGrid("Pending Trades");
+        grid->hasHeader(true);
+        grid->newData(reply.allHeaderAndData());
+        DataGrids::dataGrids()->colours(colourList(reply.rowColours()));
+    }
+    screen.finish();
+    Grids::showStatus("Times in EDT");
+}
+
+void TransactionsFlow::transactionHistoryUpdate()
+{
+    UI::hideActivityIndicator();
+    if (Grids::wanted() != Content::HISTORY)
+        return;
+
+    TransactionHistoryRequest& reply = *_transactionHistoryRequest;
+    Grids& screen = _context->grids;
+    screen.begin({.alignWidths = false});
+    DataGrids::pageButtonsEnabled(false);
+    if (!showInsteadOfGrids(reply, reply.isEmpty(), "No Transactions")) {
+        const auto grid = screen.nextGrid("Transaction History");
+        grid->headerAndData(reply.headerAndData());
+        grid->colours(colourList(reply.rowColours()));
+        Grids::showPage(reply.paginatedResultSet());
+    }
+    screen.finish();
+    SlideOutNavigation::filterButtonVisible(false);
+}
+
+void TransactionsFlow::showClaimPopUp() const
+{
+    const std::string name = _pendingTransactionsRequest->name(Grids::selectedRow(), Grids::selectedGrid());
+    if (!name.empty())
+        GridPopUp::showPopUpMoves(name, DataGrids::getCancel());
+}
+
+void TransactionsFlow::flipCancel()
+{
+    DataGrids::flipCancel();
+    SlideOutNavigation::buttonsLayerVisible(true);
+}
+
+void TransactionsFlow::applyTransactionUndos()
+{
+    const auto marks = DataGrids::undoTransactionIndexes();
+    const std::string ids = marks ? _pendingTransactionsRequest->toTxSetIds(*marks) : "";
+    const auto undo = make<UndoTransactionsRequest>(_context->queue, ids, _context->league.id);
+    _context->sendAndWait(_context->batch({undo, _pendingTransactionsRequest}));
+}
+
+Value TransactionsFlow::selectedTrade() const
+{
+    if (_context->grids.shown() != Content::PENDING_TRADES)
+        return {};
+    return _pendingTradesRequest->response0Data()["tradeInfoList"][DataGrids::whichActionGrid()];
+}
+
+void TransactionsFlow::showTradePopUp() const
+{
+    if (const Value trade = selectedTrade(); !trade.isNone())
+        GridPopUp::actionPopUp(trade["availableActions"]);
+}
+
+void TransactionsFlow::tradeAction()
+{
+    const Value trade = selectedTrade();
+    if (trade.isNone())
+        return;
+
+    const auto action =
+        _context->request(GridPopUp::action(), JsonMembers().add("txSetId", trade["txSetId"].text()).str());
+    action->addEventListener(ServerRequest::DATA_UPDATED, this, &TransactionsFlow::actionResponse);
+    _context->append(_context->batch({action, _pendingTradesRequest}));
+}
+
+void TransactionsFlow::actionResponse(const Event& event)
+{
+    const std::string message = event.target<JSONRequest>()->response0Data()["responseMsg"].text();
+    if (!message.empty())
+        _context->messages->popUpMessage(serviceMarkup(message));
+}
+
+std::string TransactionsFlow::selectedPlayerId() const
+{
+    return elementOr(_transactionHistoryRequest->playerIds(), DataGrids::dataGrids()->selectIndex() - 1);
+}
+
+}  // namespace controller
