@@ -1,4 +1,5 @@
 option(KORBALT_SANITIZE "Build with the address and undefined-behaviour sanitizers, and build the tests" OFF)
+option(KORBALT_FUZZ "Build the fuzz targets for libFuzzer; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,6 +19,10 @@ if(KORBALT_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+endif()
+
+if(KORBALT_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Paths are cached relative to the checkout, so that every clone shares one cache.

@@ -5,13 +5,11 @@
 
 #include <array>
 
-#ifdef __SANITIZE_ADDRESS__
 /// The font library keeps its configuration behind offsets, in which the leak checker sees no pointers.
-extern "C" const char* __lsan_default_suppressions()
+extern "C" const char* __lsan_default_suppressions()  // NOLINT(bugprone-reserved-identifier)
 {
     return "leak:libfontconfig\n";
 }
-#endif
 
 namespace platform {
 
