@@ -5,10 +5,11 @@
 
 #include <array>
 
-/// The font library keeps its configuration behind offsets, in which the leak checker sees no pointers.
+/// The font library keeps its configuration behind offsets, in which the leak checker sees no pointers; the message
+/// bus library keeps a connection's buffers for the life of the process, and the window's input methods open one.
 extern "C" const char* __lsan_default_suppressions()  // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 namespace platform {
