@@ -1,0 +1,101 @@
+#include "Journey.h"
+
+#include "platform/text/TextField.h"
+
+#include <cstdlib>
+
+namespace journeys {
+
+namespace {
+
+/// A tap is held for a few frames, as a finger is, so that lists see it before the release.
+constexpr int PRESS_FRAMES = 6;
+/// Enough frames for a page slide, a list's click timer and a toast.
+constexpr int SETTLING_FRAMES = 60;
+/// From the bottom of the screen to the middle of the tab bar.
+constexpr double TAB_BAR_MIDDLE = 20;
+
+}  // namespace
+
+void Journey::SetUp()
+{
+    setenv("KORBALT_SERVICE_HOST", _service.host().c_str(), 1);
+    setenv("KORBALT_CA_FILE", _service.caFile().c_str(), 1);
+    start();
+}
+
+void Journey::start(const Device& device)
+{
+    _driver = std::make_unique<drive::Driver>(device);
+    drive::openClient(*_driver->stage());
+    finish();
+}
+
+void Journey::signIn(const std::string& user, const std::string& password)
+{
+    _driver->tap(_driver->find("username").get());
+    _driver->type(user);
+    _driver->tap(_driver->find("password").get());
+    _driver->type(password);
+    tapText("Login");
+}
+
+void Journey::openLeague(const std::string& user, const std::string& leagueName)
+{
+    signIn(user);
+    tapText(leagueName);
+}
+
+void Journey::tapText(std::string_view text)
+{
+    const auto field = _driver->findText(text);
+    ASSERT_TRUE(field) << "nothing shows \"" << text << "\" among " << ::testing::PrintToString(shown());
+    tap(drive::Driver::centreOf(field.get()));
+}
+
+void Journey::tapTab(std::string_view label)
+{
+    const auto field = _driver->findText(label);
+    const double width = _driver->stage()->stageWidth();
+    if (!field || drive::Driver::centreOf(field.get()).x > width) {
+        const double y = _driver->stage()->stageHeight() - TAB_BAR_MIDDLE;
+        _driver->drag({width - 10, y}, {10, y});
+        finish();
+    }
+    tapText(label);
+}
+
+void Journey::tap(Point point)
+{
+    _driver->down(point.x, point.y);
+    _driver->frames(PRESS_FRAMES);
+    _driver->up(point.x, point.y);
+    finish();
+}
+
+void Journey::finish()
+{
+    for (int round = 0; round < 3; ++round) {
+        _driver->settle();
+        _driver->frames(SETTLING_FRAMES);
+    }
+    _driver->settle();
+}
+
+bool Journey::shows(std::string_view text) const
+{
+    return std::ranges::any_of(shown(),
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+std::vector<standin::Message> Journey::received(const std::string& method)
+{
+    auto all = _service.messages(method);
+    auto& seen = _seen[method];
+    std::vector<standin::Message> fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(seen, all.size())),
+                                        all.end());
+    seen = all.size();
+    return fresh;
+}
+
+}  // namespace journeys

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "standin/Service.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace journeys {
+
+using namespace platform;
+
+/// The whole client against the stand-in service, driven as a member's finger would drive it.
+class Journey : public ::testing::Test {
+protected:
+    using Texts = std::vector<std::string>;
+
+    void SetUp() override;
+
+    /// Starts the client; once a process, since screens keep their state class-wide.
+    void start(const Device& device = {});
+
+    /// Types the pair on the sign-in page and presses "Login".
+    void signIn(const std::string& user, const std::string& password);
+    void signIn(const std::string& user) { signIn(user, standin::account::passwordOf(user)); }
+
+    /// Signs in as the demo member and opens a league from the picker.
+    void openLeague(const std::string& user, const std::string& leagueName);
+
+    /// Taps the frontmost field that shows the text, and lets what follows run out.
+    void tapText(std::string_view text);
+    void tap(Point point);
+    /// Taps a tab of the bottom bar, sliding the bar to its far end first when the tab lies beyond the screen.
+    void tapTab(std::string_view label);
+
+    /// Lets replies arrive and slides, timers and polls that are due run out.
+    void finish();
+
+    /// Every text on show, in order.
+    Texts shown() const { return _driver->texts(); }
+    bool shows(std::string_view text) const;
+
+    /// The messages of that method that the service has received since the last call.
+    std::vector<standin::Message> received(const std::string& method);
+
+    standin::Service _service;
+    std::unique_ptr<drive::Driver> _driver;
+
+private:
+    std::map<std::string, size_t> _seen;
+};
+
+/// Matches a list of texts of which one holds the text.
+MATCHER_P(HasTextWith, part, "")
+{
+    return std::ranges::any_of(arg, [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+}  // namespace journeys
