@@ -1,0 +1,46 @@
+# The client in a real window signs in to the stand-in service and opens a league, as a member's mouse and keys do.
+source "$(dirname "$0")/common.sh"
+isolate xvfb-run -a -s '-screen 0 1200x1400x24'
+
+"$bin/standin" --log >"$HOME/service" &
+service=$!
+trap 'kill $service 2>/dev/null' EXIT
+eventually grep -q '^DEMO_PASSWORD=' "$HOME/service"
+while IFS== read -r key value; do
+    [[ $key == KORBALT_* ]] && export "$key=$value"
+done <"$HOME/service"
+
+received() { grep -qxF "received $1" "$HOME/service"; }
+
+# tap X Y: a press held as long as a finger's, since lists take a press released before the next frame for no tap.
+tap() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+}
+
+"$bin/korbalt" &
+client=$!
+focus_window
+xdotool windowsize --sync "$window" 360 640
+sleep 0.5
+
+click 180 75
+xdotool type demo
+click 180 117
+xdotool type kickoff
+click 252 158
+eventually received login
+eventually received getRefObject
+
+# The first league of the picker.
+opens_league() {
+    tap 100 110
+    sleep 0.5
+    received getLeagueHomeInfo
+}
+eventually opens_league
+[[ -z ${SCREENSHOT-} ]] || xwd -silent -id "$window" -out "$SCREENSHOT"
+
+kill $client
+wait $client || true
