@@ -1,0 +1,109 @@
+#include "Journey.h"
+
+#include "extendedZorness/scrollers/UIScrollTouchGrids.h"
+#include "views/data/DataGrids.h"
+#include "views/shell/Pages.h"
+#include "views/shell/PeriodArrows.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/engine/UI.h"
+#include "zorcomponents/pages/UIPages.h"
+
+namespace journeys {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+using Shell = views::SlideOutNavigation;
+
+/// The radius by which each page button sits off the middle of the grids.
+constexpr double PAGE_BUTTON_OFFSET = 40;
+
+class Shell_ : public Journey {
+protected:
+    void open(const std::string& leagueName) { openLeague(standin::account::DEMO, leagueName); }
+
+    void tapPageDown()
+    {
+        const auto grids = views::DataGrids::dataGrids();
+        const auto& area = grids->attributes();
+        tap(grids->localToGlobal({area.width / 2, area.height / 2 + PAGE_BUTTON_OFFSET}));
+    }
+
+    /// Drags the grids up, a screenful at most each time, until the text shows.
+    bool scrollUntilShown(std::string_view text)
+    {
+        const double height = _driver->stage()->stageHeight();
+        for (int drag = 0; drag < MOST_DRAGS && !_driver->findText(text); ++drag) {
+            _driver->drag({100, height * 0.7}, {100, height * 0.3});
+            finish();
+        }
+        return _driver->findText(text);
+    }
+
+    static constexpr int MOST_DRAGS = 12;
+};
+
+TEST_F(Shell_, ThePlayerPoolTurnsItsPages)
+{
+    open("Harbour Lights League");
+    tapTab("Players");
+    EXPECT_TRUE(shows("page 1/3"));
+    received("getPlayerStats");
+
+    tapPageDown();
+    const auto pages = received("getPlayerStats");
+    ASSERT_THAT(pages, SizeIs(1));
+    EXPECT_EQ(pages[0].data["pageNumber"], "2");
+    EXPECT_TRUE(shows("page 2/3")) << ::testing::PrintToString(shown());
+}
+
+TEST_F(Shell_, AFootballRosterShowsSalariesAndAFlatTableOfPicks)
+{
+    open("Ironwood Dynasty");
+    tapTab("Team");
+    EXPECT_THAT(received("getTeamRosterInfo"), Not(IsEmpty()));
+    EXPECT_TRUE(scrollUntilShown("Draft Picks"));
+    EXPECT_TRUE(scrollUntilShown("Salaries"));
+    EXPECT_TRUE(shows("Cap"));
+}
+
+TEST_F(Shell_, TheBaseballRosterShowsByesAndItsPeriodArrowsAskForAnotherPeriod)
+{
+    open("Harbour Lights League");
+    tapTab("Team");
+    EXPECT_TRUE(shows("Bye"));
+    const auto first = received("getTeamRosterInfo");
+    ASSERT_THAT(first, Not(IsEmpty()));
+
+    const auto arrows = _driver->all<views::PeriodArrows>();
+    ASSERT_THAT(arrows, SizeIs(1));
+    const Rect box = arrows[0]->getBounds(nullptr);
+    tap({box.right() - box.width / 4, box.y + box.height / 2});
+    const auto next = received("getTeamRosterInfo");
+    ASSERT_THAT(next, SizeIs(1)) << ::testing::PrintToString(shown());
+    EXPECT_NE(next[0].data.dump(), first.back().data.dump());
+}
+
+TEST_F(Shell_, PendingClaimsAndTradesAndTheHistoryShowTheirRows)
+{
+    open("Ironwood Dynasty");
+    for (const char* item : {"Pending Claims", "Pending Trades", "Transaction History"}) {
+        tapTab("Trans");
+        tapText(item);
+        EXPECT_FALSE(shows("Logging in...")) << item;
+        EXPECT_GT(shown().size(), 8U) << item << ::testing::PrintToString(shown());
+    }
+}
+
+TEST_F(Shell_, TheLeagueHistoryListsPastSeasonsAndOpensOne)
+{
+    signIn(standin::account::DEMO);
+    tapText("League History");
+    EXPECT_THAT(received("getAllMyLeagues"), SizeIs(1));
+    EXPECT_EQ(Shell::mode(), "leagueHistoryMode");
+    EXPECT_GT(shown().size(), 3U) << ::testing::PrintToString(shown());
+}
+
+}  // namespace
+}  // namespace journeys
