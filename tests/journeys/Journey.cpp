@@ -55,12 +55,18 @@ void Journey::tapText(std::string_view text)
 
 void Journey::tapTab(std::string_view label)
 {
-    const auto field = _driver->findText(label);
     const double width = _driver->stage()->stageWidth();
-    if (!field || drive::Driver::centreOf(field.get()).x > width) {
-        const double y = _driver->stage()->stageHeight() - TAB_BAR_MIDDLE;
-        _driver->drag({width - 10, y}, {10, y});
+    const double y = _driver->stage()->stageHeight() - TAB_BAR_MIDDLE;
+    for (const auto& field : _driver->all<TextField>()) {
+        if (!field->isShown() || field->shownText() != label)
+            continue;
+        const double x = drive::Driver::centreOf(field.get()).x;
+        if (x > width)
+            _driver->drag({width - 10, y}, {10, y});
+        else if (x < 0)
+            _driver->drag({10, y}, {width - 10, y});
         finish();
+        break;
     }
     tapText(label);
 }

@@ -1,0 +1,89 @@
+#include "Journey.h"
+
+#include "platform/system/Application.h"
+#include "support/Uncaught.h"
+#include "views/shell/Pages.h"
+#include "zorcomponents/pages/UIPages.h"
+
+#include <cstdlib>
+
+namespace journeys {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+
+/// The administrator pair and the test account come from the settings, as on a member's phone.
+class Administration : public Journey {
+protected:
+    void SetUp() override
+    {
+        setenv("KORBALT_ADMIN_USER", "chief", 1);
+        setenv("KORBALT_ADMIN_PASSWORD", "whistle", 1);
+        setenv("KORBALT_TEST_USER", standin::account::DEMO, 1);
+        setenv("KORBALT_TEST_PASSWORD", standin::account::passwordOf(standin::account::DEMO).c_str(), 1);
+        Journey::SetUp();
+    }
+};
+
+TEST_F(Administration, TheConfiguredPairSignsInAsTheTestAccountAndOpensTheAdministratorPage)
+{
+    signIn("chief", "whistle");
+    const auto logins = received("login");
+    ASSERT_THAT(logins, SizeIs(1));
+    EXPECT_EQ(logins[0].data["u"], standin::account::DEMO);
+
+    tapTab("Admin");
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::ADMIN);
+    EXPECT_TRUE(shows("url")) << ::testing::PrintToString(shown());
+}
+
+TEST_F(Administration, AnotherPairIsAnOrdinarySignIn)
+{
+    signIn("chief", "kickoff");
+    const auto logins = received("login");
+    ASSERT_THAT(logins, SizeIs(1));
+    EXPECT_EQ(logins[0].data["u"], "chief");
+    EXPECT_FALSE(shows("Admin"));
+}
+
+TEST_F(Administration, AHostThatIsNoHostIsRefusedOnThePage)
+{
+    signIn("chief", "whistle");
+    tapTab("Admin");
+    _driver->tap(_driver->find("url").get());
+    _driver->type("https://elsewhere/path");
+    tapText("ok");
+    EXPECT_TRUE(shows("that is not a host name with an optional port; the domain stays:"));
+    EXPECT_TRUE(shows(_service.host()));
+    received("getLeagues");
+
+    tapText("Done");
+    tapTab("Leagues");
+    EXPECT_THAT(received("getLeagues"), Not(IsEmpty()));  // Still the same service.
+}
+
+class ErrorReports : public Journey {};
+
+TEST_F(ErrorReports, OneReportGoesOutForEachKindOfFailureAndHoldsNoSecret)
+{
+    signIn(standin::account::DEMO);
+
+    support::ExpectedFailures expected;
+    for (const char* failure : {"TypeError: null in grid() at a", "TypeError: null in grid() at b", "Other in list()"})
+        platform::Application::instance()->dispatchEvent(platform::UncaughtErrorEvent(failure));
+    finish();
+
+    const auto reports = received("sendEmail");
+    ASSERT_THAT(reports, SizeIs(2));
+    for (const auto& report : reports) {
+        const std::string body = report.data["body"];
+        EXPECT_THAT(body, Not(HasSubstr("kickoff")));
+        EXPECT_THAT(body, Not(HasSubstr("KORBALT_REMEMBERS")));
+    }
+}
+
+}  // namespace
+}  // namespace journeys
