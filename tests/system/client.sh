@@ -1,16 +1,26 @@
-# The client in a real window signs in to the stand-in service and opens a league, as a member's mouse and keys do.
+# The client in a real window signs in to the stand-in service and opens a league, as a member's mouse and keys do;
+# started again, it signs in with what it kept in the key ring, and no file holds the password.
 source "$(dirname "$0")/common.sh"
-isolate xvfb-run -a -s '-screen 0 1200x1400x24'
+isolate dbus-run-session -- xvfb-run -a -s '-screen 0 1200x1400x24'
+
+gnome-keyring-daemon --foreground --unlock --components=secrets <<<'key ring password' >/dev/null &
+keyring=$!
+key_ring_is_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.freedesktop.secrets | grep -q true
+}
+eventually key_ring_is_up
 
 "$bin/standin" --log >"$HOME/service" &
 service=$!
-trap 'kill $service 2>/dev/null' EXIT
+trap 'kill $service $keyring 2>/dev/null' EXIT
 eventually grep -q '^DEMO_PASSWORD=' "$HOME/service"
 while IFS== read -r key value; do
     [[ $key == KORBALT_* ]] && export "$key=$value"
 done <"$HOME/service"
 
 received() { grep -qxF "received $1" "$HOME/service"; }
+logins() { grep -cxF "received login" "$HOME/service" || true; }
 
 # tap X Y: a press held as long as a finger's, since lists take a press released before the next frame for no tap.
 tap() {
@@ -44,3 +54,11 @@ eventually opens_league
 
 kill $client
 wait $client || true
+
+"$bin/korbalt" &
+client=$!
+signed_in_again() { [[ $(logins) == 2 ]]; }
+eventually signed_in_again
+kill $client
+wait $client || true
+! grep -rqs kickoff "$HOME" --exclude=service || fail "a file holds the password"
