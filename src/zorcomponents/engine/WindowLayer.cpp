@@ -63,6 +63,11 @@ void WindowLayer::showIndicator(bool shown)
         _activityIndicator->isVisible(shown);
 }
 
+bool WindowLayer::spinning() const
+{
+    return _activityIndicator && _activityIndicator->visible();
+}
+
 Ref<Sprite> UI::windowLayer()
 {
     return WindowLayer::instance()._layer;

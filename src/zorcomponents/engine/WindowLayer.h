@@ -24,6 +24,11 @@ public:
     /// Follows a new screen rectangle.
     void layout();
 
+    /// The interface lies under the shade.
+    bool dimmed() const { return _dimmed; }
+    /// The activity indicator shows.
+    bool spinning() const;
+
 private:
     friend class UI;
 
