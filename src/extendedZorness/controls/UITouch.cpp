@@ -64,10 +64,18 @@ void UITouch::touchCancel()
 
 void UITouch::layout(const Attributes& attributes)
 {
-    UIContainerBaseClass::layout(attributes);
+    ZorSprite::layout(attributes);
     const Attributes cell = looksCell(attributes);
     _up->layout(cell);
     _down->layout(cell);
+    drawComponent();
+}
+
+void UITouch::drawComponent()
+{
+    // Labels and pictures take no presses, so the look at rest is made touchable as a whole.
+    graphics().clear();
+    graphics().fillRect(Colour::BLACK, _up->getBounds(this), 0);
 }
 
 void UITouch::destructor()

@@ -19,6 +19,7 @@ public:
 
     /// Lays both looks out again at the origin.
     void layout(const Attributes& attributes) override;
+    void drawComponent() override;
     void destructor() override;
 
     Ref<UIForm> upForm() const { return _up; }
