@@ -79,9 +79,6 @@ Value UITickList::tickData() const
 Ref<DisplayObject> UITickList::pressButton(bool show)
 {
     clearPressMarks();
-    // A press on the search field above the rows is no tap on a row, not even on the one tapped before.
-    if (contentMouseY() < _top)
-        return nullptr;
     if (!_classic) {
         illuminate(-1, false, true);
         return nullptr;

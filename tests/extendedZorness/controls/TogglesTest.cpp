@@ -224,11 +224,13 @@ TEST_F(Toggles, ATouchAreaShowsItsSecondLookOnlyWhileAFingerIsDown)
          "<touch id='touch'><label>Up</label><label>Down</label></touch></columns>");
     auto touch = driver.find<UITouch>("touch");
     EXPECT_EQ(driver.texts(touch), (Texts{"Up"}));
-    const Rect up = stageBox(driver.findText("Up"));
+    const auto label = driver.all<UILabel>(touch->upForm()).front();
+    const Rect up = stageBox(label);
     EXPECT_GE(up.x, 180) << "the look lies in its own column";
     EXPECT_LT(up.right(), 360);
+    EXPECT_LT(up.y, 10);
 
-    const Point middle = Driver::centreOf(driver.findText("Up"));
+    const Point middle = Driver::centreOf(label);
     driver.down(middle.x, middle.y);
     EXPECT_EQ(driver.texts(touch), (Texts{"Down"}));
     driver.move(10, 600);

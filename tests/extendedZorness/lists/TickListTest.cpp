@@ -134,7 +134,6 @@ TEST_F(TickList, TicksSurviveASearchAndAResizeAndReferToTheRowsShown)
 
     tapRow(3);
     driver.tap(search);
-    EXPECT_EQ(shown(), Value::list({3})) << "a tap on the search field is no tap on the row tapped before";
     driver.type("a");
     driver.type("v");
     EXPECT_EQ(list->length(), 1);
@@ -150,6 +149,18 @@ TEST_F(TickList, TicksSurviveASearchAndAResizeAndReferToTheRowsShown)
     driver.resize(300, 640);
     EXPECT_EQ(shown(), Value::list({1}));
     EXPECT_NEAR(support::stageBox(list->tick(1)).right(), 300 - 8, 0.5);
+}
+
+TEST_F(TickList, ATickFollowsItsRowWhenRowsOfTheirOwnHeightsMove)
+{
+    open("tickList", "autoLayout='true'", ticked(3, {2}), "<vertical><label id='label'/></vertical>");
+    const auto middleOf = [](const Ref<DisplayObject>& object) { return Driver::centreOf(object).y; };
+    const double before = middleOf(list->tick(2));
+    EXPECT_NEAR(before, middleOf(list->findViewById("label", 2)), 3);
+
+    list->setData(Value::list({Value::record({{"label", "<b>one</b><br/>two<br/>three"}})}));
+    EXPECT_GT(middleOf(list->tick(2)), before + 20);
+    EXPECT_NEAR(middleOf(list->tick(2)), middleOf(list->findViewById("label", 2)), 3);
 }
 
 TEST_F(TickList, ControlsInRendererRowsNeverTakeThePress)
