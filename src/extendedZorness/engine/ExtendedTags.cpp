@@ -1,13 +1,20 @@
 #include "extendedZorness/engine/ExtendedTags.h"
 
+#include "extendedZorness/controls/UICheckBox.h"
 #include "extendedZorness/controls/UIIcons.h"
 #include "extendedZorness/controls/UILine.h"
+#include "extendedZorness/controls/UIProgressBar.h"
+#include "extendedZorness/controls/UIRadioButton.h"
 #include "extendedZorness/controls/UISegmentedControl.h"
+#include "extendedZorness/controls/UIStarRating.h"
+#include "extendedZorness/controls/UISwitchX.h"
+#include "extendedZorness/controls/UITouch.h"
 #include "extendedZorness/dials/UIRadialSlider.h"
 #include "extendedZorness/dials/UIWheelMenu.h"
 #include "extendedZorness/grids/UILongDataGrid.h"
 #include "extendedZorness/grids/UISpecialDataGrid.h"
 #include "extendedZorness/lists/UIListHorizontal.h"
+#include "extendedZorness/lists/UITickOneList.h"
 #include "extendedZorness/navigators/UIPageTurn.h"
 #include "extendedZorness/navigators/UIScreens.h"
 #include "extendedZorness/pictures/UIImageX.h"
@@ -44,6 +51,16 @@ TagTable extendedTags()
         {"icons", factory<UIIcons>},
         {"segmentedControl", factory<UISegmentedControl>},
         {"line", factory<UILine>},
+
+        // Touch controls and tick lists
+        {"checkBox", factory<UICheckBox>},
+        {"radioButton", factory<UIRadioButton>},
+        {"touch", factory<UITouch>},
+        {"tickList", factory<UITickList>},
+        {"tickOneList", factory<UITickOneList>},
+        {"switchX", factory<UISwitchX>},
+        {"starRating", factory<UIStarRating>},
+        {"progressBar", factory<UIProgressBar>},
 
         // Navigators
         {"pageTurn", factory<UIPageTurn>},

@@ -69,9 +69,10 @@ protected:
     double _lastPosition = 0;
     bool _style7 = false;
 
-private:
+    /// A rounded bar of `_sliderHeight` from the left end, shaded like the track.
     void drawBar(Rgb colour, double length);
 
+private:
     PressTracker _press;
 };
 
