@@ -50,8 +50,8 @@ TableGrid tableGrid(const TableLayout& table)
         return grid;
     const double lastGap = table.rows.back().gapH;
     grid.lines.push_back(vertical(std::min(b + wanted + lastGap / 2, right), b, std::min(tall + b, bottom - b)));
-    grid.lines.push_back(horizontal(left, std::min(tall + b + table.gapV, bottom),
-                                    std::min(wanted + lastGap, right) - (left - left0)));
+    grid.lines.push_back(
+        horizontal(left, std::min(tall + b + table.gapV, bottom), std::min(wanted + lastGap, right) - (left - left0)));
     return grid;
 }
 

@@ -77,9 +77,8 @@ void UITabButtonRow::drawTab(Graphics& graphics, int index, Rgb colour) const
 {
     const double left = index * _slotWidth + GAP;
     const double right = (index + 1) * _slotWidth - GAP;
-    graphics.beginGradientFill(
-        {{{colour, 1, 0}, {colour, 1, GLOSS_END}, {Colour::darken(colour, SHADE), 1, 255}},
-         {_slotWidth, TAB_HEIGHT, GradientBox::DOWNWARD}});
+    graphics.beginGradientFill({{{colour, 1, 0}, {colour, 1, GLOSS_END}, {Colour::darken(colour, SHADE), 1, 255}},
+                                {_slotWidth, TAB_HEIGHT, GradientBox::DOWNWARD}});
 
     // The top corners curve inwards; at the foot the sides flare out into the neighbouring slots.
     graphics.moveTo(left, CURVE + 1);

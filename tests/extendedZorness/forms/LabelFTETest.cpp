@@ -12,8 +12,9 @@ namespace {
 
 using drive::Driver;
 
-constexpr std::string_view LONG_TEXT = "Each line of this label starts where the one before it ended, and no line is wider "
-                                       "than the label itself.";
+constexpr std::string_view LONG_TEXT =
+    "Each line of this label starts where the one before it ended, and no line is wider "
+    "than the label itself.";
 
 std::string labelLayout(std::string_view attributes)
 {
@@ -72,7 +73,8 @@ TEST(LabelFTE, AttributesSetTheFontAndTheCharacters)
     Driver driver(labelLayout(R"(fontName="Arial" fontWeight="bold" fontPosture="italic" fontSize="#000014"
                                  color="#FF0000" alpha="0.5" baselineShift="2")"));
     const auto label = driver.find<UILabelFTE>("label");
-    EXPECT_EQ(label->format(), (TextFormat{.face = "Arial", .size = 20, .colour = 0xFF0000, .bold = true, .italic = true}));
+    EXPECT_EQ(label->format(),
+              (TextFormat{.face = "Arial", .size = 20, .colour = 0xFF0000, .bold = true, .italic = true}));
     EXPECT_EQ(label->lines()[0]->alpha(), 0.5);
 
     label->xmlText(Xml::literal(R"(<text fontLookup="embedded" fontPosture="normal">Own face</text>)"));

@@ -29,8 +29,8 @@ TEST(TableLines, LinesRunThroughTheGapsAndFrameTheRightAndBottom)
     const TableGrid grid = tableGrid(table);
     EXPECT_EQ(grid.fill, (Rect{6, 10, 308, 109}));
     const std::vector<Rect> expected = {
-        {6, 10, 308, 1},  {6, 11, 1, 47},   {106, 11, 1, 47}, {206, 11, 1, 47}, {6, 58, 308, 1},
-        {6, 59, 1, 47},   {106, 59, 1, 47}, {206, 59, 1, 47}, {314, 10, 1, 109}, {6, 118, 308, 1},
+        {6, 10, 308, 1}, {6, 11, 1, 47},   {106, 11, 1, 47}, {206, 11, 1, 47},  {6, 58, 308, 1},
+        {6, 59, 1, 47},  {106, 59, 1, 47}, {206, 59, 1, 47}, {314, 10, 1, 109}, {6, 118, 308, 1},
     };
     EXPECT_EQ(grid.lines, expected);
 }
@@ -121,8 +121,8 @@ TEST(Table, ARowAndACellNarrowTheSearchToThatCell)
     Driver driver(tableLayout(""));
     const auto table = driver.find<UITable>("table");
     const std::tuple<int, int, const char*, const char*> cases[] = {
-        {1, 2, "name", "F"}, {0, 1, "name", "B"}, {-1, -1, "name", "A"}, {0, 2, "other", "c"}, {1, 1, "other", ""},
-        {2, 0, "name", ""},  {0, 3, "name", ""},
+        {1, 2, "name", "F"}, {0, 1, "name", "B"}, {-1, -1, "name", "A"}, {0, 2, "other", "c"},
+        {1, 1, "other", ""}, {2, 0, "name", ""},  {0, 3, "name", ""},
     };
     for (const auto& [row, cell, id, text] : cases) {
         const auto found = table->findViewById<TextField>(id, row, cell);
@@ -140,9 +140,10 @@ TEST(Table, DataFillsCellByCellOrTheWholeTable)
     EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b", "C", "c", "D", "E", "F"}));
 
     // Extra rows and cells are ignored.
-    table->data(Value::list({Value::list({}), Value::list({Value::record(), Value::record(), Value::record(),
-                                                          Value::record({{"name", "x"}})}),
-                             Value::list({Value::record({{"name", "y"}})})}));
+    table->data(
+        Value::list({Value::list({}),
+                     Value::list({Value::record(), Value::record(), Value::record(), Value::record({{"name", "x"}})}),
+                     Value::list({Value::record({{"name", "y"}})})}));
     EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b", "C", "c", "D", "E", "F"}));
 
     table->data(Value::record({{"other", "whole"}}));

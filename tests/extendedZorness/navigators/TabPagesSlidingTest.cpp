@@ -182,13 +182,13 @@ TEST(TabPagesSlidingForm, TheElementIsRewrittenAndLeftAsItWas)
     EXPECT_EQ(scroller.attribute("scrollBarColour"), "#123456");
     EXPECT_EQ(scroller.attribute("background"), "#111111");
     const Xml icons = scroller.child("icons");
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"background", "#111111,#222222"},
-             {"iconColour", "#333333"},
-             {"activeColour", "#444444"},
-             {"disableColour", "#555555"},
-             {"highlightColour", "#666666"},
-             {"gapH", "30"}}) {
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"background", "#111111,#222222"},
+                                                                    {"iconColour", "#333333"},
+                                                                    {"activeColour", "#444444"},
+                                                                    {"disableColour", "#555555"},
+                                                                    {"highlightColour", "#666666"},
+                                                                    {"gapH", "30"}}) {
         EXPECT_EQ(icons.attribute(name), value) << name;
     }
     EXPECT_EQ(icons.elements("font").size(), 1U);

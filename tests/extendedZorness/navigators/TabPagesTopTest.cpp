@@ -58,7 +58,7 @@ TEST_F(TabPagesTop, AReleaseSwitchesOnlyOverTheTabPressedLast)
         {170, 200, 1, "change changeComplete"},  // Both in the second slot.
         {170, 240, 1, ""},                       // Released over the third.
         {190, 130, 1, ""},                       // The current tab again.
-        {70, 130, 1, ""},  // From the first to the second.
+        {70, 130, 1, ""},                        // From the first to the second.
         {70, 30, 0, "change changeComplete"},
     };
     for (const auto& [pressX, releaseX, page, heard] : steps) {
