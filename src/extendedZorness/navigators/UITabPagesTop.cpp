@@ -142,4 +142,10 @@ void UITabPagesTop::layout(const Attributes& attributes)
         page->y(0);
 }
 
+void UITabPagesTop::destructor()
+{
+    _row->destructor();
+    UITabPages::destructor();
+}
+
 }  // namespace extendedZorness

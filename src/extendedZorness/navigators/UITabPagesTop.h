@@ -24,6 +24,9 @@ public:
 
     void layout(const Attributes& attributes) override;
 
+    /// Also stops waiting for the release of a press on the row.
+    void destructor() override;
+
     Ref<UITabButtonRow> row() const { return _row; }
 
     /// By tab; empty where there is none.

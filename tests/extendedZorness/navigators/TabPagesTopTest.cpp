@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "extendedZorness/navigators/UITabPagesTop.h"
+#include "platform/input/InputEvents.h"
 #include "support/EventLog.h"
 #include "support/Toolkit.h"
 #include "zorcomponents/core/RowStyle.h"
@@ -81,6 +82,23 @@ TEST_F(TabPagesTop, APressLightsItsTabUntilTheFingerLeavesTheStage)
     driver.up(170, 500);
     EXPECT_EQ(driver.pixel(170, 20), UITabButtonRow::OFF_COLOUR);
     EXPECT_EQ(tabs->pageNumber(), 0);
+}
+
+TEST_F(TabPagesTop, DestroyedDuringAPressOrASlideItLeavesNothingRunning)
+{
+    open(THREE);
+    const auto stage = driver.stage();
+    EXPECT_FALSE(stage->hasEventListener(PointerEvent::UP));
+    driver.down(170, TAB_Y);
+    EXPECT_TRUE(stage->hasEventListener(PointerEvent::UP));
+    tabs->goToPage(1, "left");
+    driver.frames(1);
+
+    tabs->destructor();
+    EXPECT_FALSE(stage->hasEventListener(PointerEvent::UP));
+    driver.up(170, TAB_Y);
+    driver.frames(10);
+    EXPECT_EQ(log->take(), "change");
 }
 
 TEST_F(TabPagesTop, TheFlaresBesideTheOuterTabsAskForNoPage)
