@@ -114,6 +114,12 @@ void UITabPagesTop::mouseUp(const Event&)
     recolour(previous, pageNumber());
 }
 
+void UITabPagesTop::goToPage(int page, std::string_view transition)
+{
+    if (!sliding() && hasIndex(_pages, page))
+        UITabPages::goToPage(page, transition);
+}
+
 void UITabPagesTop::pageNumber(int value)
 {
     const int previous = pageNumber();

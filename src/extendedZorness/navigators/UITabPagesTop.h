@@ -15,6 +15,9 @@ class UITabPagesTop : public UITabPages {
 public:
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);
 
+    /// A change that the stack refuses, during a slide or to a page that does not exist, leaves the row as it is.
+    void goToPage(int page, std::string_view transition = "") override;
+
     /// Moves the highlight, switches without a transition and recolours the old and the new tab.
     using UITabPages::pageNumber;
     void pageNumber(int value) override;

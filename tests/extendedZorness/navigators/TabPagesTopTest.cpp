@@ -84,6 +84,23 @@ TEST_F(TabPagesTop, APressLightsItsTabUntilTheFingerLeavesTheStage)
     EXPECT_EQ(tabs->pageNumber(), 0);
 }
 
+TEST_F(TabPagesTop, ATabReleasedDuringASlideLeavesTheHighlightOnThePageShown)
+{
+    open(THREE);
+    // The third page covers the row, which therefore stays while the change to it is refused.
+    tabs->goToPage(1, "left");
+    pressAndRelease(270, 270);
+    EXPECT_EQ(tabs->row()->index(), 1);
+    EXPECT_EQ(labelColour(2), UITabButtonRow::ON_COLOUR);
+    EXPECT_EQ(labelColour(1), UITabButtonRow::OFF_COLOUR);
+
+    driver.frames(10);
+    EXPECT_EQ(tabs->pageNumber(), 1);
+    EXPECT_EQ(driver.pixel(170, 20), UITabButtonRow::ON_COLOUR);
+    EXPECT_TRUE(tabs->row()->visible());
+    EXPECT_EQ(tabs->pages()[1]->y(), UITabButtonRow::HEIGHT);
+}
+
 TEST_F(TabPagesTop, DestroyedDuringAPressOrASlideItLeavesNothingRunning)
 {
     open(THREE);
