@@ -11,12 +11,16 @@
 #include "extendedZorness/controls/UITouch.h"
 #include "extendedZorness/dials/UIRadialSlider.h"
 #include "extendedZorness/dials/UIWheelMenu.h"
+#include "extendedZorness/forms/UILabelFTE.h"
+#include "extendedZorness/forms/UITable.h"
 #include "extendedZorness/grids/UILongDataGrid.h"
 #include "extendedZorness/grids/UISpecialDataGrid.h"
 #include "extendedZorness/lists/UIListHorizontal.h"
 #include "extendedZorness/lists/UITickOneList.h"
 #include "extendedZorness/navigators/UIPageTurn.h"
 #include "extendedZorness/navigators/UIScreens.h"
+#include "extendedZorness/navigators/UITabPagesSliding.h"
+#include "extendedZorness/navigators/UITabPagesTop.h"
 #include "extendedZorness/pictures/UIImageX.h"
 #include "extendedZorness/pictures/UISkin.h"
 #include "extendedZorness/scrollers/UIScrollHorizontal.h"
@@ -69,6 +73,12 @@ TagTable extendedTags()
         // Dials
         {"wheelMenu", factory<UIWheelMenu>},
         {"radialSlider", factory<UIRadialSlider>},
+
+        // Tab pages, the table form and the text-engine label
+        {"tabPagesTop", factory<UITabPagesTop>},
+        {"tabPagesSliding", factory<UITabPagesSliding>},
+        {"table", factory<UITable>},
+        {"labelFTE", factory<UILabelFTE>},
 
         // Charts, scroll bars and menus
     };
