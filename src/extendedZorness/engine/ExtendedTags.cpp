@@ -1,5 +1,10 @@
 #include "extendedZorness/engine/ExtendedTags.h"
 
+#include "extendedZorness/charts/UIBarChart.h"
+#include "extendedZorness/charts/UIHorizontalChart.h"
+#include "extendedZorness/charts/UILineChart.h"
+#include "extendedZorness/charts/UIPieChart.h"
+#include "extendedZorness/charts/UIScatterChart.h"
 #include "extendedZorness/controls/UIIcons.h"
 #include "extendedZorness/controls/UILine.h"
 #include "extendedZorness/controls/UISegmentedControl.h"
@@ -52,6 +57,13 @@ TagTable extendedTags()
         // Dials
         {"wheelMenu", factory<UIWheelMenu>},
         {"radialSlider", factory<UIRadialSlider>},
+
+        // Charts
+        {"pieChart", factory<UIPieChart>},
+        {"barChart", factory<UIBarChart>},
+        {"lineChart", factory<UILineChart>},
+        {"scatterChart", factory<UIScatterChart>},
+        {"horizontalChart", factory<UIHorizontalChart>},
 
         // Charts, scroll bars and menus
     };
