@@ -10,7 +10,6 @@ namespace widgets {
 
 namespace {
 
-constexpr int ROOMY = 100;
 constexpr Rgb FLOOR_COLOUR = 0xCCCCFF;
 constexpr double FLOOR_OPACITY = 0.5;
 

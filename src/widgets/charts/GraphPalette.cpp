@@ -8,14 +8,13 @@ namespace widgets {
 
 namespace {
 
-constexpr int HALF_FRAME = SimplePalette::frame / 2;
 constexpr int SETTINGS_BAND = 20;
-constexpr int ROOMY = 100;
-constexpr int PLOT_DROP = 4;
 constexpr int LABEL_OVERLAP = 6;
 constexpr double AXIS_WIDTH = 2;
 constexpr double TICK = 2;
-constexpr Rgb GRID_COLOUR = 0xDDDDFF;
+
+/// The most intervals of a quick rescale, whatever the panel's height.
+constexpr int RESCALE_INTERVALS = 6;
 
 /// Labels are shown to the nearest millionth, so that sums such as 0.1 + 0.2 show no stray digits.
 constexpr double LABEL_PRECISION = 1e6;
@@ -126,7 +125,7 @@ void GraphPalette::resize(int w, int h)
     myheight = h - controlsoffset(w, h) - frame;
     drawscale(scale);
     mywidth = w - scaleoffset(w, h) - frame;
-    placelayers();
+    placelayers(HALF_FRAME + controlsoffset(w, h) + PLOT_DROP);
     // Data with no scale yet (a single entry, or none) gets one as well, so that its labels and shapes are finite.
     if ((no > 1 && !(max == 0 && min == 0)) || !scaled()) {
         scaleit();
@@ -145,16 +144,15 @@ void GraphPalette::darefresh()
     mywidth = wdth - scaleoffset(wdth, hght) - frame;
     pixelfactors();
     drawaxis();
-    placelayers();
+    placelayers(grph->y());
     bgredraw();
     gridbehind();
 }
 
-void GraphPalette::placelayers()
+void GraphPalette::placelayers(double y)
 {
     const int labels = scaleoffset(wdth, hght);
     const double x = scale->visible() ? HALF_FRAME + labels - LABEL_OVERLAP : HALF_FRAME;
-    const double y = HALF_FRAME + controlsoffset(wdth, hght) + PLOT_DROP;
     for (Sprite* layer : {gridbe.get(), grph.get(), drawax.get(), scale.get()})
         layer->moveTo(x, y);
 }
@@ -180,7 +178,7 @@ void GraphPalette::recalculate()
     // The bottom is the highest multiple of the step at or below the minimum, which keeps 0 on a label.
     if (step > 0)
         sminimum = step * std::floor(min / step);
-    sintervals = intervalsUpTo(max, sminimum, step, 6);
+    sintervals = intervalsUpTo(max, sminimum, step, RESCALE_INTERVALS);
     smaximum = sminimum + step * sintervals;
     srange = smaximum - sminimum;
     pixelfactors();

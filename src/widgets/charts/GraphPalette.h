@@ -114,6 +114,15 @@ public:
     Ref<Sprite> controls;
 
 protected:
+    static constexpr int HALF_FRAME = frame / 2;
+
+    /// How far the plot lies below the settings band.
+    static constexpr int PLOT_DROP = 4;
+
+    /// A panel wider than this shows its labels; wider and taller, its settings band too.
+    static constexpr int ROOMY = 100;
+    static constexpr Rgb GRID_COLOUR = 0xDDDDFF;
+
     /// The layout, run by the panel when its size changed.
     void resize(int w, int h) override;
 
@@ -131,7 +140,8 @@ protected:
     void scaleit();
     void recalculate();
     void pixelfactors();
-    void placelayers();
+    /// Moves the four layers to the plot's corner: right of the label column, at that y.
+    void placelayers(double y);
 
 private:
     void selected(const MyEvent& event);

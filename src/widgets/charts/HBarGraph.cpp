@@ -6,12 +6,6 @@
 
 namespace widgets {
 
-namespace {
-
-constexpr Rgb GRID_COLOUR = 0xDDDDFF;
-
-}  // namespace
-
 void HBarGraph::gridbehind()
 {
     auto& grid = gridbe->graphics();

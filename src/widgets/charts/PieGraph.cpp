@@ -6,8 +6,6 @@ namespace {
 
 constexpr std::string_view INVALID = "invalid data";
 constexpr double TURN = 2 * PI;
-constexpr int HALF_FRAME = SimplePalette::frame / 2;
-constexpr int PLOT_DROP = 4;
 
 }  // namespace
 

@@ -165,6 +165,7 @@ TEST(ChartComponents, SetDataAreSharedAndBecomeCells)
     EXPECT_EQ(rows[0][1].object<Cell>()->value, 4);
     EXPECT_EQ(rows[1][0].object<Cell>()->value, 5);
     EXPECT_EQ(theChart(driver)->graph()->no, 4);
+    EXPECT_FALSE(theChart(driver)->graph()->controls->visible()) << "only a layout shows the settings";
 
     theChart(driver)->data(Value::list());
     EXPECT_EQ(theChart(driver)->graph()->no, 1);
