@@ -1,5 +1,10 @@
 #include "extendedZorness/engine/ExtendedTags.h"
 
+#include "extendedZorness/charts/UIBarChart.h"
+#include "extendedZorness/charts/UIHorizontalChart.h"
+#include "extendedZorness/charts/UILineChart.h"
+#include "extendedZorness/charts/UIPieChart.h"
+#include "extendedZorness/charts/UIScatterChart.h"
 #include "extendedZorness/controls/UICheckBox.h"
 #include "extendedZorness/controls/UIIcons.h"
 #include "extendedZorness/controls/UILine.h"
@@ -80,7 +85,12 @@ TagTable extendedTags()
         {"table", factory<UITable>},
         {"labelFTE", factory<UILabelFTE>},
 
-        // Charts, scroll bars and menus
+        // Charts
+        {"pieChart", factory<UIPieChart>},
+        {"barChart", factory<UIBarChart>},
+        {"lineChart", factory<UILineChart>},
+        {"scatterChart", factory<UIScatterChart>},
+        {"horizontalChart", factory<UIHorizontalChart>},
     };
     // clang-format on
 }

@@ -1,0 +1,25 @@
+#include "widgets/charts/Groups.h"
+
+namespace widgets {
+
+Groups::Groups(int rows, int columns, bool swap, bool stacked)
+    : groups(swap ? columns : rows)
+    , members(swap ? rows : columns)
+    , swap(swap)
+    , stacked(stacked)
+{
+}
+
+int Groups::slots() const
+{
+    return gapped() ? groups * (members + 1) - 1 : groups;
+}
+
+int Groups::slotOf(int g, int m) const
+{
+    if (stacked)
+        return g;
+    return gapped() ? g * (members + 1) + m : g;
+}
+
+}  // namespace widgets
