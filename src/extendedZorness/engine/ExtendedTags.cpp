@@ -10,6 +10,9 @@
 #include "extendedZorness/lists/UIListHorizontal.h"
 #include "extendedZorness/navigators/UIPageTurn.h"
 #include "extendedZorness/navigators/UIScreens.h"
+#include "extendedZorness/panels/UIMenu.h"
+#include "extendedZorness/panels/UIScrollBarHorizontal.h"
+#include "extendedZorness/panels/UIScrollBarPanel.h"
 #include "extendedZorness/pictures/UIImageX.h"
 #include "extendedZorness/pictures/UISkin.h"
 #include "extendedZorness/scrollers/UIScrollHorizontal.h"
@@ -54,6 +57,12 @@ TagTable extendedTags()
         {"radialSlider", factory<UIRadialSlider>},
 
         // Charts, scroll bars and menus
+
+        // Scroll-bar panels and the drop-down menu
+        {"scrollBarVertical", factory<UIScrollBarVertical>},
+        {"scrollBarHorizontal", factory<UIScrollBarHorizontal>},
+        {"scrollBarPanel", factory<UIScrollBarPanel>},
+        {"menu", factory<UIMenu>},
     };
     // clang-format on
 }
