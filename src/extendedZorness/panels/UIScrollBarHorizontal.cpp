@@ -8,6 +8,11 @@ namespace extendedZorness {
 Xml UIScrollBarHorizontal::sliderXml() const
 {
     Xml row = Xml::element("horizontal");
+    // A form reads its gaps from its own element, so the component's gaps are handed on there.
+    for (const std::string_view gap : {"gapH", "gapV"}) {
+        if (_xml.has(gap))
+            row.set(gap, _xml.attribute(gap));
+    }
     for (const Xml& child : _xml.children())
         row.append(child.copy());
     return row;

@@ -21,6 +21,9 @@ public:
     /// The slider position as a share of `range`: 0 while there is no range.
     double position() const;
 
+    /// Whether the bar has end buttons.
+    bool buttons() const { return _buttons; }
+
     void destructor() override;
 
 protected:
