@@ -65,7 +65,8 @@ void MyMenu::redraw(const std::vector<std::string>& options)
     g.clear();
     g.lineStyle(Graphics::HAIRLINE, bordercolour);
     g.beginGradientFill(Gradient{
-        .stops = {{fillcolour0, BACKGROUND_ALPHA, 0}, {fillcolour0, BACKGROUND_ALPHA, STRIPE_EDGE},
+        .stops = {{fillcolour0, BACKGROUND_ALPHA, 0},
+                  {fillcolour0, BACKGROUND_ALPHA, STRIPE_EDGE},
                   {fillcolour1, BACKGROUND_ALPHA, STRIPE_EDGE + 1}},
         .box = {.width = stripe, .height = stripe, .radians = GradientBox::DOWNWARD},
         .spread = Gradient::Spread::REPEAT,

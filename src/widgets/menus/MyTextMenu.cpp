@@ -13,15 +13,16 @@ constexpr std::string_view NO_CAPTION = "----";
 }  // namespace
 
 void MyTextMenu::construct(Sprite* screen, double xx, double yy, const std::optional<std::vector<std::string>>& options,
-                           std::string_view init, std::optional<std::string> hint, const std::optional<TextFormat>& frmt,
-                           const std::optional<TextFormat>& mfrmt, bool showop, bool dontmove)
+                           std::string_view init, std::optional<std::string> hint,
+                           const std::optional<TextFormat>& frmt, const std::optional<TextFormat>& mfrmt, bool showop,
+                           bool dontmove)
 {
     this->showop = showop;
     handPointer(true);
     mnu = make<MyMenu>(options, mfrmt);
     const bool none = !options || options->empty();
-    txt = make<PrintAt>(this, 0, 0, !init.empty() || none ? std::string(init) : options->front(), TextAlign::LEFT,
-                        frmt);
+    txt =
+        make<PrintAt>(this, 0, 0, !init.empty() || none ? std::string(init) : options->front(), TextAlign::LEFT, frmt);
     MyPopUp::construct(screen, xx, yy, mnu, std::move(hint), dontmove);
     mnu->addEventListener(MyMenu::SELECTED, this, &MyTextMenu::mnuselected);
 }

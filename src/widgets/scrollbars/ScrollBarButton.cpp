@@ -83,6 +83,7 @@ void ScrollBarButton::mup()
 void ScrollBarButton::destructor()
 {
     Application::stage()->removeEventListeners(this);
+    removeEventListeners(this);
 }
 
 }  // namespace widgets

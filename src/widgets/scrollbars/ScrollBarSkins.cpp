@@ -52,8 +52,9 @@ void ScrollBarSkins::sb_posn(int value)
 
 void ScrollBarSkins::destructor()
 {
-    for (ScrollBarStyle* part : {static_cast<ScrollBarStyle*>(sb_track.get()), static_cast<ScrollBarStyle*>(sb_slider.get()),
-                                 static_cast<ScrollBarStyle*>(sb_upbtn.get()), static_cast<ScrollBarStyle*>(sb_downbtn.get())})
+    for (ScrollBarStyle* part :
+         {static_cast<ScrollBarStyle*>(sb_track.get()), static_cast<ScrollBarStyle*>(sb_slider.get()),
+          static_cast<ScrollBarStyle*>(sb_upbtn.get()), static_cast<ScrollBarStyle*>(sb_downbtn.get())})
         part->destructor();
     sb_track->removeEventListeners(sb_slider.get());
 }

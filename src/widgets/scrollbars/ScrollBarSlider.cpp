@@ -88,6 +88,7 @@ void ScrollBarSlider::mup()
 void ScrollBarSlider::destructor()
 {
     Application::stage()->removeEventListeners(this);
+    removeEventListeners(this);
 }
 
 }  // namespace widgets

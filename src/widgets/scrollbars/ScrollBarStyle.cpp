@@ -36,8 +36,10 @@ bool ScrollBarStyle::pointerHeld()
     if (!shared.listener) {
         shared.listener = make<Object>();
         const auto stage = Application::stage();
-        stage->addEventListener(PointerEvent::DOWN, shared.listener.get(), [] { state().held = true; }, FIRST);
-        stage->addEventListener(PointerEvent::UP, shared.listener.get(), [] { state().held = false; }, FIRST);
+        stage->addEventListener(
+            PointerEvent::DOWN, shared.listener.get(), [] { state().held = true; }, FIRST);
+        stage->addEventListener(
+            PointerEvent::UP, shared.listener.get(), [] { state().held = false; }, FIRST);
     }
     return shared.held;
 }

@@ -27,8 +27,7 @@ std::string labels(int count)
 std::string sized(int width, int height, const std::string& component)
 {
     return "<rows border='false' gapV='0' heights='" + std::to_string(height) + "' background='#FF0000'>" +
-           "<columns border='false' gapH='0' widths='" + std::to_string(width) + "'>" + component +
-           "</columns></rows>";
+           "<columns border='false' gapH='0' widths='" + std::to_string(width) + "'>" + component + "</columns></rows>";
 }
 
 class Panels : public testing::Test {
@@ -55,12 +54,10 @@ TEST_F(Panels, AVerticalPanelWhoseContentFitsShowsAnInactiveBar)
 TEST_F(Panels, EndButtonsComeWithAnyValueButFalse)
 {
     for (const std::string tag : {"scrollBarVertical", "scrollBarHorizontal", "scrollBarPanel"}) {
-        for (const auto& [attribute, expected] : {std::pair{"buttons='true'", true},
-                                                  {"buttons='yes'", true},
-                                                  {"buttons='false'", false},
-                                                  {"", false}}) {
-            auto panel = open(sized(200, 200, "<" + tag + " id='it' " + attribute + ">" + labels(30) + "</" + tag +
-                                                  ">"));
+        for (const auto& [attribute, expected] :
+             {std::pair{"buttons='true'", true}, {"buttons='yes'", true}, {"buttons='false'", false}, {"", false}}) {
+            auto panel =
+                open(sized(200, 200, "<" + tag + " id='it' " + attribute + ">" + labels(30) + "</" + tag + ">"));
             EXPECT_EQ(panel->scrollBar()->buttons(), expected) << tag << attribute;
             if (auto both = panel.template as<UIScrollBarPanel>()) {
                 EXPECT_EQ(both->scrollBarHorizontal()->buttons(), expected) << attribute;
@@ -90,8 +87,7 @@ TEST_F(Panels, AResizeShowsTheContentFromItsTopWithANewBarAndTheOldOneDead)
 
 TEST_F(Panels, AFixedContentAreaIsCentredInTheRoomTheBarsLeave)
 {
-    for (const auto& [size, place, active] :
-         {std::tuple{200, Point{0, 0}, true}, {600, Point{92, 92}, false}}) {
+    for (const auto& [size, place, active] : {std::tuple{200, Point{0, 0}, true}, {600, Point{92, 92}, false}}) {
         const int height = size - 100;
         auto panel = open<UIScrollBarPanel>(
             sized(size, size == 200 ? 200 : height,
@@ -121,8 +117,8 @@ TEST_F(Panels, TwoBackgroundColoursPaintOnlyTheFrameAndOnePaintsItAll)
 TEST_F(Panels, OnlyOneFixedSideIsNoPanelMode)
 {
     auto panel = open<UIScrollBarPanel>(
-        sized(600, 500, "<scrollBarPanel id='it' width='400' background='#FFFFFF,#EEEEEE'>" + labels(3) +
-                            "</scrollBarPanel>"));
+        sized(600, 500,
+              "<scrollBarPanel id='it' width='400' background='#FFFFFF,#EEEEEE'>" + labels(3) + "</scrollBarPanel>"));
     EXPECT_FALSE(panel->panelMode());
     EXPECT_EQ(positionOf(panel->slider()), (Point{0, 0}));
     EXPECT_NE(panel->slider()->totalheight(), 300);
@@ -149,10 +145,11 @@ TEST_F(Panels, ARelaidPanelKeepsItsContentButGetsNewBarsAndView)
 
 TEST_F(Panels, AHorizontalPanelHasOneSidewaysBarAndARowOfItsChildren)
 {
-    auto panel = open<UIScrollBarHorizontal>(
-        sized(300, 200, "<scrollBarHorizontal id='it' gapH='4'><button id='a'>First</button>"
-                        "<button id='b'>Second</button><button>Third</button><button>Fourth</button>"
-                        "<button>Fifth</button></scrollBarHorizontal>"));
+    auto panel =
+        open<UIScrollBarHorizontal>(sized(300, 200,
+                                          "<scrollBarHorizontal id='it' gapH='4'><button id='a'>First</button>"
+                                          "<button id='b'>Second</button><button>Third</button><button>Fourth</button>"
+                                          "<button>Fifth</button></scrollBarHorizontal>"));
     EXPECT_TRUE(panel->scrollBar()->horizontal());
     EXPECT_EQ(panel->xml().name(), "horizontal");
     EXPECT_EQ(positionOf(driver.find("a")), (Point{10, 10}));

@@ -22,8 +22,8 @@ public:
             source->addEventListener(type, _listener.get(), [this](const Event& event) {
                 std::string line = event.type();
                 for (const Value& parameter : event.as<MyEvent>().parameters().items())
-                    line += " " + (parameter.isFlag() ? std::string(parameter.flag() ? "true" : "false")
-                                                      : parameter.text());
+                    line += " " +
+                            (parameter.isFlag() ? std::string(parameter.flag() ? "true" : "false") : parameter.text());
                 _heard.push_back(line);
             });
     }

@@ -71,8 +71,8 @@ TEST_F(Skin, AMirroredButtonPointsDownFromItsOrigin)
     const auto button = make<ScrollBarButton>(driver.stage(), 200, 200, true);
     EXPECT_NEAR(stageBox(button).y, 185, 1);
     EXPECT_NEAR(stageBox(button).bottom(), 200, 1);
-    EXPECT_EQ(driver.pixel(207, 200 - 9), ScrollBarStyle::offcolour);   // The base, near the track.
-    EXPECT_NE(driver.pixel(205, 200 - 6), ScrollBarStyle::offcolour);   // Beside the apex, near the end.
+    EXPECT_EQ(driver.pixel(207, 200 - 9), ScrollBarStyle::offcolour);  // The base, near the track.
+    EXPECT_NE(driver.pixel(205, 200 - 6), ScrollBarStyle::offcolour);  // Beside the apex, near the end.
 }
 
 }  // namespace

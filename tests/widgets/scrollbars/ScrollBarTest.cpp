@@ -1,8 +1,8 @@
+#include "widgets/scrollbars/ScrollBar.h"
 #include "base/Number.h"
 #include "drive/Driver.h"
 #include "support/Toolkit.h"
 #include "widgets/overlay/MyEvent.h"
-#include "widgets/scrollbars/ScrollBar.h"
 #include "widgets/scrollbars/ScrollBarRefresh.h"
 #include "widgets/scrollbars/ScrollExtent.h"
 
@@ -35,8 +35,7 @@ public:
 
 class ScrollBars : public testing::Test {
 protected:
-    Ref<Bar> bar(double total, double length = 200, bool buttons = true, bool horizontal = false,
-                 bool withView = true)
+    Ref<Bar> bar(double total, double length = 200, bool buttons = true, bool horizontal = false, bool withView = true)
     {
         content = make<Content>(total);
         stage->addChild(content);
@@ -215,8 +214,7 @@ TEST_F(ScrollBars, ADragNearTheTargetsEdgesScrollsItAndCallsTheRefresh)
     content->dispatchEvent(MyEvent(ScrollBar::STARTDRAG, make<ScrollBarRefresh>([&] { ++refreshed; })));
 
     // 400 - 31 = 369 snaps to the slider's 74 of 160, 370 - 41 = 329 to 66, and 330 + 31 = 361 to 73.
-    for (const auto& [pointer, expected] :
-         {std::pair{105.0, 370.0}, {95.0, 330.0}, {200.0, 330.0}, {295.0, 365.0}}) {
+    for (const auto& [pointer, expected] : {std::pair{105.0, 370.0}, {95.0, 330.0}, {200.0, 330.0}, {295.0, 365.0}}) {
         driver.move(50, pointer);
         driver.wait(50);
         EXPECT_EQ(viewY(), expected) << pointer;
