@@ -88,6 +88,17 @@ TEST_F(Menus, AFingersTapOnAnOptionChoosesItWithoutAMove)
     EXPECT_EQ(choices.take(), (Texts{"MyMenu.selected 2 Three"}));
 }
 
+TEST_F(Menus, OneStrokeFromTheControlToAnOptionChoosesIt)
+{
+    driver.down(30, 25);
+    const Point second = option(1);
+    driver.move(second.x, second.y);
+    driver.up(second.x, second.y);
+    EXPECT_EQ(choices.take(), (Texts{"MyMenu.selected 1 Two"}));
+    driver.wait(100);
+    EXPECT_FALSE(menuShown());
+}
+
 TEST_F(Menus, AReleaseOutsideClosesTheMenuLaterButOneOnTheControlDoesNot)
 {
     driver.down(30, 25);
