@@ -202,10 +202,8 @@ void ScrollBar::destructor()
         each->stop();
     Application::stage()->removeEventListeners(this);
     screenobj->removeEventListeners(this);
-    sb_slider->removeEventListeners(this);
-    sb_track->removeEventListeners(this);
-    sb_upbtn->removeEventListeners(this);
-    sb_downbtn->removeEventListeners(this);
+    for (ScrollBarStyle* part : parts())
+        part->removeEventListeners(this);
     grefresh = nullptr;
 }
 

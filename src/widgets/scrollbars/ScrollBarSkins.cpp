@@ -50,11 +50,14 @@ void ScrollBarSkins::sb_posn(int value)
     sb_slider->y(_posn + trackstart() - (_buttons ? OVERLAP : 0));
 }
 
+std::vector<ScrollBarStyle*> ScrollBarSkins::parts() const
+{
+    return {sb_track.get(), sb_slider.get(), sb_upbtn.get(), sb_downbtn.get()};
+}
+
 void ScrollBarSkins::destructor()
 {
-    for (ScrollBarStyle* part :
-         {static_cast<ScrollBarStyle*>(sb_track.get()), static_cast<ScrollBarStyle*>(sb_slider.get()),
-          static_cast<ScrollBarStyle*>(sb_upbtn.get()), static_cast<ScrollBarStyle*>(sb_downbtn.get())})
+    for (ScrollBarStyle* part : parts())
         part->destructor();
     sb_track->removeEventListeners(sb_slider.get());
 }

@@ -4,6 +4,8 @@
 #include "widgets/scrollbars/ScrollBarSlider.h"
 #include "widgets/scrollbars/ScrollBarTrack.h"
 
+#include <vector>
+
 namespace widgets {
 
 /// The four parts of a vertical scroll bar, and the slider's position along the track.
@@ -32,6 +34,8 @@ protected:
     double trackstart() const { return _buttons ? wdth : 0; }
     /// T - S, the last slider position.
     int travel() const;
+    /// The track, the slider and the two buttons.
+    std::vector<ScrollBarStyle*> parts() const;
 
     Ref<ScrollBarTrack> sb_track;
     Ref<ScrollBarSlider> sb_slider;
