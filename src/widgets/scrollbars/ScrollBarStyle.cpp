@@ -9,6 +9,7 @@ namespace widgets {
 namespace {
 
 struct ClassState {
+    Weak<Stage> stage;
     Ref<Object> listener;
     bool held = false;
 };
@@ -33,9 +34,9 @@ Gradient twoStops(const ScrollBarStyle::Pair& colours, const GradientBox& box,
 bool ScrollBarStyle::pointerHeld()
 {
     ClassState& shared = state();
-    if (!shared.listener) {
-        shared.listener = make<Object>();
-        const auto stage = Application::stage();
+    const auto stage = Application::stage();
+    if (shared.stage.lock() != stage) {
+        shared = {.stage = stage, .listener = make<Object>()};
         stage->addEventListener(
             PointerEvent::DOWN, shared.listener.get(), [] { state().held = true; }, FIRST);
         stage->addEventListener(
