@@ -26,6 +26,9 @@
 #include "extendedZorness/navigators/UIScreens.h"
 #include "extendedZorness/navigators/UITabPagesSliding.h"
 #include "extendedZorness/navigators/UITabPagesTop.h"
+#include "extendedZorness/panels/UIMenu.h"
+#include "extendedZorness/panels/UIScrollBarHorizontal.h"
+#include "extendedZorness/panels/UIScrollBarPanel.h"
 #include "extendedZorness/pictures/UIImageX.h"
 #include "extendedZorness/pictures/UISkin.h"
 #include "extendedZorness/scrollers/UIScrollHorizontal.h"
@@ -91,6 +94,12 @@ TagTable extendedTags()
         {"lineChart", factory<UILineChart>},
         {"scatterChart", factory<UIScatterChart>},
         {"horizontalChart", factory<UIHorizontalChart>},
+
+        // Scroll-bar panels and the drop-down menu
+        {"scrollBarVertical", factory<UIScrollBarVertical>},
+        {"scrollBarHorizontal", factory<UIScrollBarHorizontal>},
+        {"scrollBarPanel", factory<UIScrollBarPanel>},
+        {"menu", factory<UIMenu>},
     };
     // clang-format on
 }
