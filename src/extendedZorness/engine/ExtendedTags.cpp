@@ -10,6 +10,9 @@
 #include "extendedZorness/lists/UIListHorizontal.h"
 #include "extendedZorness/navigators/UIPageTurn.h"
 #include "extendedZorness/navigators/UIScreens.h"
+#include "extendedZorness/navigators/UISlideOutNavigation.h"
+#include "extendedZorness/navigators/UISplitView.h"
+#include "extendedZorness/navigators/UITreeNavigation.h"
 #include "extendedZorness/pictures/UIImageX.h"
 #include "extendedZorness/pictures/UISkin.h"
 #include "extendedZorness/scrollers/UIScrollHorizontal.h"
@@ -48,6 +51,11 @@ TagTable extendedTags()
         // Navigators
         {"pageTurn", factory<UIPageTurn>},
         {"screens", factory<UIScreens>},
+
+        // Split view, tree navigation and the slide-out drawer
+        {"splitView", factory<UISplitView>},
+        {"treeNavigation", factory<UITreeNavigation>},
+        {"slideOutNavigation", factory<UISlideOutNavigation>},
 
         // Dials
         {"wheelMenu", factory<UIWheelMenu>},
