@@ -157,7 +157,8 @@ void UISlideOutNavigation::drawShadow(double width, double height)
     graphics.fillRect(BACKING_COLOUR, {0, 0, width - _gap, height});
     if (_attributes.style7())
         return;
-    Gradient shade{.stops = {{SHADOW_COLOUR, 0, 0}, {SHADOW_COLOUR, 1, 255}}, .box = {SHADOW_WIDTH, height, 0, -SHADOW_WIDTH}};
+    Gradient shade{.stops = {{SHADOW_COLOUR, 0, 0}, {SHADOW_COLOUR, 1, 255}},
+                   .box = {SHADOW_WIDTH, height, 0, -SHADOW_WIDTH}};
     graphics.beginGradientFill(shade);
     graphics.drawRect(-SHADOW_WIDTH, 0, SHADOW_WIDTH, height);
     graphics.endFill();

@@ -73,8 +73,7 @@ TEST(SplitView, TheListStandsBesideThePagesInLandscapeAndInACallOutOtherwise)
         const Attributes& listArea = split->list()->attributes();
         EXPECT_EQ((Rect{split->list()->x(), split->list()->y(), listArea.width, listArea.height}), list) << width;
         const Attributes& pagesArea = split->right()->attributes();
-        EXPECT_EQ((Rect{split->right()->x(), split->right()->y(), pagesArea.width, pagesArea.height}), pages)
-            << width;
+        EXPECT_EQ((Rect{split->right()->x(), split->right()->y(), pagesArea.width, pagesArea.height}), pages) << width;
     }
 }
 

@@ -24,7 +24,8 @@ constexpr std::string_view TREE = R"(<data>
                                          <Cricket>no leagues yet</Cricket>
                                      </data>)";
 
-std::string treeLayout(std::string_view options = "", std::string_view detail = R"(<vertical><label>Detail</label></vertical>)")
+std::string treeLayout(std::string_view options = "",
+                       std::string_view detail = R"(<vertical><label>Detail</label></vertical>)")
 {
     return fmt::format(R"(<treeNavigation id="tree" title="Leagues" {}>{}{}</treeNavigation>)", options, TREE, detail);
 }
