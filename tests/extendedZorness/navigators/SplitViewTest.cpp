@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "extendedZorness/controls/UIDropWindow.h"
+#include "extendedZorness/navigators/RowTaps.h"
 #include "extendedZorness/navigators/UISplitView.h"
 #include "platform/system/Application.h"
 #include "support/Toolkit.h"
@@ -31,14 +32,6 @@ std::string splitView(std::string_view options = "")
 Point placeIn(const UISplitView& split, const DisplayObject* part)
 {
     return part->localToGlobal({}) - split.localToGlobal({});
-}
-
-void tapRow(Driver& driver, std::string_view text)
-{
-    const Point centre = Driver::centreOf(driver.findText(text));
-    driver.down(centre.x, centre.y);
-    driver.frames(2);
-    driver.up(centre.x, centre.y);
 }
 
 struct Portrait {

@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "extendedZorness/navigators/RowTaps.h"
 #include "extendedZorness/navigators/UITreeNavigation.h"
 #include "support/Toolkit.h"
 
@@ -30,12 +31,10 @@ std::string treeLayout(std::string_view options = "",
     return fmt::format(R"(<treeNavigation id="tree" title="Leagues" {}>{}{}</treeNavigation>)", options, TREE, detail);
 }
 
-void tapRow(Driver& driver, std::string_view text)
+/// A row tap, and the slide that it starts.
+void openRow(Driver& driver, std::string_view text)
 {
-    const Point centre = Driver::centreOf(driver.findText(text));
-    driver.down(centre.x, centre.y);
-    driver.frames(2);
-    driver.up(centre.x, centre.y);
+    tapRow(driver, text);
     driver.frames(SETTLED);
 }
 
@@ -74,13 +73,13 @@ TEST(TreeNavigation, BranchesOpenTheirListsALeafTheDetailAndBackReturnsLevelByLe
     EXPECT_EQ(tree.navigation->pageNumber(), 0);
     EXPECT_FALSE(tree.backShown());
 
-    tapRow(tree.driver, "Football");
+    openRow(tree.driver, "Football");
     EXPECT_THAT(tree.shown(), ElementsAre("Premier", "Rams"));
     EXPECT_EQ(tree.navigation->pageNumber(), 1);
     EXPECT_EQ(tree.navigation->label(), "Football");
     EXPECT_TRUE(tree.backShown());
 
-    tapRow(tree.driver, "Rams");
+    openRow(tree.driver, "Rams");
     EXPECT_THAT(heard.take(), ElementsAre("complete"));
     EXPECT_THAT(tree.shown(), ElementsAre("detail"));
     EXPECT_TRUE(tree.navigation->pages()[0]->visible());
@@ -110,7 +109,7 @@ TEST(TreeNavigation, BranchesOpenTheirListsALeafTheDetailAndBackReturnsLevelByLe
 TEST(TreeNavigation, ANodeHoldingOnlyTextIsABranchWithAnEmptyList)
 {
     Tree tree;
-    tapRow(tree.driver, "Cricket");
+    openRow(tree.driver, "Cricket");
     EXPECT_EQ(tree.navigation->pageNumber(), 1);
     EXPECT_EQ(tree.navigation->treeLists().size(), 2u);
     EXPECT_EQ(tree.navigation->treeLists().back()->length(), 0);
@@ -120,10 +119,7 @@ TEST(TreeNavigation, ANodeHoldingOnlyTextIsABranchWithAnEmptyList)
 TEST(TreeNavigation, TapsAndBacksDuringASlideAreIgnored)
 {
     Tree tree;
-    const Point football = Driver::centreOf(tree.driver.findText("Football"));
-    tree.driver.down(football.x, football.y);
-    tree.driver.frames(2);
-    tree.driver.up(football.x, football.y);
+    tapRow(tree.driver, "Football");
     tree.driver.key(KeyEvent::BACK);
     tree.driver.frames(SETTLED);
     EXPECT_EQ(tree.navigation->pageNumber(), 1);
@@ -138,7 +134,7 @@ TEST(TreeNavigation, TheBackKeyStepsBackUnlessSwitchedOffAndNeverAboveTheRoot)
         EXPECT_EQ(tree.navigation->pageNumber(), 0);
         EXPECT_THAT(tree.shown(), ElementsAre("Football", "Cricket"));
 
-        tapRow(tree.driver, "Football");
+        openRow(tree.driver, "Football");
         tree.driver.key(KeyEvent::BACK);
         tree.driver.frames(SETTLED);
         EXPECT_EQ(tree.navigation->pageNumber(), keyOn ? 0 : 1) << keyOn;
@@ -148,9 +144,9 @@ TEST(TreeNavigation, TheBackKeyStepsBackUnlessSwitchedOffAndNeverAboveTheRoot)
 TEST(TreeNavigation, ResetReturnsToTheRootListAtOnce)
 {
     Tree tree;
-    tapRow(tree.driver, "Football");
-    tapRow(tree.driver, "Premier");
-    tapRow(tree.driver, "Owls");
+    openRow(tree.driver, "Football");
+    openRow(tree.driver, "Premier");
+    openRow(tree.driver, "Owls");
     const auto root = tree.navigation->treeLists().front();
 
     tree.navigation->reset();
@@ -164,7 +160,7 @@ TEST(TreeNavigation, ResetReturnsToTheRootListAtOnce)
     EXPECT_EQ(tree.driver.all<UIList>(tree.navigation).size(), 1u);
 
     // A detail page reached from the root.
-    tapRow(tree.driver, "Football");
+    openRow(tree.driver, "Football");
     tree.back();
     tree.navigation->reset();
     EXPECT_THAT(tree.shown(), ElementsAre("Football", "Cricket"));
@@ -174,8 +170,8 @@ TEST(TreeNavigation, ResetReturnsToTheRootListAtOnce)
 TEST(TreeNavigation, ANewTreeLeavesASingleRootListAtLevelZero)
 {
     Tree tree;
-    tapRow(tree.driver, "Football");
-    tapRow(tree.driver, "Premier");
+    openRow(tree.driver, "Football");
+    openRow(tree.driver, "Premier");
 
     tree.navigation->xmlData(Xml::literal(R"(<data><Golf><Open/></Golf><Tennis/></data>)"));
     tree.driver.frames(SETTLED);
@@ -184,7 +180,7 @@ TEST(TreeNavigation, ANewTreeLeavesASingleRootListAtLevelZero)
     EXPECT_FALSE(tree.backShown());
     EXPECT_EQ(tree.driver.all<UIList>(tree.navigation).size(), 1u);
 
-    tapRow(tree.driver, "Golf");
+    openRow(tree.driver, "Golf");
     EXPECT_THAT(tree.shown(), ElementsAre("Open"));
 }
 
@@ -214,11 +210,11 @@ TEST(TreeNavigation, WithoutATreeTapsBacksAndResetsChangeNothing)
 TEST(TreeNavigation, ListsInADetailPageAreNoTreeTaps)
 {
     Tree tree(treeLayout("", R"(<list id="inner"><data><One/><Two/></data></list>)"));
-    tapRow(tree.driver, "Cricket");
+    openRow(tree.driver, "Cricket");
     tree.back();
-    tapRow(tree.driver, "Football");
-    tapRow(tree.driver, "Rams");
-    tapRow(tree.driver, "Two");
+    openRow(tree.driver, "Football");
+    openRow(tree.driver, "Rams");
+    openRow(tree.driver, "Two");
     EXPECT_EQ(tree.navigation->pageNumber(), 2);
     EXPECT_EQ(tree.navigation->label(), "Rams");
     EXPECT_EQ(tree.navigation->index(), 1);
@@ -228,9 +224,9 @@ TEST(TreeNavigation, WithoutDetailPagesALeafCountsALevelOnceAndBackStopsAtTheRoo
 {
     Tree tree(treeLayout("", ""));
     HeardEvents heard(tree.navigation, {"complete"});
-    tapRow(tree.driver, "Football");
-    tapRow(tree.driver, "Rams");
-    tapRow(tree.driver, "Rams");
+    openRow(tree.driver, "Football");
+    openRow(tree.driver, "Rams");
+    openRow(tree.driver, "Rams");
     EXPECT_THAT(heard.take(), ElementsAre("complete", "complete"));
     EXPECT_EQ(tree.navigation->pageNumber(), 2);
     EXPECT_THAT(tree.shown(), ElementsAre("Premier", "Rams"));
@@ -245,7 +241,7 @@ TEST(TreeNavigation, WithoutDetailPagesALeafCountsALevelOnceAndBackStopsAtTheRoo
 TEST(TreeNavigation, TheListsKeepTheDeclaredBackgroundAfterARelayout)
 {
     Tree tree(treeLayout(R"(background="#00FF00")"));
-    tapRow(tree.driver, "Football");
+    openRow(tree.driver, "Football");
     tree.driver.resize(300, 500);
     for (const auto& list : tree.navigation->treeLists()) {
         EXPECT_EQ(list->attributes().backgroundColours(), Colours{0x00FF00});
@@ -257,10 +253,7 @@ TEST(TreeNavigation, TheListsKeepTheDeclaredBackgroundAfterARelayout)
 TEST(TreeNavigation, DestroyingItInMidSlideLeavesNoListOrTimer)
 {
     Tree tree;
-    const Point football = Driver::centreOf(tree.driver.findText("Football"));
-    tree.driver.down(football.x, football.y);
-    tree.driver.frames(2);
-    tree.driver.up(football.x, football.y);
+    tapRow(tree.driver, "Football");
     tree.navigation->destructor();
     tree.driver.frames(SETTLED);
     EXPECT_TRUE(tree.driver.all<UIList>(tree.navigation).empty());
