@@ -296,6 +296,7 @@ TEST(SlideOutNavigation, ALaterDataReplacesTheListAndMissingPartsAreLeftEmpty)
         EXPECT_EQ(drawer.driver.texts(drawer.drawer->list()), rows);
         drawer.tapMenu();
         EXPECT_EQ(drawer.slide(4).back(), 270);
+        EXPECT_EQ(drawer.drawer->xml().markup(), Xml::literal(layout).markup());
     }
 }
 

@@ -192,6 +192,15 @@ TEST(SplitView, ASearchFindsTheListsRowsBeforeThePages)
     EXPECT_EQ(split->pages().size(), 1u);
 }
 
+TEST(SplitView, TheLayoutElementIsLeftAsItWas)
+{
+    Portrait portrait;
+    portrait.tapMenu();
+    tapRow(portrait.driver, "Forum");
+    portrait.driver.resize(600, 400);
+    EXPECT_EQ(portrait.split->xml().markup(), Xml::literal(splitView()).markup());
+}
+
 TEST(SplitView, ClearingEmptiesTheListAndEveryPage)
 {
     Driver driver(splitView());

@@ -182,6 +182,7 @@ TEST(TreeNavigation, ANewTreeLeavesASingleRootListAtLevelZero)
 
     openRow(tree.driver, "Golf");
     EXPECT_THAT(tree.shown(), ElementsAre("Open"));
+    EXPECT_EQ(tree.navigation->xml().markup(), Xml::literal(treeLayout()).markup());
 }
 
 TEST(TreeNavigation, WithoutATreeTapsBacksAndResetsChangeNothing)
