@@ -55,6 +55,10 @@ public:
     using IContainerUI::findViewById;
     Ref<DisplayObject> findViewById(std::string_view id, int row = -1, int group = -1) override;
 
+    /// The rectangle that it was given: a detail slid aside, or its shadow, does not count.
+    double theWidth() const override { return _attributes.width; }
+    double theHeight() const override { return _attributes.height; }
+
     /// A drawer that is open keeps its offset until the next slide.
     void layout(const Attributes& attributes) override;
     void destructor() override;

@@ -47,6 +47,10 @@ public:
     using IContainerUI::findViewById;
     Ref<DisplayObject> findViewById(std::string_view id, int row = -1, int group = -1) override;
 
+    /// The rectangle that it was given: the call-out, which reaches beyond it, does not count.
+    double theWidth() const override { return _attributes.width; }
+    double theHeight() const override { return _attributes.height; }
+
     void drawComponent() override {}
     void layout(const Attributes& attributes) override;
     void destructor() override;

@@ -84,6 +84,7 @@ TEST(SlideOutNavigation, TheDrawerTakesAllButFiftyOfTheWidthUpTo512)
 
         drawer.drawer->open(false);
         EXPECT_EQ(drawer.drawer->detail()->x(), listWidth) << width;
+        EXPECT_EQ(drawer.drawer->theWidth(), width);
         EXPECT_FALSE(drawer.drawer->state());
         drawer.tapMenu();
         EXPECT_THAT(drawer.slide(4), ElementsAre(listWidth * 3 / 4, listWidth / 2, listWidth / 4, 0)) << width;

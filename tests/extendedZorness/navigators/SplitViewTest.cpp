@@ -88,6 +88,7 @@ TEST(SplitView, InPortraitTheMenuOpensTheCallOutAndASecondTapClosesIt)
     portrait.tapMenu();
     EXPECT_TRUE(portrait.split->menuOpen());
     EXPECT_TRUE(portrait.split->list()->visible());
+    EXPECT_EQ(portrait.split->theWidth(), 320);
     EXPECT_EQ(placeIn(*portrait.split, portrait.split->list()), (Point{20, 60}));
 
     portrait.tapMenu();
