@@ -24,8 +24,11 @@
 #include "extendedZorness/lists/UITickOneList.h"
 #include "extendedZorness/navigators/UIPageTurn.h"
 #include "extendedZorness/navigators/UIScreens.h"
+#include "extendedZorness/navigators/UISlideOutNavigation.h"
+#include "extendedZorness/navigators/UISplitView.h"
 #include "extendedZorness/navigators/UITabPagesSliding.h"
 #include "extendedZorness/navigators/UITabPagesTop.h"
+#include "extendedZorness/navigators/UITreeNavigation.h"
 #include "extendedZorness/panels/UIMenu.h"
 #include "extendedZorness/panels/UIScrollBarHorizontal.h"
 #include "extendedZorness/panels/UIScrollBarPanel.h"
@@ -77,6 +80,11 @@ TagTable extendedTags()
         // Navigators
         {"pageTurn", factory<UIPageTurn>},
         {"screens", factory<UIScreens>},
+
+        // Split view, tree navigation and the slide-out drawer
+        {"splitView", factory<UISplitView>},
+        {"treeNavigation", factory<UITreeNavigation>},
+        {"slideOutNavigation", factory<UISlideOutNavigation>},
 
         // Dials
         {"wheelMenu", factory<UIWheelMenu>},

@@ -1,5 +1,6 @@
 #include "zorcomponents/pages/PageForms.h"
 
+#include "base/Text.h"
 #include "platform/display/Sprite.h"
 #include "zorcomponents/core/IContainerUI.h"
 
@@ -9,6 +10,16 @@ void insetPage(Attributes& attributes, double margin)
 {
     static_cast<Rect&>(attributes) = attributes.inflated(-margin, -margin);
     attributes.hasBorder(true);
+}
+
+bool fillsItsPage(std::string_view localName)
+{
+    const std::string name = toLower(localName);
+    for (std::string_view part : {"pages", "list", "navigation", "scroll"}) {
+        if (base::contains(name, part))
+            return true;
+    }
+    return localName == "viewFlipper" || localName == "frame";
 }
 
 Ref<DisplayObject> findAmongPages(const std::vector<Ref<Sprite>>& pages, std::string_view id, int row, int group)

@@ -1,7 +1,6 @@
 #include "zorcomponents/pages/UIPages.h"
 
 #include "base/Number.h"
-#include "base/Text.h"
 #include "platform/display/Stage.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/forms/UIForm.h"
@@ -14,16 +13,6 @@ namespace zorcomponents {
 namespace {
 
 constexpr double DRAWER_EDGE = 4;
-
-bool fillsItsPage(std::string_view localName)
-{
-    const std::string name = toLower(localName);
-    for (std::string_view part : {"pages", "list", "navigation", "scroll"}) {
-        if (base::contains(name, part))
-            return true;
-    }
-    return localName == "viewFlipper" || localName == "frame";
-}
 
 }  // namespace
 
