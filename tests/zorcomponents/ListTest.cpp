@@ -275,6 +275,11 @@ TEST_F(List, SomePressesSendNothingOrShowNothing)
     list->clickRow(false);
     press(onRow(2));
     EXPECT_EQ(log->take(), "");
+
+    open("");
+    list->addEventListener(PointerEvent::DOWN, [&] { list->clickRow(false); });
+    press(onRow(2));
+    EXPECT_EQ(log->take(), "") << "a press listener from outside runs before the list's own, from the first touch";
 }
 
 TEST_F(List, AButtonInARowTakesThePressFromTheRow)
