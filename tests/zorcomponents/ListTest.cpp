@@ -275,6 +275,11 @@ TEST_F(List, SomePressesSendNothingOrShowNothing)
     list->clickRow(false);
     press(onRow(2));
     EXPECT_EQ(log->take(), "");
+
+    open("");
+    list->addEventListener(PointerEvent::DOWN, [&] { list->clickRow(false); });
+    press(onRow(2));
+    EXPECT_EQ(log->take(), "") << "a press listener from outside runs before the list's own, from the first touch";
 }
 
 TEST_F(List, AButtonInARowTakesThePressFromTheRow)
@@ -300,9 +305,10 @@ TEST_F(List, SelectionByCodeMovesAndHighlightsButNeverClicks)
     } cases[] = {{20, true, true, 672},   {7, true, true, 0},    {20, false, true, 800},
                  {49, false, true, 1361}, {9, true, false, 360}, {9, false, false, 0}};
 
-    for (const char* model : {"", "classic='true'"}) {
+    for (const auto& [tag, model] : {std::pair{"list", ""}, {"list", "classic='true'"}, {"longList", ""}}) {
         for (const auto& [index, animate, move, position] : cases) {
-            open(model);
+            SCOPED_TRACE(testing::Message() << tag << " " << model << " " << index);
+            openTag(tag, model, ROW, numbered(50));
             list->setIndex(index, animate, move, true);
             driver.frames(30);
             EXPECT_EQ(list->scrollPositionY(), position);

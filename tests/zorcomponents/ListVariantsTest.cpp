@@ -139,6 +139,27 @@ TEST_F(GroupedList, SetDataChangesTextsInPlaceAndKeepsTheSelection)
     EXPECT_EQ(highlight(), selected);
 }
 
+TEST_F(GroupedList, GroupedRowsKeepTheirOwnHeights)
+{
+    const Value rows = Value::list({"Short", "A text that is long enough to wrap more than once on a narrow screen."});
+    openTag("groupedList", "autoLayout='true' showPressed='true'",
+            "<vertical><label id='label' alignH='fill'/></vertical>", Value::list({"One", rows, "Two", rows}));
+
+    double wide = 0;
+    for (const int width : {360, 200}) {
+        driver.resize(width, 640);
+        const Rect tall = box("label_1_0");
+        EXPECT_GT(tall.height, box("label_0_0").height * 1.5);
+        EXPECT_GT(tall.height, wide) << "a narrower list wraps its rows again";
+        EXPECT_GT(box("label_0_1").y, tall.bottom());
+        wide = tall.height;
+
+        press({100, tall.bottom() - 2});
+        EXPECT_EQ(list->rowContainer(), driver.find<Sprite>("label_1_0"));
+        EXPECT_EQ(highlight().bottom(), tall.bottom() + 8);
+    }
+}
+
 TEST_F(GroupedList, DividedRowsKeepTheirOwnHeightsBetweenTheBands)
 {
     const Value rows = Value::list({"Short", "A text that is long enough to wrap more than once on a narrow screen."});

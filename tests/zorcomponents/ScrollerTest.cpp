@@ -215,18 +215,26 @@ TEST_F(Scroller, ASliderTracksTheFingerAndAnInputTakesTyping)
     EXPECT_EQ(driver.find<UIInput>("input")->text(), "abc");
 }
 
-TEST_F(Scroller, AClickableGroupClicksOnceAndIsCancelledByADrag)
+TEST_F(Scroller, AClickableGroupClicksOnceAndIsCancelledOnceByADrag)
 {
-    open("", "<clickableGroup id='g'><label>One</label><horizontal><label id='two'>Two</label></horizontal>"
-             "</clickableGroup>");
-    EventLog log(driver.find("g"), {"groupClickStart", "groupClicked", "groupClickedEnd", "groupClickCancel"});
-    const Point at = centre("two");
+    for (const char* attributes : {"", "alwaysScrollBar='true'", "height='2000' alwaysScrollBar='true'"}) {
+        SCOPED_TRACE(attributes);
+        open(attributes, "<clickableGroup id='g'><label>One</label><horizontal><label id='two'>Two</label>"
+                         "</horizontal></clickableGroup>");
+        EventLog log(driver.find("g"), {"groupClickStart", "groupClicked", "groupClickedEnd", "groupClickCancel"});
+        const Point at = centre("two");
 
-    driver.drag(at, at, 3);
-    EXPECT_EQ(log.take(), "groupClickStart groupClicked groupClickedEnd");
-    EXPECT_EQ(driver.find<UIForm>("g")->index(), 1);
-    driver.drag(at, at + Point{0, 40});
-    EXPECT_EQ(log.take(), "groupClickStart groupClickCancel");
+        driver.drag(at, at, 3);
+        EXPECT_EQ(log.take(), "groupClickStart groupClicked groupClickedEnd");
+        EXPECT_EQ(driver.find<UIForm>("g")->index(), 1);
+        driver.drag(at, at + Point{0, 40});
+        EXPECT_EQ(log.take(), "groupClickStart groupClickCancel");
+
+        // The travel passes the threshold once however far and however often the finger moves on.
+        driver.drag(at, at + Point{0, -300}, 30);
+        driver.frames(60);
+        EXPECT_EQ(log.take(), "groupClickStart groupClickCancel");
+    }
 }
 
 TEST_F(Scroller, WhatIsHiddenTakesNoPressUntilItIsShownAgain)

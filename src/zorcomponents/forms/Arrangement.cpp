@@ -56,6 +56,11 @@ bool Arrangement::isLaidOut(const Xml& node)
     return node.isElement() && node.name() != "data" && node.name() != "model" && node.name() != "sendModel";
 }
 
+int Arrangement::numberOfColumns(const Xml& form)
+{
+    return static_cast<int>(std::ranges::count_if(form.children(), isLaidOut));
+}
+
 Arrangement::Kind Arrangement::kindOf(std::string_view mode)
 {
     if (mode == HORIZONTAL)
@@ -70,13 +75,23 @@ Arrangement::Kind Arrangement::kindOf(std::string_view mode)
 Arrangement::Arrangement(const Xml& form, const Attributes& area, std::string_view mode)
     : _area(area)
     , _kind(kindOf(mode))
-    , _count(static_cast<int>(std::ranges::count_if(form.children(), isLaidOut)))
+    , _count(numberOfColumns(form))
     , _position(startsAtTop(mode) ? area.y : area.x)
 {
     if (_kind == Kind::COLUMNS)
-        divide(form, "widths", area.width, area.paddingH());
+        customWidths(form);
     else if (_kind == Kind::ROWS)
-        divide(form, "heights", area.height, area.paddingV());
+        customHeights(form);
+}
+
+void Arrangement::customWidths(const Xml& form)
+{
+    divide(form, "widths", _area.width, _area.paddingH());
+}
+
+void Arrangement::customHeights(const Xml& form)
+{
+    divide(form, "heights", _area.height, _area.paddingV());
 }
 
 void Arrangement::divide(const Xml& form, std::string_view attribute, double length, double gap)

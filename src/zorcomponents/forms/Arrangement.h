@@ -22,6 +22,9 @@ public:
     /// Whether a child node gets a cell.
     static bool isLaidOut(const Xml& node);
 
+    /// How many child nodes of the form get a cell.
+    static int numberOfColumns(const Xml& form);
+
     Arrangement(const Xml& form, const Attributes& area, std::string_view mode);
 
     /// The cell of the current child.
@@ -42,6 +45,10 @@ private:
     enum class Kind { VERTICAL, HORIZONTAL, COLUMNS, ROWS, FRAME };
 
     static Kind kindOf(std::string_view mode);
+
+    /// The column widths of `widths`, or the row heights of `heights`, with equal shares for those not listed.
+    void customWidths(const Xml& form);
+    void customHeights(const Xml& form);
     void divide(const Xml& form, std::string_view attribute, double length, double gap);
     double share() const;
     void flow(bool fromEnd, double start, double size, double gap);

@@ -38,6 +38,12 @@ int nearestItem(double position)
     return toInt32(roundHalfUp(position / LABEL_GAP));
 }
 
+/// The position of the item nearest to this one.
+double snapPosition(double position)
+{
+    return LABEL_GAP * nearestItem(position);
+}
+
 double deltaToDecay(double delta)
 {
     const double fastness = (std::abs(delta) - SLOW_DECAY_DELTA) / (FAST_DECAY_DELTA - SLOW_DECAY_DELTA);
@@ -284,7 +290,7 @@ bool UIPickerView::advance(Column& column)
         column.position += column.delta;
         return true;
     }
-    column.position = LABEL_GAP * nearestItem(column.position);
+    column.position = snapPosition(column.position);
     column.delta = 0;
     return false;
 }

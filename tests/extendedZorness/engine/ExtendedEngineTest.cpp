@@ -1,9 +1,13 @@
 #include "drive/Driver.h"
 #include "extendedZorness/engine/UIPanel.h"
 #include "extendedZorness/engine/UIe.h"
+#include "extendedZorness/pictures/UISkin.h"
+#include "platform/time/Clock.h"
+#include "support/EventLog.h"
 #include "support/Toolkit.h"
 #include "widgets/overlay/Cursor.h"
 #include "zorcomponents/controls/UIActivity.h"
+#include "zorcomponents/lists/UIList.h"
 
 namespace extendedZorness {
 
@@ -37,6 +41,38 @@ TEST(ExtendedEngine, AFontElementChangesOnlyWhatItNames)
     EXPECT_EQ(format.face, "Arial");
     EXPECT_EQ(format.bold, true);
     EXPECT_EQ(UIe::toTextFormat(Xml::literal("<font/>"), base).size, 12);
+}
+
+TEST(ExtendedEngine, AClickedRowHidesItsSkinForAMoment)
+{
+    support::definePicture("skin", 4, 4, 0xFF0000);
+    Driver driver(R"(<vertical border="false">
+        <list id="list"><horizontal><skin>skin</skin><label id="label" height="24"/></horizontal></list>
+    </vertical>)");
+    const auto list = driver.find<UIList>("list");
+    const Value records = Value::list();
+    for (const char* label : {"first", "second"})
+        records.append(Value::record({{"label", label}}));
+    list->data(records);
+    const auto skins = driver.all<UISkin>(list);
+    ASSERT_EQ(skins.size(), 2U);
+
+    const int running = Clock::runningTimers();
+    support::EventLog clicks(list, {UIList::CLICKED});
+    const auto click = [&](const DisplayObject* row) {
+        const Point at = Driver::centreOf(row);
+        driver.drag(at, at, 3);
+        for (int waited = 0; waited < 500 && clicks.take().empty(); ++waited)
+            driver.wait(1);
+    };
+    for (const auto& skin : skins) {
+        click(skin->parent());
+        EXPECT_FALSE(skin->visible());
+        driver.wait(100);
+        EXPECT_TRUE(skin->visible());
+    }
+    driver.wait(1000);
+    EXPECT_EQ(Clock::runningTimers(), running);
 }
 
 }  // namespace

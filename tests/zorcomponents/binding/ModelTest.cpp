@@ -122,7 +122,9 @@ protected:
     }
 
     WebSite site{{
-        {"/json", {.body = R"({"result": {"any": {"name": "Ann", "note": 3}}})"}},
+        {"/json",
+         {.headers = {{"Set-Cookie", "session=1"}}, .body = R"({"result": {"any": {"name": "Ann", "note": 3}}})"}},
+        {"/huge", {.body = R"({"result": ")" + std::string(HttpRequest::DEFAULT_REPLY_LIMIT, 'x') + R"("})"}},
         {"/rows", {.body = R"({"teams": [{"name": "Otters", "owner": {"first": "Ann", "last": "Lee"}}]})"}},
         {"/feed", {.body = R"(<feed xmlns="urn:x"><all><title>T</title><row><label>A</label></row></all></feed>)"}},
         {"/escaped", {.body = R"(<a><name>R &amp; D</name><note>&lt;b&gt;Bold&lt;/b&gt;</note></a>)"}},
@@ -142,11 +144,16 @@ TEST_F(Binding, LoadsFillAFormByIdAndFailuresLeaveItAlone)
     EXPECT_EQ(driver.texts(), (Texts{"Ann", "3"}));
     EXPECT_TRUE(model->dataAMF().has("result"));
 
-    for (const std::string& url : {site.url("/missing"), site.url("/less"), std::string("file:///etc/hostname")}) {
+    for (const std::string& url :
+         {site.url("/missing"), site.url("/less"), site.url("/huge"), std::string("file:///etc/hostname")}) {
         model->loadJSON(url);
         EXPECT_EQ(outcome(), Texts{"dataError"}) << url;
     }
     EXPECT_EQ(driver.texts(), (Texts{"Ann", "3"}));
+
+    model->loadJSON(site.url("/json"));
+    EXPECT_EQ(outcome(), Texts{"dataLoaded"});
+    EXPECT_EQ(site.requests().back().header("Cookie"), std::nullopt) << "a model never sends a cookie back";
 }
 
 TEST_F(Binding, EntitiesInAnXmlReplyLoseNothing)

@@ -7,6 +7,7 @@
 #include "zorcomponents/controls/UISpacer.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/forms/UIWindow.h"
+#include "zorcomponents/lists/UIList.h"
 #include "zorcomponents/pages/UIBackButton.h"
 
 namespace zorcomponents {
@@ -84,6 +85,20 @@ TEST(Engine, ADesktopTakesTheStageSizeAtOnceAndFollowsItOnlyWhenSimulating)
 {
     UI::SIMULATION_RESIZE = false;
     Driver driver(R"(<vertical border="false"/>)", {.isDesktop = true});
+    driver.resize(500, 300);
+    EXPECT_EQ(screenRectangle(), (Rect{0, 0, 360, 640}));
+}
+
+TEST(Engine, TheRootSetsThePressHighlightAndMayStopFollowingADevicesResizes)
+{
+    UI::SIMULATION_RESIZE = false;
+    Driver driver(R"(<list id="list" clickColour="#00FF00" autoResize="false"/>)");
+    const auto list = driver.find<UIList>("list");
+    list->data(Value::list({Value::record({{"label", "Row"}})}));
+    driver.dragWithoutRelease({300, 20}, {300, 20}, 10);
+    EXPECT_EQ(driver.pixel(300, 20), 0x00FF00U);
+    driver.up(300, 20);
+
     driver.resize(500, 300);
     EXPECT_EQ(screenRectangle(), (Rect{0, 0, 360, 640}));
 }
