@@ -111,7 +111,7 @@ const Typeface::Letter* Typeface::letter(char32_t character)
         return nullptr;
     std::optional<Letter>& letter = _letters[character];
     if (!letter) {
-        letter.emplace();
+        letter = Letter{};
         const QList<quint32> glyphs = _rawFont.glyphIndexesForString(QString::fromUcs4(&character, 1));
         if (QChar::isPrint(character) && glyphs.size() == 1) {
             const QPointF advance = _rawFont.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics).value(0);
