@@ -54,13 +54,13 @@ TEST(DrawnButtons, AreControlsOfAScroller)
     EXPECT_EQ(log.take(), "");
 }
 
-TEST(DrawnButtons, OneMadeInCodeStandsAtItsParentsOrigin)
+TEST(DrawnButtons, OneMadeInCodeStandsAtItsParentsOriginAndAddsNoReleaseOfItsOwn)
 {
     Driver driver;
     const auto button = make<GoBack>(driver.stage());
-    EventLog log(button, {"clicked"});
+    EventLog log(button, {PointerEvent::UP, "clicked"});
     driver.tap(39, 45);
-    EXPECT_EQ(log.take(), "clicked");
+    EXPECT_EQ(log.take(), "mouseUp clicked");
 }
 
 TEST(LabelShadow, KeepsABlackCopyBehindItsText)
