@@ -44,14 +44,17 @@ TEST(DrawnButtons, LightWhileHeldAndClickOnlyOnAReleaseOverThem)
 
 TEST(DrawnButtons, AreControlsOfAScroller)
 {
-    Driver driver(R"(<scrollVertical border="false"><filter id="button"/><image>300,2000</image></scrollVertical>)");
-    EventLog log(driver.find("button"), {"clicked"});
+    for (const std::string tag : {"filter", "refresh", "goBack"}) {
+        Driver driver(R"(<scrollVertical border="false"><)" + tag +
+                      R"( id="button"/><image>300,2000</image></scrollVertical>)");
+        EventLog log(driver.find("button"), {"clicked"});
 
-    driver.tap(20, 23);
-    EXPECT_EQ(log.take(), "clicked");
+        driver.tap(20, 23);
+        EXPECT_EQ(log.take(), "clicked") << tag;
 
-    driver.drag({20, 40}, {20, 20});
-    EXPECT_EQ(log.take(), "");
+        driver.drag({20, 40}, {20, 20});
+        EXPECT_EQ(log.take(), "") << tag;
+    }
 }
 
 TEST(DrawnButtons, OneMadeInCodeStandsAtItsParentsOriginAndAddsNoReleaseOfItsOwn)
