@@ -44,23 +44,26 @@ TEST(DrawnButtons, LightWhileHeldAndClickOnlyOnAReleaseOverThem)
 
 TEST(DrawnButtons, AreControlsOfAScroller)
 {
-    Driver driver(R"(<scrollVertical border="false"><filter id="button"/><image>300,2000</image></scrollVertical>)");
-    EventLog log(driver.find("button"), {"clicked"});
+    for (const std::string tag : {"filter", "refresh", "goBack"}) {
+        Driver driver(R"(<scrollVertical border="false"><)" + tag +
+                      R"( id="button"/><image>300,2000</image></scrollVertical>)");
+        EventLog log(driver.find("button"), {"clicked"});
 
-    driver.tap(20, 23);
-    EXPECT_EQ(log.take(), "clicked");
+        driver.tap(20, 23);
+        EXPECT_EQ(log.take(), "clicked") << tag;
 
-    driver.drag({20, 40}, {20, 20});
-    EXPECT_EQ(log.take(), "");
+        driver.drag({20, 40}, {20, 20});
+        EXPECT_EQ(log.take(), "") << tag;
+    }
 }
 
-TEST(DrawnButtons, OneMadeInCodeStandsAtItsParentsOrigin)
+TEST(DrawnButtons, OneMadeInCodeStandsAtItsParentsOriginAndAddsNoReleaseOfItsOwn)
 {
     Driver driver;
     const auto button = make<GoBack>(driver.stage());
-    EventLog log(button, {"clicked"});
+    EventLog log(button, {PointerEvent::UP, "clicked"});
     driver.tap(39, 45);
-    EXPECT_EQ(log.take(), "clicked");
+    EXPECT_EQ(log.take(), "mouseUp clicked");
 }
 
 TEST(LabelShadow, KeepsABlackCopyBehindItsText)

@@ -74,6 +74,19 @@ TEST_F(KorbaltDataGrid, FlagsFollowTheirRowsThroughEditsFreezingAndThawing)
     EXPECT_EQ(driver.all<Bitmap>(grid).size(), 3u);
 }
 
+TEST_F(KorbaltDataGrid, ShortAndEmptyRowsFreezeThePicturesTheyHave)
+{
+    view->fixedColumns(2);
+    view->headerAndData(
+        Value::list({Value::list({"", "", ""}), Value::list({flagClass()}), Value::list(), playerRow("A")}));
+    view->doLayout();
+    view->scrollPositionX(20);
+
+    EXPECT_EQ(driver.all<Bitmap>(view).size(), 2u);
+    EXPECT_TRUE(driver.all<Bitmap>(grid).empty());
+    EXPECT_TRUE(flagFollows(3, 0));
+}
+
 TEST(KorbaltDataGridByName, IsBuiltByAScrolledGridContainer)
 {
     Driver driver(R"(<scrollDataGrid id="view" datagrid="UIKorbaltDataGrid"/>)");

@@ -30,6 +30,11 @@ public:
     /// The one list of row colours of all the grids that were given none.
     static Value DEFAULT_COLOURS();
 
+    /// The formats of a grid whose layout gives no `font`, `headerFont` or `titleFont`.
+    static TextFormat DATA_STYLE() { return {.face = "Arial", .size = 13, .colour = 0x333333}; }
+    static TextFormat HEADER_STYLE() { return {.face = "Arial", .size = 13, .colour = 0xFFFFFF}; }
+    static TextFormat TITLE_STYLE() { return {.face = "Arial", .size = 14, .colour = 0xFFFFFF, .bold = true}; }
+
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);
 
     /// Reads the rows last given; writing fills the grid with data rows only.
@@ -169,9 +174,9 @@ protected:
     bool _headerInData = false;
 
     Value _colours = DEFAULT_COLOURS();
-    TextFormat _dataStyle{.face = "Arial", .size = 13, .colour = 0x333333};
-    TextFormat _headerStyle{.face = "Arial", .size = 13, .colour = 0xFFFFFF};
-    TextFormat _titleStyle{.face = "Arial", .size = 14, .colour = 0xFFFFFF, .bold = true};
+    TextFormat _dataStyle = DATA_STYLE();
+    TextFormat _headerStyle = HEADER_STYLE();
+    TextFormat _titleStyle = TITLE_STYLE();
 
     bool _hasHeader = false;
     std::vector<std::string> _headerText;

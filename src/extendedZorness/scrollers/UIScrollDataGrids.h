@@ -60,6 +60,9 @@ protected:
     /// The name of the three layers of the band.
     static constexpr std::string_view HEADER_NAME = "#header";
 
+    /// The status label's format unless the layout gives `statusColour`.
+    static TextFormat STATUS_STYLE() { return {.face = "Arial", .size = 13, .colour = 0xFFFFFF}; }
+
     /// What the band shows for one grid. Each part may be missing.
     struct Heading {
         Ref<UICell> title;
@@ -118,7 +121,7 @@ protected:
     std::vector<Ref<Sprite>> _fixedColumnLayers;
     std::vector<Heading> _headings;
 
-    TextFormat _statusFormat{.face = "Arial", .size = 13, .colour = 0xFFFFFF};
+    TextFormat _statusFormat = STATUS_STYLE();
     std::map<int, int> _gridColumns;
 
 private:

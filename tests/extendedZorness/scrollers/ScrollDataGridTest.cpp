@@ -245,6 +245,21 @@ TEST_F(ScrollDataGrids, EachGridFreezesItsOwnCountAndThawsAgain)
     EXPECT_TRUE(first->tableCells().empty());
 }
 
+TEST_F(ScrollDataGrids, ARefillWithoutAHeaderPinsNoDataRowAndGivesThawedCellsBack)
+{
+    view->selectDataGrid(0);
+    view->data(numberedRows(20, 12));
+    view->gridFixedColumns(0, 0);
+    view->doLayout();
+    view->scrollPositionY(30);
+
+    EXPECT_THAT(band(), ElementsAre(Texts{}, Texts{}, Texts{"First"}));
+    long elsewhere = 0;
+    for (const auto& row : first->tableCells())
+        elsewhere += std::ranges::count_if(row, [&](const auto& cell) { return cell->parent() != first; });
+    EXPECT_EQ(elsewhere, 0);
+}
+
 TEST_F(ScrollDataGrids, FindsTheStatusLabelAtTheRightEdgeAndGridsAndCellsById)
 {
     view->status("page 1/20");

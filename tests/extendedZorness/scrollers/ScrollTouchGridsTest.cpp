@@ -89,6 +89,18 @@ TEST_F(TouchGrids, ATapSelectsAndTintsTheRowAndSlidesTheEditButtonIn)
     EXPECT_EQ(driver.pixel(357, toInt32(yOf(1, 3)) + 12), 0x8C5926u);
 }
 
+TEST_F(TouchGrids, TheBandDarkensWhatLiesBeneathInsteadOfCoveringIt)
+{
+    view->dataGrids().at(1)->colours(Value::list({0x808080, 0xFF0000}));
+    view->doLayout();
+
+    select(1, 3);
+    EXPECT_EQ(colourOf(1, 3), 0x555580u);
+    select(1, 4);
+    EXPECT_EQ(colourOf(1, 4), 0xAA0000u);
+    EXPECT_EQ(colourOf(1, 3), 0x808080u);
+}
+
 TEST_F(TouchGrids, TheSelectionCanBeClearedRestoredAndLaidOutAgain)
 {
     select(1, 3);
