@@ -15,6 +15,14 @@ constexpr int SETTLING_FRAMES = 60;
 /// From the bottom of the screen to the middle of the tab bar.
 constexpr double TAB_BAR_MIDDLE = 20;
 
+bool onShow(const DisplayObject& object)
+{
+    if (!object.visible() || !object.stage())
+        return false;
+    const auto parent = object.parent();
+    return !parent || onShow(*parent);
+}
+
 }  // namespace
 
 void Journey::SetUp()
@@ -53,6 +61,20 @@ void Journey::tapText(std::string_view text)
     tap(drive::Driver::centreOf(field.get()));
 }
 
+void Journey::tapTopmost(std::string_view text)
+{
+    std::optional<Point> topmost;
+    for (const auto& field : _driver->all<TextField>()) {
+        if (field->text() != text || !onShow(*field))
+            continue;
+        const Point centre = drive::Driver::centreOf(field.get());
+        if (!topmost || centre.y < topmost->y)
+            topmost = centre;
+    }
+    ASSERT_TRUE(topmost) << "nothing shows \"" << text << "\"";
+    tap(*topmost);
+}
+
 void Journey::tapTab(std::string_view label)
 {
     const auto field = _driver->findText(label);
@@ -86,6 +108,14 @@ bool Journey::shows(std::string_view text) const
 {
     return std::ranges::any_of(shown(),
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+std::string Journey::screen() const
+{
+    std::string all;
+    for (const auto& text : shown())
+        all += text + " | ";
+    return all;
 }
 
 std::vector<standin::Message> Journey::received(const std::string& method)

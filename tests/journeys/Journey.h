@@ -36,6 +36,8 @@ protected:
     /// Taps the frontmost field that shows the text, and lets what follows run out.
     void tapText(std::string_view text);
     void tap(Point point);
+    /// Taps the topmost field on show that has exactly the text, where several have it (a team in two tables).
+    void tapTopmost(std::string_view text);
     /// Taps a tab of the bottom bar, sliding the bar to its far end first when the tab lies beyond the screen.
     void tapTab(std::string_view label);
 
@@ -45,6 +47,8 @@ protected:
     /// Every text on show, in order.
     Texts shown() const { return _driver->texts(); }
     bool shows(std::string_view text) const;
+    /// Every text on show in one line, to tell what a failing test saw.
+    std::string screen() const;
 
     /// The messages of that method that the service has received since the last call.
     std::vector<standin::Message> received(const std::string& method);
