@@ -3,6 +3,7 @@
 #include "platform/text/TextField.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace journeys {
 
@@ -14,6 +15,8 @@ constexpr int PRESS_FRAMES = 6;
 constexpr int SETTLING_FRAMES = 60;
 /// From the bottom of the screen to the middle of the tab bar.
 constexpr double TAB_BAR_MIDDLE = 20;
+/// From the right edge of the screen to the middle of a selected row's button.
+constexpr double ROW_BUTTON_INSET = 18;
 
 bool onShow(const DisplayObject& object)
 {
@@ -59,6 +62,15 @@ void Journey::tapText(std::string_view text)
     const auto field = _driver->findText(text);
     ASSERT_TRUE(field) << "nothing shows \"" << text << "\" among " << ::testing::PrintToString(shown());
     tap(drive::Driver::centreOf(field.get()));
+}
+
+void Journey::tapRowButton(std::string_view text)
+{
+    const auto field = _driver->findText(text);
+    ASSERT_TRUE(field) << "nothing shows \"" << text << "\" among " << screen();
+    const Point row = drive::Driver::centreOf(field.get());
+    tap(row);
+    tap({_driver->stage()->stageWidth() - ROW_BUTTON_INSET, row.y});
 }
 
 void Journey::tapTopmost(std::string_view text)
@@ -108,6 +120,24 @@ bool Journey::shows(std::string_view text) const
 {
     return std::ranges::any_of(shown(),
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+std::string Journey::idOf(const std::string& name, const std::string& leagueId)
+{
+    std::string id;
+    const std::function<void(const standin::Json&)> search = [&](const standin::Json& json) {
+        if (json.is_object() && json.value("name", "") == name && json.contains("id"))
+            id = json["id"].get<std::string>();
+        if (json.is_structured()) {
+            for (const auto& member : json)
+                search(member);
+        }
+    };
+    for (const char* method : {"getTeamRosterInfo", "getPlayerStats"}) {
+        if (id.empty())
+            search(_service.call(standin::account::DEMO, leagueId, method));
+    }
+    return id;
 }
 
 std::string Journey::screen() const

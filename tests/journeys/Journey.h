@@ -36,6 +36,8 @@ protected:
     /// Taps the frontmost field that shows the text, and lets what follows run out.
     void tapText(std::string_view text);
     void tap(Point point);
+    /// Selects the row that shows the text, then taps the button that slides out at its end.
+    void tapRowButton(std::string_view text);
     /// Taps the topmost field on show that has exactly the text, where several have it (a team in two tables).
     void tapTopmost(std::string_view text);
     /// Taps a tab of the bottom bar, sliding the bar to its far end first when the tab lies beyond the screen.
@@ -49,6 +51,9 @@ protected:
     bool shows(std::string_view text) const;
     /// Every text on show in one line, to tell what a failing test saw.
     std::string screen() const;
+
+    /// The id of the player of that name on the demo member's roster, or else in the league's pool.
+    std::string idOf(const std::string& name, const std::string& leagueId);
 
     /// The messages of that method that the service has received since the last call.
     std::vector<standin::Message> received(const std::string& method);

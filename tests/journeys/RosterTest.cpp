@@ -2,8 +2,6 @@
 
 #include "views/shell/SlideOutNavigation.h"
 
-#include <functional>
-
 namespace journeys {
 namespace {
 
@@ -22,22 +20,6 @@ protected:
         Journey::SetUp();
         openLeague(standin::account::DEMO, "Harbour Lights League");
         tapTab("Team");
-    }
-
-    /// The id of the member's player of that name, as the service has it.
-    std::string idOf(const std::string& name)
-    {
-        std::string id;
-        const std::function<void(const standin::Json&)> search = [&](const standin::Json& json) {
-            if (json.is_object() && json.value("name", "") == name && json.contains("id"))
-                id = json["id"].get<std::string>();
-            if (json.is_structured()) {
-                for (const auto& member : json)
-                    search(member);
-            }
-        };
-        search(_service.call(standin::account::DEMO, standin::BASEBALL_LEAGUE, "getTeamRosterInfo"));
-        return id;
     }
 
     /// The text on show just before the first that is the given one.
@@ -78,7 +60,7 @@ TEST_F(Roster, MovesToAnEmptySlotAndToTheBenchGoOutInTheFieldMapAsTheScreenShows
     const auto changes = received(LINEUP_CHANGE);
     ASSERT_THAT(changes, SizeIs(1));
     const auto& map = changes[0].data["fieldMap"];
-    const auto placeOf = [&](const std::string& name) { return map.at(idOf(name)); };
+    const auto placeOf = [&](const std::string& name) { return map.at(idOf(name, standin::BASEBALL_LEAGUE)); };
     EXPECT_EQ(placeOf("Nico Delacourt")["stId"], "1");
     EXPECT_EQ(placeOf("Nico Delacourt")["posId"], placeOf("Felix O'Dannery")["posId"]);
     EXPECT_EQ(placeOf("Ulises Okonjema")["stId"], "2");
