@@ -18,6 +18,8 @@ constexpr double TAB_BAR_MIDDLE = 20;
 /// From the right edge of the screen to the middle of a selected row's button.
 constexpr double ROW_BUTTON_INSET = 18;
 
+}  // namespace
+
 bool onShow(const DisplayObject& object)
 {
     if (!object.visible() || !object.stage())
@@ -25,8 +27,6 @@ bool onShow(const DisplayObject& object)
     const auto parent = object.parent();
     return !parent || onShow(*parent);
 }
-
-}  // namespace
 
 void Journey::SetUp()
 {
@@ -89,11 +89,18 @@ void Journey::tapTopmost(std::string_view text)
 
 void Journey::tapTab(std::string_view label)
 {
-    const auto field = _driver->findText(label);
     const double width = _driver->stage()->stageWidth();
-    if (!field || drive::Driver::centreOf(field.get()).x > width) {
-        const double y = _driver->stage()->stageHeight() - TAB_BAR_MIDDLE;
-        _driver->drag({width - 10, y}, {10, y});
+    const double y = _driver->stage()->stageHeight() - TAB_BAR_MIDDLE;
+    const auto onScreen = [&] {
+        const auto field = _driver->findText(label);
+        const double x = field ? drive::Driver::centreOf(field.get()).x : -1;
+        return x >= 0 && x <= width;
+    };
+    // The bar slides to whichever end holds the tab.
+    for (const bool towardsTheEnd : {true, false}) {
+        if (onScreen())
+            break;
+        _driver->drag({towardsTheEnd ? width - 10 : 10, y}, {towardsTheEnd ? 10 : width - 10, y});
         finish();
     }
     tapText(label);

@@ -40,7 +40,7 @@ protected:
     void tapRowButton(std::string_view text);
     /// Taps the topmost field on show that has exactly the text, where several have it (a team in two tables).
     void tapTopmost(std::string_view text);
-    /// Taps a tab of the bottom bar, sliding the bar to its far end first when the tab lies beyond the screen.
+    /// Taps a tab of the bottom bar, sliding the bar to one end first when the tab lies beyond the screen.
     void tapTab(std::string_view label);
 
     /// Lets replies arrive and slides, timers and polls that are due run out.
@@ -64,6 +64,9 @@ protected:
 private:
     std::map<std::string, size_t> _seen;
 };
+
+/// The object and all that hold it are visible, on the stage.
+bool onShow(const DisplayObject& object);
 
 /// Matches a list of texts of which one holds the text.
 MATCHER_P(HasTextWith, part, "")
