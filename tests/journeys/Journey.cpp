@@ -140,9 +140,11 @@ std::string Journey::idOf(const std::string& name, const std::string& leagueId)
                 search(member);
         }
     };
-    for (const char* method : {"getTeamRosterInfo", "getPlayerStats"}) {
-        if (id.empty())
-            search(_service.call(standin::account::DEMO, leagueId, method));
+    for (const char* user : {standin::account::DEMO, standin::account::RIVAL}) {
+        for (const char* method : {"getTeamRosterInfo", "getPlayerStats"}) {
+            if (id.empty())
+                search(_service.call(user, leagueId, method));
+        }
     }
     return id;
 }

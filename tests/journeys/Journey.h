@@ -52,7 +52,7 @@ protected:
     /// Every text on show in one line, to tell what a failing test saw.
     std::string screen() const;
 
-    /// The id of the player of that name on the demo member's roster, or else in the league's pool.
+    /// The id of the player of that name on the demo or the rival member's roster, or else in the league's pool.
     std::string idOf(const std::string& name, const std::string& leagueId);
 
     /// The messages of that method that the service has received since the last call.
