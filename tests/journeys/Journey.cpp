@@ -64,6 +64,15 @@ void Journey::tapText(std::string_view text)
     tap(drive::Driver::centreOf(field.get()));
 }
 
+void Journey::tapShown(std::string_view name)
+{
+    for (const auto& object : _driver->all<DisplayObject>()) {
+        if (object->name() == name && onShow(*object))
+            return tap(drive::Driver::centreOf(object.get()));
+    }
+    FAIL() << "nothing named " << name << " is on show";
+}
+
 void Journey::tapRowButton(std::string_view text)
 {
     const auto field = _driver->findText(text);
