@@ -21,17 +21,22 @@ protected:
         tapTab("Players");
     }
 
+    Ref<zorcomponents::UIInput> bidField() const
+    {
+        for (const auto& input : _driver->all<zorcomponents::UIInput>()) {
+            if (onShow(*input) && input->inputField()->text().empty())
+                return input;
+        }
+        return nullptr;
+    }
+
     /// Types into the bid field of the confirmation page.
     void bid(std::string_view amount)
     {
-        for (const auto& input : _driver->all<zorcomponents::UIInput>()) {
-            if (input->stage() && input->visible() && input->inputField()->text().empty()) {
-                _driver->tap(input.get());
-                _driver->type(amount);
-                return;
-            }
-        }
-        FAIL() << "no bid field";
+        const auto field = bidField();
+        ASSERT_TRUE(field) << "no bid field";
+        _driver->tap(field.get());
+        _driver->type(amount);
     }
 
     /// The next reply of the method asks whether to set a limit aside.
@@ -121,6 +126,31 @@ TEST_P(Bidding, TheBidGoesOutAsANumberOrNotAtAll)
 INSTANTIATE_TEST_SUITE_P(Amounts, Bidding,
                          ::testing::Values(Bid{"05", 5}, Bid{".5", 0.5}, Bid{"5.", 5}, Bid{"12.25", 12.25},
                                            Bid{".", std::nullopt}, Bid{"1.2.3", std::nullopt}));
+
+TEST_F(Claims, TheBidFieldIsLiftedJustAboveTheSoftKeyboardAndLetDownAfter)
+{
+    open("Ironwood Dynasty");
+    claim("Felix Thackery");
+    const auto field = bidField();
+    ASSERT_TRUE(field);
+    _driver->tap(field.get());
+    const double height = _driver->stage()->stageHeight();
+    const auto bottom = [&] { return field->stageRect().bottom(); };
+    const double resting = bottom();
+    constexpr double COVERED = 30;
+
+    _driver->keyboard(height - resting - 10);  // Clear of the field.
+    _driver->frames(2);
+    EXPECT_DOUBLE_EQ(bottom(), resting);
+
+    _driver->keyboard(height - resting + COVERED);
+    _driver->frames(2);
+    EXPECT_NEAR(bottom(), resting - COVERED, 0.5);
+
+    _driver->keyboard(0);
+    _driver->frames(2);
+    EXPECT_DOUBLE_EQ(bottom(), resting);
+}
 
 TEST_F(Claims, DropForAClaimSendsBothPlayersAndTheChosenAction)
 {
