@@ -59,11 +59,12 @@ TEST_F(Filters, APlayersChoiceAndASearchShapeThePoolRequest)
     const auto search = _driver->find("search");
     ASSERT_TRUE(search);
     _driver->tap(search.get());
-    _driver->type("Zeke");
+    const std::string typed = R"(O'Dan "Zeke" \ <b> & ⚾)";
+    _driver->type(typed);
     tapText("Apply");
 
     const auto data = latest("getPlayerStats");
-    EXPECT_EQ(data.value("searchName", ""), "Zeke") << data.dump();
+    EXPECT_EQ(data.value("searchName", ""), typed) << data.dump();
     EXPECT_NE(data.value("positionOrGroup", "-"), before.value("positionOrGroup", "-")) << data.dump();
     EXPECT_EQ(Shell::mode(), "playersMode");
     EXPECT_FALSE(shows("Reset All Filters"));

@@ -97,14 +97,19 @@ TEST_F(Messages, AThreadTurnsItsPagesAndTakesRepliesWithAndWithoutAQuote)
     EXPECT_EQ(posts[0].data["threadId"], reads[0].data["threadId"]);
     EXPECT_TRUE(posts[0].data.contains("quoteMsgId"));
     EXPECT_THAT(received("getLeagueForumMsgs"), SizeIs(1));
+    EXPECT_THAT(shown(), HasTextWith(AWKWARD)) << screen();
 
     tapText("Same here.");
     tapText("Reply");
     typeInto("threadText", "Plain reply");
+    _driver->key(KeyEvent::ENTER);
+    _driver->type("on two lines");
     tapText("Post");
     posts = received(POST);
     ASSERT_THAT(posts, SizeIs(1));
     EXPECT_FALSE(posts[0].data.contains("quoteMsgId")) << posts[0].data.dump();
+    EXPECT_EQ(posts[0].data["content"], "Plain reply\ron two lines");
+    EXPECT_THAT(shown(), HasTextWith("Plain reply\non two lines")) << screen();
 }
 
 TEST_F(Messages, FeedbackIsSentWithTheTextAsTyped)
@@ -115,8 +120,7 @@ TEST_F(Messages, FeedbackIsSentWithTheTextAsTyped)
     tapText("Send");
     const auto reports = received("sendFeedback");
     ASSERT_THAT(reports, SizeIs(1));
-    EXPECT_NE(reports[0].data.dump().find(standin::Json(AWKWARD).dump().substr(1, 10)), std::string::npos)
-        << reports[0].data.dump();
+    EXPECT_EQ(reports[0].data["content"], AWKWARD + "| Android ");
 }
 
 TEST_F(Messages, AChatLineAtItsLimitKeepsItsLastCharacter)
