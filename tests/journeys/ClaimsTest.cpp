@@ -152,6 +152,30 @@ TEST_F(Claims, TheBidFieldIsLiftedJustAboveTheSoftKeyboardAndLetDownAfter)
     EXPECT_DOUBLE_EQ(bottom(), resting);
 }
 
+TEST_F(Claims, ADropIsConfirmedThenMadeAndTheRosterReadAgain)
+{
+    open("Harbour Lights League");
+    tapTab("Team");
+    tapText("Dario Ibarrondo");
+    tapText("Drop Player");
+    const auto confirms = received(CONFIRM);
+    ASSERT_THAT(confirms, SizeIs(1));
+    EXPECT_FALSE(confirms[0].data.contains("claimScorerId"));
+    EXPECT_EQ(confirms[0].data["dropScorerId"], idOf("Dario Ibarrondo", standin::BASEBALL_LEAGUE));
+    EXPECT_TRUE(shows("Drop/Move")) << screen();
+
+    received("getTeamRosterInfo");
+    tapText("Apply");
+    const auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1));
+    EXPECT_EQ(creates[0].data["dropScorerId"], confirms[0].data["dropScorerId"]);
+    EXPECT_THAT(received("getTeamRosterInfo"), SizeIs(1));  // In the same batch.
+    EXPECT_TRUE(shows("Dario Ibarrondo was dropped.")) << screen();
+    tapText("ok");
+    EXPECT_FALSE(shows("Dario Ibarrondo")) << screen();
+    EXPECT_EQ(Shell::mode(), "teamRosterMode");
+}
+
 TEST_F(Claims, DropForAClaimSendsBothPlayersAndTheChosenAction)
 {
     open("Harbour Lights League");

@@ -70,6 +70,29 @@ TEST_F(Filters, APlayersChoiceAndASearchShapeThePoolRequest)
     EXPECT_FALSE(shows("Reset All Filters"));
 }
 
+TEST_F(Filters, AFilterWithoutChoicesIsLeftOutAndTheRowsAfterItOpenTheirOwn)
+{
+    _service.edit(
+        "getPlayerStats",
+        [](standin::Json& data) {
+            data["scoringCategoryTypes"] = standin::Json::array();
+            data["miscDisplayTypes"] = standin::Json::array();
+        },
+        standin::Times::Always);
+    tapTab("Players");
+    openFilters();
+    EXPECT_FALSE(shows("Categories")) << screen();
+    EXPECT_FALSE(shows("Miscellaneous")) << screen();
+
+    tapText("Season");
+    EXPECT_FALSE(shows("Reset All Filters")) << screen();  // On the choices of the season.
+    EXPECT_TRUE(shows("This Season")) << screen();
+    _driver->key(KeyEvent::BACK);
+    finish();
+    tapText("Apply");
+    EXPECT_THAT(received("getPlayerStats"), Not(IsEmpty()));
+}
+
 TEST_F(Filters, BackAndResetBringBackTheValuesThePageOpenedWith)
 {
     tapTab("Players");
