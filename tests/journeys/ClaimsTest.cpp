@@ -240,6 +240,16 @@ TEST_F(Claims, AnotherOwnTeamsDropsAndMovesGoOutUnderThatTeam)
     const auto confirms = received(CONFIRM);
     ASSERT_THAT(confirms, SizeIs(1));
     EXPECT_EQ(confirms[0].data["fantasyTeamId"], "harbour-team-2");
+
+    tapText("ok");  // The stand-in holds the team to be someone else's.
+
+    tapText("C");
+    tapText("Move Player");
+    tapText("Reserve");
+    tapText("Apply");
+    const auto changes = received("confirmOrExecuteTeamRosterChanges");
+    ASSERT_THAT(changes, SizeIs(1));
+    EXPECT_EQ(changes[0].data["fantasyTeamId"], "harbour-team-2");
 }
 
 }  // namespace
