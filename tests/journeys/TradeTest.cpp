@@ -19,6 +19,16 @@ protected:
         tapText("Propose Trade");
     }
 
+    /// The team named in the header, under the league's name.
+    std::string headerTeam() const
+    {
+        for (const auto& label : _driver->all<DisplayObject>()) {
+            if (label->name() == "smallText" && onShow(*label))
+                return _driver->texts(label.get()).at(0);
+        }
+        return "";
+    }
+
     void typeComment(std::string_view text)
     {
         const auto field = _driver->find("threadText");
@@ -70,6 +80,7 @@ TEST_F(Trade, PlayersPicksAndACommentGoOutInTheProposal)
     EXPECT_EQ(data["moves"], moves) << data.dump();
     EXPECT_EQ(Shell::mode(), "pendingTradesMode");
     EXPECT_TRUE(shows("Offer to Salt & Pepper")) << screen();
+    EXPECT_EQ(headerTeam(), "Dockside Dingers");  // Not the partner whose roster was shown last.
 }
 
 }  // namespace
