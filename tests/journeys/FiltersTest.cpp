@@ -7,7 +7,6 @@ namespace {
 
 using ::testing::IsEmpty;
 using ::testing::Not;
-using ::testing::SizeIs;
 using Shell = views::SlideOutNavigation;
 
 class Filters : public Journey {

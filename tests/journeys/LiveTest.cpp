@@ -9,7 +9,6 @@ namespace journeys {
 namespace {
 
 using ::testing::IsEmpty;
-using ::testing::Not;
 using ::testing::SizeIs;
 using Shell = views::SlideOutNavigation;
 

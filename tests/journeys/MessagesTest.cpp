@@ -1,16 +1,10 @@
 #include "Journey.h"
 
-#include "views/shell/Pages.h"
-#include "views/shell/SlideOutNavigation.h"
-#include "zorcomponents/pages/UIPages.h"
-
 namespace journeys {
 namespace {
 
 using ::testing::IsEmpty;
-using ::testing::Not;
 using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
 
 constexpr auto POST = "postLeagueForumMsg";
 constexpr auto CHAT = "postLeagueChatMsg";
@@ -43,8 +37,6 @@ protected:
         }
         FAIL() << "no page button";
     }
-
-    int page() const { return views::Pages::pages()->pageNumber(); }
 };
 
 TEST_F(Messages, ANewTopicWithTwoLinesIsPostedAndListedAsTyped)
@@ -55,13 +47,14 @@ TEST_F(Messages, ANewTopicWithTwoLinesIsPostedAndListedAsTyped)
     typeInto("threadText", "First line");
     _driver->key(KeyEvent::ENTER);
     _driver->type("second line");
+    received("getLeagueHomeInfo");
     tapText("Post");
 
     const auto posts = received(POST);
     ASSERT_THAT(posts, SizeIs(1));
     EXPECT_EQ(posts[0].data["topic"], AWKWARD);
     EXPECT_EQ(posts[0].data["content"], "First line\rsecond line");
-    EXPECT_THAT(received("getLeagueHomeInfo"), Not(IsEmpty()));
+    EXPECT_THAT(received("getLeagueHomeInfo"), SizeIs(1));  // In the same batch.
     EXPECT_THAT(shown(), HasTextWith(AWKWARD)) << screen();
 }
 

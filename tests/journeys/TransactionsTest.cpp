@@ -1,7 +1,6 @@
 #include "Journey.h"
 
 #include "platform/text/TextField.h"
-#include "views/shell/SlideOutNavigation.h"
 
 namespace journeys {
 namespace {
@@ -9,7 +8,6 @@ namespace {
 using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
 
 /// Longer than a list waits before a press becomes a long one.
 constexpr int HOLD_FRAMES = 80;
