@@ -62,6 +62,23 @@ TEST_F(Profile, TheSegmentsShowTheOverviewNewsStatsAndGameLog)
     }
 }
 
+TEST_F(Profile, ThePlayersPictureLoadsOverTheWebOnly)
+{
+    const auto requestsFor = [&](const std::string& path) {
+        return std::ranges::count_if(_service.requests(), [&](const auto& request) { return request.path == path; });
+    };
+    for (const std::string& scheme :
+         {std::string("file://"), "ftp://" + _service.host(), "https://" + _service.host()}) {
+        _service.edit("getPlayerProfile",
+                      [scheme](standin::Json& data) { data["image"] = scheme + "/faces/hugo.png"; });
+        openFromRoster();
+        EXPECT_TRUE(shows("Upcoming Events")) << scheme;
+        EXPECT_EQ(requestsFor("/faces/hugo.png"), scheme.starts_with("https") ? 1 : 0) << scheme;
+        _driver->key(KeyEvent::BACK);
+        finish();
+    }
+}
+
 TEST_F(Profile, TheBackArrowAndTheBackKeyReturnToTheRoster)
 {
     for (const bool byKey : {false, true}) {
