@@ -92,6 +92,27 @@ TEST_F(Filters, AFilterWithoutChoicesIsLeftOutAndTheRowsAfterItOpenTheirOwn)
     EXPECT_THAT(received("getPlayerStats"), Not(IsEmpty()));
 }
 
+TEST_F(Filters, AChoiceFromTheServiceCannotBringItsOwnRowLayout)
+{
+    _service.edit(
+        "getPlayerStats",
+        [](standin::Json& data) {
+            for (auto& option : data["sortOptions"]) {
+                option["$renderer"] = R"(<vertical><label id="label">Planted</label></vertical>)";
+                option["$colour"] = 0xFF0000;
+            }
+        },
+        standin::Times::Always);
+    tapTab("Players");
+    openFilters();
+    tapText("Sort");
+    EXPECT_TRUE(shows("Fantasy Points")) << screen();
+    EXPECT_FALSE(shows("Planted")) << screen();
+    tapText("Fantasy Points");
+    EXPECT_TRUE(shows("Reset All Filters"));
+    EXPECT_TRUE(_driver->outside().uncaught.empty());
+}
+
 TEST_F(Filters, BackAndResetBringBackTheValuesThePageOpenedWith)
 {
     tapTab("Players");
