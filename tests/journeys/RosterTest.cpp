@@ -73,6 +73,39 @@ TEST_F(Roster, MovesToAnEmptySlotAndToTheBenchGoOutInTheFieldMapAsTheScreenShows
     EXPECT_TRUE(_driver->outside().uncaught.empty());
 }
 
+TEST_F(Roster, AnActivePlayerMovedToAStatusWithoutARowGetsANewRowAtTheEnd)
+{
+    // Nobody on injured reserve, and the injured Nico Delacourt in the outfield.
+    const auto roster = _service.call(standin::account::DEMO, standin::BASEBALL_LEAGUE, "getTeamRosterInfo");
+    std::string outfield;
+    for (const auto& group : roster["rosterDisplayMap"])
+        for (const auto& status : group["value"])
+            for (const auto& slot : status["value"])
+                for (const auto& player : slot["value"])
+                    if (player.contains("object1") && player["object1"].value("name", "") == "Felix O'Dannery")
+                        outfield = slot["key"];
+    ASSERT_FALSE(outfield.empty());
+    _service.call(standin::account::DEMO, standin::BASEBALL_LEAGUE, LINEUP_CHANGE,
+                  {{"fantasyTeamId", "harbour-team-0"},
+                   {"rosterLimitPeriod", "12"},
+                   {"fieldMap",
+                    {{idOf("Rafael Fenwright", standin::BASEBALL_LEAGUE), {{"stId", "2"}, {"posId", ""}}},
+                     {idOf("Nico Delacourt", standin::BASEBALL_LEAGUE), {{"stId", "1"}, {"posId", outfield}}}}}});
+    tapTab("Home");
+    tapTab("Team");
+    ASSERT_EQ(textBefore("Nico Delacourt"), "OF") << screen();
+
+    move("Nico Delacourt", "Injured Reserve");
+    EXPECT_GT(rowOf("Nico Delacourt"), rowOf("Rafael Fenwright")) << screen();  // Last of the hitters.
+    EXPECT_LT(rowOf("Nico Delacourt"), rowOf("Mateo Aldermoor"));
+    tapText("Apply");
+    const auto changes = received(LINEUP_CHANGE);
+    ASSERT_THAT(changes, SizeIs(1));
+    EXPECT_EQ(changes[0].data["fieldMap"][idOf("Nico Delacourt", standin::BASEBALL_LEAGUE)]["stId"], "3");
+    EXPECT_GT(rowOf("Nico Delacourt"), rowOf("Rafael Fenwright")) << screen();
+    EXPECT_LT(rowOf("Nico Delacourt"), rowOf("Mateo Aldermoor"));
+}
+
 TEST_F(Roster, ARefusedLineUpChangeIsShownAndTheRosterIsReadAgain)
 {
     _service.refuse(LINEUP_CHANGE, "The line-up of that period is locked.");
