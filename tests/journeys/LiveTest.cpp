@@ -117,8 +117,14 @@ TEST_F(Live, TheDetailShowsBothTeamsAndIsRefreshedInPlace)
     EXPECT_TRUE(shows("BENCH"));
     EXPECT_TRUE(shows("Foghorn Nine"));
     received(LIVE);
+    _driver->drag({180, 500}, {180, 350}, 30);
+    finish();
+    const auto player = _driver->findText("Felix O'Dannery");
+    ASSERT_TRUE(player) << screen();
+    const double scrolled = drive::Driver::centreOf(player.get()).y;
 
     poll();
+    EXPECT_EQ(heightOf("Felix O'Dannery"), scrolled);
     const auto refreshes = received(LIVE);
     ASSERT_THAT(refreshes, SizeIs(1));
     EXPECT_NE(refreshes[0].data.dump().find("_"), std::string::npos) << refreshes[0].data.dump();
