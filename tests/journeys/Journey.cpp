@@ -3,6 +3,7 @@
 #include "platform/text/TextField.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace journeys {
 
@@ -14,8 +15,18 @@ constexpr int PRESS_FRAMES = 6;
 constexpr int SETTLING_FRAMES = 60;
 /// From the bottom of the screen to the middle of the tab bar.
 constexpr double TAB_BAR_MIDDLE = 20;
+/// From the right edge of the screen to the middle of a selected row's button.
+constexpr double ROW_BUTTON_INSET = 18;
 
 }  // namespace
+
+bool onShow(const DisplayObject& object)
+{
+    if (!object.visible() || !object.stage())
+        return false;
+    const auto parent = object.parent();
+    return !parent || onShow(*parent);
+}
 
 void Journey::SetUp()
 {
@@ -53,20 +64,53 @@ void Journey::tapText(std::string_view text)
     tap(drive::Driver::centreOf(field.get()));
 }
 
+void Journey::tapShown(std::string_view name)
+{
+    for (const auto& object : _driver->all<DisplayObject>()) {
+        if (object->name() == name && onShow(*object))
+            return tap(drive::Driver::centreOf(object.get()));
+    }
+    FAIL() << "nothing named " << name << " is on show";
+}
+
+void Journey::tapRowButton(std::string_view text)
+{
+    const auto field = _driver->findText(text);
+    ASSERT_TRUE(field) << "nothing shows \"" << text << "\" among " << screen();
+    const Point row = drive::Driver::centreOf(field.get());
+    tap(row);
+    tap({_driver->stage()->stageWidth() - ROW_BUTTON_INSET, row.y});
+}
+
+void Journey::tapTopmost(std::string_view text)
+{
+    std::optional<Point> topmost;
+    for (const auto& field : _driver->all<TextField>()) {
+        if (field->text() != text || !onShow(*field))
+            continue;
+        const Point centre = drive::Driver::centreOf(field.get());
+        if (!topmost || centre.y < topmost->y)
+            topmost = centre;
+    }
+    ASSERT_TRUE(topmost) << "nothing shows \"" << text << "\"";
+    tap(*topmost);
+}
+
 void Journey::tapTab(std::string_view label)
 {
     const double width = _driver->stage()->stageWidth();
     const double y = _driver->stage()->stageHeight() - TAB_BAR_MIDDLE;
-    for (const auto& field : _driver->all<TextField>()) {
-        if (!field->isShown() || field->shownText() != label)
-            continue;
-        const double x = drive::Driver::centreOf(field.get()).x;
-        if (x > width)
-            _driver->drag({width - 10, y}, {10, y});
-        else if (x < 0)
-            _driver->drag({10, y}, {width - 10, y});
+    const auto onScreen = [&] {
+        const auto field = _driver->findText(label);
+        const double x = field ? drive::Driver::centreOf(field.get()).x : -1;
+        return x >= 0 && x <= width;
+    };
+    // The bar slides to whichever end holds the tab.
+    for (const bool towardsTheEnd : {true, false}) {
+        if (onScreen())
+            break;
+        _driver->drag({towardsTheEnd ? width - 10 : 10, y}, {towardsTheEnd ? 10 : width - 10, y});
         finish();
-        break;
     }
     tapText(label);
 }
@@ -92,6 +136,34 @@ bool Journey::shows(std::string_view text) const
 {
     return std::ranges::any_of(shown(),
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+std::string Journey::idOf(const std::string& name, const std::string& leagueId)
+{
+    std::string id;
+    const std::function<void(const standin::Json&)> search = [&](const standin::Json& json) {
+        if (json.is_object() && json.value("name", "") == name && json.contains("id"))
+            id = json["id"].get<std::string>();
+        if (json.is_structured()) {
+            for (const auto& member : json)
+                search(member);
+        }
+    };
+    for (const char* user : {standin::account::DEMO, standin::account::RIVAL}) {
+        for (const char* method : {"getTeamRosterInfo", "getPlayerStats"}) {
+            if (id.empty())
+                search(_service.call(user, leagueId, method));
+        }
+    }
+    return id;
+}
+
+std::string Journey::screen() const
+{
+    std::string all;
+    for (const auto& text : shown())
+        all += text + " | ";
+    return all;
 }
 
 std::vector<standin::Message> Journey::received(const std::string& method)

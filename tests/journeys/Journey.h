@@ -36,7 +36,13 @@ protected:
     /// Taps the frontmost field that shows the text, and lets what follows run out.
     void tapText(std::string_view text);
     void tap(Point point);
-    /// Taps a tab of the bottom bar, sliding the bar to its far end first when the tab lies beyond the screen.
+    /// Taps the object of that name that is on show, where hidden ones share its name.
+    void tapShown(std::string_view name);
+    /// Selects the row that shows the text, then taps the button that slides out at its end.
+    void tapRowButton(std::string_view text);
+    /// Taps the topmost field on show that has exactly the text, where several have it (a team in two tables).
+    void tapTopmost(std::string_view text);
+    /// Taps a tab of the bottom bar, sliding the bar to one end first when the tab lies beyond the screen.
     void tapTab(std::string_view label);
 
     /// Lets replies arrive and slides, timers and polls that are due run out.
@@ -45,6 +51,11 @@ protected:
     /// Every text on show, in order.
     Texts shown() const { return _driver->texts(); }
     bool shows(std::string_view text) const;
+    /// Every text on show in one line, to tell what a failing test saw.
+    std::string screen() const;
+
+    /// The id of the player of that name on the demo or the rival member's roster, or else in the league's pool.
+    std::string idOf(const std::string& name, const std::string& leagueId);
 
     /// The messages of that method that the service has received since the last call.
     std::vector<standin::Message> received(const std::string& method);
@@ -55,6 +66,9 @@ protected:
 private:
     std::map<std::string, size_t> _seen;
 };
+
+/// The object and all that hold it are visible, on the stage.
+bool onShow(const DisplayObject& object);
 
 /// Matches a list of texts of which one holds the text.
 MATCHER_P(HasTextWith, part, "")

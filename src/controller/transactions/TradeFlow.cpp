@@ -30,6 +30,8 @@ void TradeFlow::proposeTradeComplete()
 {
     const std::string message = _proposeTradeRequest->response0Data()["responseMsg"].text();
     _context->messages->popUpMessage(message.empty() ? "Unknown Propose Trade error." : serviceMarkup(message));
+    // The wizard showed the partner's roster last; the pending trades are the member's own.
+    _context->showTeam(_context->league.defaultTeam);
     SubMenu::pendingTrades();
 }
 

@@ -93,7 +93,7 @@ bool StatisticsRequest::claimsDropsAllowed() const
 
 Value StatisticsRequest::nameCell(const Value& player)
 {
-    const Value name = serviceLabel(player["name"].text());
+    const Value name = literalLabel(player["name"].text());
     const auto flag = PlayersRequest::flagClass(wholeNumber(player["status"]));
     return flag ? Value::list({name, flag}) : name;
 }

@@ -26,10 +26,23 @@ bool inSpecialGrid()
     return inInertGrid() || dataScreen().selectedGrid() == dataScreen().fill.draftYearGrid.lock();
 }
 
+/// A pending claim names its player in the first column and may drop nobody, so any text there keeps the row.
+bool namesAClaim(int row)
+{
+    const auto columns = dataScreen().cells(row).size();
+    for (std::size_t column = 0; column < columns; ++column) {
+        if (!dataScreen().isBlank(row, static_cast<int>(column)))
+            return true;
+    }
+    return false;
+}
+
 bool canStaySelected()
 {
     if (dataScreen().cells(selectedRow()).empty() || inInertGrid())
         return false;
+    if (Navigation::mode() == Navigation::PENDING_TRANSACTIONS_MODE)
+        return namesAClaim(selectedRow());
     return DataGrids::hasAName() || Navigation::tabBarIndex() == Navigation::HOME_TAB;
 }
 
@@ -88,13 +101,14 @@ bool modeListsPlayers()
            mode == Navigation::TEMPORARY_TEAM_ROSTER_MODE || mode == Navigation::PROPOSE_TRADE_MODE;
 }
 
+/// A held row is only highlighted until the press is confirmed, so the selection is read after that.
 void rowHeld()
 {
-    if (selectedRow() <= 0 || !modeListsPlayers())
+    if (!modeListsPlayers())
         return;
 
     DataGrids::dataGrids()->confirmClick();
-    if (!inSpecialGrid() && DataGrids::hasAName())
+    if (selectedRow() > 0 && !inSpecialGrid() && DataGrids::hasAName())
         dataScreen().send(DataGrids::SHOW_PROFILE);
 }
 

@@ -1,0 +1,256 @@
+#include "Journey.h"
+
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/controls/UIInput.h"
+
+namespace journeys {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using Shell = views::SlideOutNavigation;
+
+constexpr auto CONFIRM = "getClaimDropConfirmInfo";
+constexpr auto CREATE = "createClaimDrop";
+
+class Claims : public Journey {
+protected:
+    void open(const char* league)
+    {
+        openLeague(standin::account::DEMO, league);
+        tapTab("Players");
+    }
+
+    Ref<zorcomponents::UIInput> bidField() const
+    {
+        for (const auto& input : _driver->all<zorcomponents::UIInput>()) {
+            if (onShow(*input) && input->inputField()->text().empty())
+                return input;
+        }
+        return nullptr;
+    }
+
+    /// Types into the bid field of the confirmation page.
+    void bid(std::string_view amount)
+    {
+        const auto field = bidField();
+        ASSERT_TRUE(field) << "no bid field";
+        _driver->tap(field.get());
+        _driver->type(amount);
+    }
+
+    /// The next reply of the method asks whether to set a limit aside.
+    void promptForOverride(const char* method)
+    {
+        _service.edit(method, [](standin::Json& data) {
+            data["detailMessages"] = {"Over the limit."};
+            data["extraCode"] = "PROMPT_FOR_OVERRIDE";
+        });
+    }
+
+    void claim(std::string_view player)
+    {
+        tapText(player);
+        tapText("Claim");
+    }
+};
+
+TEST_F(Claims, AClaimWithItsOptionsAndAnOverrideReachesTheService)
+{
+    open("Harbour Lights League");
+    claim("Silas Rookwell");
+    const auto confirms = received(CONFIRM);
+    ASSERT_THAT(confirms, SizeIs(1));
+    EXPECT_EQ(confirms[0].data["fantasyTeamId"], "harbour-team-0");
+    EXPECT_FALSE(confirms[0].data.contains("dropScorerId"));
+    EXPECT_TRUE(shows("Position")) << screen();
+
+    promptForOverride(CREATE);
+    tapText("Apply");
+    auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1));
+    EXPECT_EQ(creates[0].data["claimScorerId"], confirms[0].data["claimScorerId"]);
+    EXPECT_EQ(creates[0].data["claimPosId"], "OF");
+    EXPECT_TRUE(shows("Over the limit.")) << screen();
+
+    tapText("cancel");
+    creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1));
+    EXPECT_EQ(creates[0].data["override"], true);
+    EXPECT_EQ(creates[0].data["claimPosId"], "OF");
+}
+
+TEST_F(Claims, AnOverrideSendsNoneOfThePreviousClaimsOptionsOrBid)
+{
+    open("Ironwood Dynasty");
+    claim("Felix Thackery");
+    bid("7");
+    tapText("Apply");
+    const auto first = received(CREATE);
+    ASSERT_THAT(first, SizeIs(1));
+    EXPECT_EQ(first[0].data["freeAgentBidAmount"], 7);
+    tapText("ok");
+
+    promptForOverride(CONFIRM);
+    claim("Jonas Greaver");
+    EXPECT_TRUE(shows("Over the limit."));
+    tapText("cancel");
+    const auto second = received(CREATE);
+    ASSERT_THAT(second, SizeIs(1));
+    EXPECT_EQ(second[0].data["override"], true);
+    EXPECT_FALSE(second[0].data.contains("freeAgentBidAmount")) << second[0].data.dump();
+    EXPECT_FALSE(second[0].data.contains("claimPosId")) << second[0].data.dump();
+}
+
+struct Bid {
+    const char* typed;
+    std::optional<double> sent;
+};
+
+class Bidding : public Claims, public ::testing::WithParamInterface<Bid> {};
+
+TEST_P(Bidding, TheBidGoesOutAsANumberOrNotAtAll)
+{
+    open("Ironwood Dynasty");
+    claim("Felix Thackery");
+    bid(GetParam().typed);
+    tapText("Apply");
+    const auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1));
+    if (GetParam().sent)
+        EXPECT_EQ(creates[0].data["freeAgentBidAmount"], *GetParam().sent);
+    else
+        EXPECT_FALSE(creates[0].data.contains("freeAgentBidAmount")) << creates[0].data.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, Bidding,
+                         ::testing::Values(Bid{"05", 5}, Bid{".5", 0.5}, Bid{"5.", 5}, Bid{"12.25", 12.25},
+                                           Bid{".", std::nullopt}, Bid{"1.2.3", std::nullopt}));
+
+TEST_F(Claims, TheBidFieldIsLiftedJustAboveTheSoftKeyboardAndLetDownAfter)
+{
+    open("Ironwood Dynasty");
+    claim("Felix Thackery");
+    const auto field = bidField();
+    ASSERT_TRUE(field);
+    _driver->tap(field.get());
+    const double height = _driver->stage()->stageHeight();
+    const auto bottom = [&] { return field->stageRect().bottom(); };
+    const double resting = bottom();
+    constexpr double COVERED = 30;
+
+    _driver->keyboard(height - resting - 10);  // Clear of the field.
+    _driver->frames(2);
+    EXPECT_DOUBLE_EQ(bottom(), resting);
+
+    _driver->keyboard(height - resting + COVERED);
+    _driver->frames(2);
+    EXPECT_NEAR(bottom(), resting - COVERED, 0.5);
+
+    _driver->keyboard(0);
+    _driver->frames(2);
+    EXPECT_DOUBLE_EQ(bottom(), resting);
+}
+
+TEST_F(Claims, ADropIsConfirmedThenMadeAndTheRosterReadAgain)
+{
+    open("Harbour Lights League");
+    tapTab("Team");
+    tapText("Dario Ibarrondo");
+    tapText("Drop Player");
+    const auto confirms = received(CONFIRM);
+    ASSERT_THAT(confirms, SizeIs(1));
+    EXPECT_FALSE(confirms[0].data.contains("claimScorerId"));
+    EXPECT_EQ(confirms[0].data["dropScorerId"], idOf("Dario Ibarrondo", standin::BASEBALL_LEAGUE));
+    EXPECT_TRUE(shows("Drop/Move")) << screen();
+
+    received("getTeamRosterInfo");
+    tapText("Apply");
+    const auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1));
+    EXPECT_EQ(creates[0].data["dropScorerId"], confirms[0].data["dropScorerId"]);
+    EXPECT_THAT(received("getTeamRosterInfo"), SizeIs(1));  // In the same batch.
+    EXPECT_TRUE(shows("Dario Ibarrondo was dropped.")) << screen();
+    tapText("ok");
+    EXPECT_FALSE(shows("Dario Ibarrondo")) << screen();
+    EXPECT_EQ(Shell::mode(), "teamRosterMode");
+}
+
+TEST_F(Claims, DropForAClaimSendsBothPlayersAndTheChosenAction)
+{
+    open("Harbour Lights League");
+    tapTab("Team");
+    tapText("Dario Ibarrondo");
+    tapText("Drop / Claim");
+    EXPECT_EQ(Shell::mode(), "playersMode");
+    EXPECT_TRUE(shows("Player in exchange for")) << screen();
+    EXPECT_THAT(received(CONFIRM), IsEmpty());
+
+    tapText("Silas Rookwell");
+    const auto confirms = received(CONFIRM);
+    ASSERT_THAT(confirms, SizeIs(1));
+    EXPECT_FALSE(confirms[0].data.value("claimScorerId", "").empty());
+    EXPECT_FALSE(confirms[0].data.value("dropScorerId", "").empty());
+    EXPECT_TRUE(shows("Action")) << screen();
+
+    tapText("Apply");
+    const auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1));
+    EXPECT_EQ(creates[0].data["dropScorerId"], confirms[0].data["dropScorerId"]);
+    EXPECT_EQ(creates[0].data["claimRosterActionId"], "1");
+    EXPECT_TRUE(shows("Dario Ibarrondo was dropped.")) << screen();
+}
+
+TEST_F(Claims, AClaimThenADropFromTheRosterSendsBoth)
+{
+    open("Harbour Lights League");
+    tapText("Silas Rookwell");
+    tapText("Claim + Drop / Move");
+    EXPECT_EQ(Shell::mode(), "dropPlayerMode");
+    EXPECT_TRUE(shows("Drop player in exhange for")) << screen();
+
+    tapText("Dario Ibarrondo");
+    const auto confirms = received(CONFIRM);
+    ASSERT_THAT(confirms, SizeIs(1));
+    EXPECT_FALSE(confirms[0].data.value("claimScorerId", "").empty());
+    EXPECT_FALSE(confirms[0].data.value("dropScorerId", "").empty());
+    tapText("Apply");
+    EXPECT_THAT(received(CREATE), SizeIs(1));
+    EXPECT_TRUE(shows("Silas Rookwell was claimed.")) << screen();
+}
+
+TEST_F(Claims, AnotherOwnTeamsDropsAndMovesGoOutUnderThatTeam)
+{
+    _service.edit(
+        "getTeamRosterInfo",
+        [](standin::Json& data) {
+            data["myTeamIds"].push_back("harbour-team-2");
+            data["claimsDropsAllowed"] = true;
+            data["lineupChangesAllowed"] = true;
+        },
+        standin::Times::Always);
+    openLeague(standin::account::DEMO, "Harbour Lights League");
+    tapTab("Team");
+    tapTab("Home");
+    tapTopmost("Foghorn Nine");
+    EXPECT_EQ(Shell::mode(), "temporaryTeamRosterMode") << screen();
+
+    tapText("C");
+    tapText("Drop Player");
+    const auto confirms = received(CONFIRM);
+    ASSERT_THAT(confirms, SizeIs(1));
+    EXPECT_EQ(confirms[0].data["fantasyTeamId"], "harbour-team-2");
+
+    tapText("ok");  // The stand-in holds the team to be someone else's.
+
+    tapText("C");
+    tapText("Move Player");
+    tapText("Reserve");
+    tapText("Apply");
+    const auto changes = received("confirmOrExecuteTeamRosterChanges");
+    ASSERT_THAT(changes, SizeIs(1));
+    EXPECT_EQ(changes[0].data["fantasyTeamId"], "harbour-team-2");
+}
+
+}  // namespace
+}  // namespace journeys

@@ -1,0 +1,189 @@
+#include "Journey.h"
+
+#include "views/shell/SlideOutNavigation.h"
+
+namespace journeys {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::Not;
+using Shell = views::SlideOutNavigation;
+
+class Filters : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        openLeague(standin::account::DEMO, "Harbour Lights League");
+    }
+
+    void openFilters(std::string_view button = "settings")
+    {
+        tapShown(button);
+        ASSERT_TRUE(shows("Reset All Filters")) << screen();
+    }
+
+    /// Opens the filter's choices and takes one.
+    void choose(std::string_view filter, std::string_view choice)
+    {
+        tapText(filter);
+        tapText(choice);
+    }
+
+    void back()
+    {
+        _driver->key(KeyEvent::BACK);
+        finish();
+    }
+
+    /// The latest message of the method; fails the test when none came.
+    standin::Json latest(const std::string& method)
+    {
+        const auto messages = received(method);
+        if (messages.empty()) {
+            ADD_FAILURE() << "no " << method;
+            return {};
+        }
+        return messages.back().data;
+    }
+};
+
+TEST_F(Filters, APlayersChoiceAndASearchShapeThePoolRequest)
+{
+    tapTab("Players");
+    const auto before = latest("getPlayerStats");
+    openFilters();
+    choose("Position/Group", "Outfield");
+    EXPECT_TRUE(shows("Outfield")) << screen();
+    const auto search = _driver->find("search");
+    ASSERT_TRUE(search);
+    _driver->tap(search.get());
+    const std::string typed = R"(O'Dan "Zeke" \ <b> & ⚾)";
+    _driver->type(typed);
+    tapText("Apply");
+
+    const auto data = latest("getPlayerStats");
+    EXPECT_EQ(data.value("searchName", ""), typed) << data.dump();
+    EXPECT_NE(data.value("positionOrGroup", "-"), before.value("positionOrGroup", "-")) << data.dump();
+    EXPECT_EQ(Shell::mode(), "playersMode");
+    EXPECT_FALSE(shows("Reset All Filters"));
+}
+
+TEST_F(Filters, AFilterWithoutChoicesIsLeftOutAndTheRowsAfterItOpenTheirOwn)
+{
+    _service.edit(
+        "getPlayerStats",
+        [](standin::Json& data) {
+            data["scoringCategoryTypes"] = standin::Json::array();
+            data["miscDisplayTypes"] = standin::Json::array();
+        },
+        standin::Times::Always);
+    tapTab("Players");
+    openFilters();
+    EXPECT_FALSE(shows("Categories")) << screen();
+    EXPECT_FALSE(shows("Miscellaneous")) << screen();
+
+    tapText("Season");
+    EXPECT_FALSE(shows("Reset All Filters")) << screen();  // On the choices of the season.
+    EXPECT_TRUE(shows("This Season")) << screen();
+    _driver->key(KeyEvent::BACK);
+    finish();
+    tapText("Apply");
+    EXPECT_THAT(received("getPlayerStats"), Not(IsEmpty()));
+}
+
+TEST_F(Filters, AChoiceFromTheServiceCannotBringItsOwnRowLayout)
+{
+    _service.edit(
+        "getPlayerStats",
+        [](standin::Json& data) {
+            for (auto& option : data["sortOptions"]) {
+                option["$renderer"] = R"(<vertical><label id="label">Planted</label></vertical>)";
+                option["$colour"] = 0xFF0000;
+            }
+        },
+        standin::Times::Always);
+    tapTab("Players");
+    openFilters();
+    tapText("Sort");
+    EXPECT_TRUE(shows("Fantasy Points")) << screen();
+    EXPECT_FALSE(shows("Planted")) << screen();
+    tapText("Fantasy Points");
+    EXPECT_TRUE(shows("Reset All Filters"));
+    EXPECT_TRUE(_driver->outside().uncaught.empty());
+}
+
+TEST_F(Filters, BackAndResetBringBackTheValuesThePageOpenedWith)
+{
+    tapTab("Players");
+    openFilters();
+    tapText("Apply");
+    const auto before = latest("getPlayerStats");
+    openFilters();
+    choose("Position/Group", "Outfield");
+    back();
+    EXPECT_FALSE(shows("Reset All Filters"));
+    EXPECT_THAT(received("getPlayerStats"), IsEmpty());
+
+    openFilters();
+    EXPECT_TRUE(shows("All Positions")) << screen();
+    choose("Position/Group", "Outfield");
+    choose("Sort", "Fantasy Points");
+    tapText("Reset All Filters");
+    EXPECT_TRUE(shows("All Positions")) << screen();
+    tapText("Apply");
+    const auto after = latest("getPlayerStats");
+    EXPECT_EQ(after.value("positionOrGroup", "-"), before.value("positionOrGroup", "-")) << after.dump();
+}
+
+TEST_F(Filters, ALineUpPeriodAndDaysBackExcludeEachOther)
+{
+    tapTab("Team");
+    openFilters();
+    tapText("Go Back # Days");
+    tapText("7");
+    EXPECT_TRUE(shows("Lineup Period:\n-")) << screen();
+    tapText("Apply");
+    auto data = latest("getTeamRosterInfo");
+    EXPECT_EQ(data.value("numDays", ""), "7") << data.dump();
+    EXPECT_EQ(data.value("period", ""), "") << data.dump();
+
+    openFilters();
+    tapText("Lineup Period");
+    tapText("10 (");
+    EXPECT_TRUE(shows("Go Back # Days:\n-")) << screen();
+    tapText("Apply");
+    data = latest("getTeamRosterInfo");
+    EXPECT_EQ(data.value("period", ""), "10") << data.dump();
+    EXPECT_TRUE(shows("10 (")) << screen();
+    EXPECT_EQ(data.value("numDays", ""), "") << data.dump();
+}
+
+TEST_F(Filters, TheLiveScoringCollectionAsksForTheChosenPeriod)
+{
+    tapTab("Scoring");
+    openFilters("liveFilter");
+    EXPECT_TRUE(shows("Lineup Period")) << screen();
+    received("getLiveScoringStats");
+    choose("Lineup Period", "10 Mon Jun 1");
+    tapText("Apply");
+    const auto data = latest("getLiveScoringStats");
+    EXPECT_EQ(data.value("period", ""), "10") << data.dump();
+    EXPECT_TRUE(shows("Live Scoring 10")) << screen();
+}
+
+TEST_F(Filters, TheTradeRosterCollectionShapesThePartnersRoster)
+{
+    tapTab("Trans");
+    tapText("Propose Trade");
+    openFilters();
+    received("getTeamRosterInfo");
+    choose("Stats", "Per Game");
+    tapText("Apply");
+    const auto data = latest("getTeamRosterInfo");
+    EXPECT_EQ(data.value("statsType", ""), "2") << data.dump();
+    EXPECT_EQ(Shell::mode(), "proposeTradeMode");
+}
+
+}  // namespace
+}  // namespace journeys

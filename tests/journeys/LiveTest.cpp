@@ -1,0 +1,140 @@
+#include "Journey.h"
+
+#include "platform/text/TextField.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/pages/UIPages.h"
+
+namespace journeys {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using Shell = views::SlideOutNavigation;
+
+constexpr auto LIVE = "getLiveScoringStats";
+/// A little longer than the live view waits between two polls.
+constexpr double POLL_MILLISECONDS = 21000;
+
+class Live : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        openLeague(standin::account::DEMO, "Harbour Lights League");
+        tapTab("Scoring");
+    }
+
+    /// The text shown just before the first text that starts with the given one: a row's total before its name.
+    std::string totalOf(std::string_view team) const
+    {
+        const auto texts = shown();
+        for (size_t index = 1; index < texts.size(); ++index) {
+            if (texts[index].starts_with(team))
+                return texts[index - 1];
+        }
+        return "";
+    }
+
+    double heightOf(std::string_view text) const
+    {
+        const auto field = _driver->findText(text);
+        return field ? drive::Driver::centreOf(field.get()).y : -1;
+    }
+
+    size_t pictureRequests() const
+    {
+        size_t count = 0;
+        for (const auto& request : _service.requests()) {
+            if (request.method == "GET")
+                ++count;
+        }
+        return count;
+    }
+
+    void poll()
+    {
+        _driver->wait(POLL_MILLISECONDS);
+        finish();
+    }
+};
+
+TEST_F(Live, TheSummaryIsRefreshedInPlaceKeepingItsScrollAndLogos)
+{
+    ASSERT_THAT(received(LIVE), SizeIs(1));
+    EXPECT_EQ(Shell::mode(), "liveScoringMode");
+    const std::string total = totalOf("Café Curveball");
+    ASSERT_FALSE(total.empty()) << screen();
+
+    _driver->drag({180, 500}, {180, 350}, 30);
+    finish();
+    const double scrolled = heightOf("Café Curveball");
+    const size_t pictures = pictureRequests();
+
+    _driver->wait(POLL_MILLISECONDS);
+    _driver->settle();
+    const std::string risen = totalOf("Café Curveball");
+    EXPECT_GT(std::stoi(risen), std::stoi(total)) << screen();
+    const auto field = _driver->findText(risen);
+    ASSERT_TRUE(field);
+    const auto box = field->getBounds(nullptr);
+    const Rgb flash = _driver->pixel(static_cast<int>(box.x + 1), static_cast<int>(box.y + 1));
+    EXPECT_GT((flash >> 8) & 0xFF, flash >> 16) << std::hex << flash;  // Green for a rise.
+    finish();
+    const auto refreshes = received(LIVE);
+    ASSERT_THAT(refreshes, SizeIs(1));
+    EXPECT_EQ(heightOf("Café Curveball"), scrolled);
+    EXPECT_EQ(pictureRequests(), pictures);
+}
+
+TEST_F(Live, PollingStopsInTheBackgroundAndANewViewComesOnReturn)
+{
+    received(LIVE);
+    _driver->background();
+    poll();
+    poll();
+    EXPECT_THAT(received(LIVE), IsEmpty());
+
+    _driver->foreground();
+    finish();
+    EXPECT_THAT(received(LIVE), SizeIs(1));
+}
+
+TEST_F(Live, PollingStopsWhenTheScoringTabIsLeft)
+{
+    tapTab("Home");
+    received(LIVE);
+    poll();
+    poll();
+    EXPECT_THAT(received(LIVE), IsEmpty());
+}
+
+TEST_F(Live, TheDetailShowsBothTeamsAndIsRefreshedInPlace)
+{
+    tapText("Foghorn Nine");
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::MESSAGES);
+    EXPECT_TRUE(shows("ACTIVE")) << screen();
+    EXPECT_TRUE(shows("BENCH"));
+    EXPECT_TRUE(shows("Foghorn Nine"));
+    received(LIVE);
+    _driver->drag({180, 500}, {180, 350}, 30);
+    finish();
+    const auto player = _driver->findText("Felix O'Dannery");
+    ASSERT_TRUE(player) << screen();
+    const double scrolled = drive::Driver::centreOf(player.get()).y;
+
+    poll();
+    EXPECT_EQ(heightOf("Felix O'Dannery"), scrolled);
+    const auto refreshes = received(LIVE);
+    ASSERT_THAT(refreshes, SizeIs(1));
+    EXPECT_NE(refreshes[0].data.dump().find("_"), std::string::npos) << refreshes[0].data.dump();
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::MESSAGES);
+
+    _driver->key(KeyEvent::BACK);
+    finish();
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::TABS);
+    EXPECT_TRUE(shows("Dockside Dingers"));
+}
+
+}  // namespace
+}  // namespace journeys

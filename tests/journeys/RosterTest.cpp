@@ -1,0 +1,150 @@
+#include "Journey.h"
+
+#include "views/shell/SlideOutNavigation.h"
+
+namespace journeys {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+using Shell = views::SlideOutNavigation;
+
+constexpr auto LINEUP_CHANGE = "confirmOrExecuteTeamRosterChanges";
+
+class Roster : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        openLeague(standin::account::DEMO, "Harbour Lights League");
+        tapTab("Team");
+    }
+
+    /// The text on show just before the first that is the given one.
+    std::string textBefore(std::string_view text) const
+    {
+        const auto texts = shown();
+        const auto found = std::ranges::find(texts, text);
+        return found == texts.begin() || found == texts.end() ? "" : *(found - 1);
+    }
+
+    /// Index of the row showing the name in the order of the texts on show; -1 when none.
+    long rowOf(std::string_view name) const
+    {
+        const auto texts = shown();
+        const auto found = std::ranges::find(texts, name);
+        return found == texts.end() ? -1 : found - texts.begin();
+    }
+
+    void move(std::string_view player, std::string_view target)
+    {
+        tapText(player);
+        tapText("Move Player");
+        tapText(target);
+    }
+};
+
+TEST_F(Roster, MovesToAnEmptySlotAndToTheBenchGoOutInTheFieldMapAsTheScreenShowsThem)
+{
+    move("Nico Delacourt", "OF (EMPTY)");
+    EXPECT_EQ(Shell::mode(), "movePlayerMode");
+    EXPECT_TRUE(shows("Move players and click apply"));
+    move("Ulises Okonjema", "Reserve");
+    EXPECT_EQ(textBefore("Nico Delacourt"), "OF");
+    EXPECT_GT(rowOf("Ulises Okonjema"), rowOf("Felix O'Dannery"));  // Below the outfield, on the bench.
+    EXPECT_THAT(received(LINEUP_CHANGE), IsEmpty());
+
+    tapText("Apply");
+    const auto changes = received(LINEUP_CHANGE);
+    ASSERT_THAT(changes, SizeIs(1));
+    const auto& map = changes[0].data["fieldMap"];
+    const auto placeOf = [&](const std::string& name) { return map.at(idOf(name, standin::BASEBALL_LEAGUE)); };
+    EXPECT_EQ(placeOf("Nico Delacourt")["stId"], "1");
+    EXPECT_EQ(placeOf("Nico Delacourt")["posId"], placeOf("Felix O'Dannery")["posId"]);
+    EXPECT_EQ(placeOf("Ulises Okonjema")["stId"], "2");
+    EXPECT_EQ(placeOf("Hugo Umbrell")["stId"], "1");
+
+    // The roster read again from the service shows the same line-up.
+    EXPECT_THAT(received("getTeamRosterInfo"), Not(IsEmpty()));
+    EXPECT_EQ(Shell::mode(), "teamRosterMode");
+    EXPECT_EQ(textBefore("Nico Delacourt"), "OF");
+    EXPECT_GT(rowOf("Ulises Okonjema"), rowOf("Felix O'Dannery"));  // Below the outfield, on the bench.
+    EXPECT_TRUE(_driver->outside().uncaught.empty());
+}
+
+TEST_F(Roster, AnActivePlayerMovedToAStatusWithoutARowGetsANewRowAtTheEnd)
+{
+    // Nobody on injured reserve, and the injured Nico Delacourt in the outfield.
+    const auto roster = _service.call(standin::account::DEMO, standin::BASEBALL_LEAGUE, "getTeamRosterInfo");
+    std::string outfield;
+    for (const auto& group : roster["rosterDisplayMap"])
+        for (const auto& status : group["value"])
+            for (const auto& slot : status["value"])
+                for (const auto& player : slot["value"])
+                    if (player.contains("object1") && player["object1"].value("name", "") == "Felix O'Dannery")
+                        outfield = slot["key"];
+    ASSERT_FALSE(outfield.empty());
+    _service.call(standin::account::DEMO, standin::BASEBALL_LEAGUE, LINEUP_CHANGE,
+                  {{"fantasyTeamId", "harbour-team-0"},
+                   {"rosterLimitPeriod", "12"},
+                   {"fieldMap",
+                    {{idOf("Rafael Fenwright", standin::BASEBALL_LEAGUE), {{"stId", "2"}, {"posId", ""}}},
+                     {idOf("Nico Delacourt", standin::BASEBALL_LEAGUE), {{"stId", "1"}, {"posId", outfield}}}}}});
+    tapTab("Home");
+    tapTab("Team");
+    ASSERT_EQ(textBefore("Nico Delacourt"), "OF") << screen();
+
+    move("Nico Delacourt", "Injured Reserve");
+    EXPECT_GT(rowOf("Nico Delacourt"), rowOf("Rafael Fenwright")) << screen();  // Last of the hitters.
+    EXPECT_LT(rowOf("Nico Delacourt"), rowOf("Mateo Aldermoor"));
+    tapText("Apply");
+    const auto changes = received(LINEUP_CHANGE);
+    ASSERT_THAT(changes, SizeIs(1));
+    EXPECT_EQ(changes[0].data["fieldMap"][idOf("Nico Delacourt", standin::BASEBALL_LEAGUE)]["stId"], "3");
+    EXPECT_GT(rowOf("Nico Delacourt"), rowOf("Rafael Fenwright")) << screen();
+    EXPECT_LT(rowOf("Nico Delacourt"), rowOf("Mateo Aldermoor"));
+}
+
+TEST_F(Roster, ARefusedLineUpChangeIsShownAndTheRosterIsReadAgain)
+{
+    _service.refuse(LINEUP_CHANGE, "The line-up of that period is locked.");
+    const long before = rowOf("Hugo Umbrell");
+    move("Hugo Umbrell", "Silas Inglewick");
+    received("getTeamRosterInfo");
+    tapText("Apply");
+
+    EXPECT_TRUE(shows("The line-up of that period is locked."));
+    EXPECT_FALSE(shows("Move Completed"));
+    EXPECT_THAT(received("getTeamRosterInfo"), Not(IsEmpty()));
+    tapText("ok");
+    EXPECT_EQ(rowOf("Hugo Umbrell"), before);
+}
+
+TEST_F(Roster, AnUnreadableLineUpReplyIsAFailureNotACompletedMove)
+{
+    _service.replace(LINEUP_CHANGE, {.status = 200, .body = "<html>Bad gateway</html>"});
+    const long before = rowOf("Hugo Umbrell");
+    move("Hugo Umbrell", "Silas Inglewick");
+    received("getTeamRosterInfo");
+    tapText("Apply");
+
+    EXPECT_FALSE(shows("Move Completed"));
+    EXPECT_THAT(received("getTeamRosterInfo"), Not(IsEmpty()));
+    tapText("ok");
+    EXPECT_EQ(rowOf("Hugo Umbrell"), before);
+}
+
+TEST_F(Roster, ALineUpChangeTheServiceTurnsDownShowsItsMessages)
+{
+    move("Hugo Umbrell", "Silas Inglewick");
+    _service.edit(LINEUP_CHANGE, [](standin::Json& data) {
+        data["textArray"]["transactionResponse"] = {{"genericMessage", "Not changed."},
+                                                    {"detailMessages", {"Too many catchers.", "Try again."}}};
+    });
+    tapText("Apply");
+    EXPECT_TRUE(shows("Not changed. Too many catchers. Try again.")) << screen();
+}
+
+}  // namespace
+}  // namespace journeys

@@ -1,0 +1,87 @@
+#include "Journey.h"
+
+#include "views/shell/SlideOutNavigation.h"
+
+namespace journeys {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using Shell = views::SlideOutNavigation;
+
+class Trade : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        openLeague(standin::account::DEMO, "Harbour Lights League");
+        tapTab("Trans");
+        tapText("Propose Trade");
+    }
+
+    /// The team named in the header, under the league's name.
+    std::string headerTeam() const
+    {
+        for (const auto& label : _driver->all<DisplayObject>()) {
+            if (label->name() == "smallText" && onShow(*label))
+                return _driver->texts(label.get()).at(0);
+        }
+        return "";
+    }
+
+    void typeComment(std::string_view text)
+    {
+        const auto field = _driver->find("threadText");
+        ASSERT_TRUE(field);
+        _driver->tap(field.get());
+        _driver->type(text);
+    }
+};
+
+TEST_F(Trade, PlayersPicksAndACommentGoOutInTheProposal)
+{
+    EXPECT_EQ(Shell::mode(), "proposeTradeMode");
+    EXPECT_TRUE(shows("Hugo Umbrell")) << screen();  // The member's one team is taken at once.
+    received("getLeagueHomeInfo");
+
+    tapText("Hugo Umbrell");
+    tapText("Draft Pick: round 2");
+    tapText("Next");
+    EXPECT_TRUE(shows("Trade With")) << screen();
+    EXPECT_FALSE(shows("Dockside Dingers")) << screen();
+
+    tapText("Salt & Pepper");
+    EXPECT_THAT(received("getLeagueHomeInfo"), IsEmpty());  // The league picker stood back.
+    EXPECT_EQ(Shell::mode(), "proposeTradeMode");
+    const std::string partnerPlayer = "Jonas Quarrie";
+    tapText(partnerPlayer);
+    tapText("Next");
+    EXPECT_TRUE(shows("Review and Confirm")) << screen();
+    EXPECT_TRUE(shows("Hugo Umbrell"));
+    EXPECT_TRUE(shows(partnerPlayer));
+
+    const std::string comment = R"(A "fair" deal \ it's <b> & more ⚾)";
+    tapText("Add Comment");
+    typeComment(comment);
+    tapText("Post");
+    EXPECT_TRUE(shows("Comment:")) << screen();
+    EXPECT_THAT(shown(), HasTextWith(comment)) << screen();
+
+    tapText("Finish");
+    const auto proposals = received("proposeTrade");
+    ASSERT_THAT(proposals, SizeIs(1));
+    const auto& data = proposals[0].data;
+    EXPECT_EQ(data.value("comment", ""), comment) << data.dump();
+    const standin::Json moves = {
+        {"SC", idOf("Hugo Umbrell", standin::BASEBALL_LEAGUE), "harbour-team-0", "harbour-team-1"},
+        {"SC", idOf(partnerPlayer, standin::BASEBALL_LEAGUE), "harbour-team-1", "harbour-team-0"},
+        {"DP", "2027", "2", nullptr, "1", "harbour-team-0", "harbour-team-1"},
+    };
+    EXPECT_EQ(data["moves"], moves) << data.dump();
+    EXPECT_EQ(Shell::mode(), "pendingTradesMode");
+    EXPECT_TRUE(shows("Offer to Salt & Pepper")) << screen();
+    EXPECT_EQ(headerTeam(), "Dockside Dingers");  // Not the partner whose roster was shown last.
+}
+
+}  // namespace
+}  // namespace journeys

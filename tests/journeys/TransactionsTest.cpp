@@ -1,0 +1,141 @@
+#include "Journey.h"
+
+#include "platform/text/TextField.h"
+
+namespace journeys {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+
+/// Longer than a list waits before a press becomes a long one.
+constexpr int HOLD_FRAMES = 80;
+
+class Transactions : public Journey {
+protected:
+    void open(const char* league, const char* item)
+    {
+        openLeague(standin::account::DEMO, league);
+        openItem(item);
+    }
+
+    void openItem(const char* item)
+    {
+        tapTab("Trans");
+        tapText(item);
+    }
+
+    void hold(std::string_view text)
+    {
+        const auto field = _driver->findText(text);
+        ASSERT_TRUE(field) << text;
+        const Point centre = drive::Driver::centreOf(field.get());
+        _driver->down(centre.x, centre.y);
+        _driver->frames(HOLD_FRAMES);
+        _driver->up(centre.x, centre.y);
+        finish();
+    }
+
+    /// The id of the trade, as the service offers it to the demo member, whose text holds the words.
+    std::string tradeWith(const std::string& words)
+    {
+        const auto trades = _service.call(standin::account::DEMO, standin::BASEBALL_LEAGUE, "getPendingTransactions",
+                                          {{"txType", "TRADE"}});
+        const std::string all = trades.dump();
+        const auto at = all.find(words);
+        const auto id = all.rfind("\"txSetId\":\"", at);
+        if (at == std::string::npos || id == std::string::npos)
+            return "";
+        const auto start = id + std::string_view("\"txSetId\":\"").size();
+        return all.substr(start, all.find('"', start) - start);
+    }
+};
+
+TEST_F(Transactions, TheTappedTradesOwnActionsAreOfferedAndTheChosenOneSentForIt)
+{
+    open("Harbour Lights League", "Pending Trades");
+    EXPECT_TRUE(shows("Offer from Salt & Pepper")) << screen();
+    const std::string offerToNightFerry = tradeWith("Offer to Night Ferry");
+    ASSERT_FALSE(offerToNightFerry.empty());
+
+    tapText("Felix Greaver");
+    EXPECT_TRUE(shows("Withdraw")) << screen();
+    EXPECT_FALSE(shows("Accept"));
+    received("getPendingTransactions");
+    tapText("Withdraw");
+    const auto withdrawn = received("cancelTrade");
+    ASSERT_THAT(withdrawn, SizeIs(1));
+    EXPECT_EQ(withdrawn[0].data["txSetId"], offerToNightFerry);
+    EXPECT_THAT(received("getPendingTransactions"), Not(IsEmpty()));
+    EXPECT_FALSE(shows("Offer to Night Ferry")) << screen();
+    EXPECT_TRUE(shows("Offer from Salt & Pepper"));
+}
+
+TEST_F(Transactions, TheOfferReceivedCanBeAccepted)
+{
+    open("Harbour Lights League", "Pending Trades");
+    const std::string offerFromSaltAndPepper = tradeWith("Offer from Salt & Pepper");
+    tapText("Jonas Quarrie");
+    EXPECT_TRUE(shows("Reject")) << screen();
+    tapText("Accept");
+    const auto accepted = received("acceptTrade");
+    ASSERT_THAT(accepted, SizeIs(1));
+    EXPECT_EQ(accepted[0].data["txSetId"], offerFromSaltAndPepper);
+    EXPECT_FALSE(shows("Offer from Salt & Pepper")) << screen();
+}
+
+TEST_F(Transactions, ALongPressAfterATradePopUpShowsTheProfileAndSendsNoTradeAction)
+{
+    open("Harbour Lights League", "Pending Trades");
+    tapText("Jonas Quarrie");
+    tapText("Cancel");
+    tapTab("Team");
+    received("getPlayerProfile");
+
+    hold("Hugo Umbrell");
+    EXPECT_THAT(received("getPlayerProfile"), SizeIs(1));
+    for (const char* method : {"acceptTrade", "rejectTrade", "cancelTrade"})
+        EXPECT_THAT(received(method), IsEmpty()) << method;
+    EXPECT_TRUE(_driver->outside().uncaught.empty());
+}
+
+TEST_F(Transactions, PendingClaimsMarkedInTwoTablesAreCancelledTogether)
+{
+    openLeague(standin::account::DEMO, "Ironwood Dynasty");
+    const auto reply = _service.call(standin::account::DEMO, standin::FOOTBALL_LEAGUE, "getPendingTransactions",
+                                     {{"txType", "CLAIM"}});
+    const auto& rows = reply["tables"][0]["rows"];
+    ASSERT_GE(rows.size(), 3U);
+    const auto nameOf = [&](size_t row) { return rows[row]["cols"][0]["name"].get<std::string>(); };
+    _service.edit("getPendingTransactions", [](standin::Json& data) {
+        auto& first = data["tables"][0];
+        standin::Json second = first;
+        second["caption"] = "Waiver Claims";
+        second["rows"] = standin::Json::array({first["rows"].back()});
+        first["rows"].erase(first["rows"].size() - 1);
+        data["tables"].push_back(second);
+    });
+    openItem("Pending Claims");
+    EXPECT_TRUE(shows("Free Agent Bids")) << screen();
+    EXPECT_TRUE(shows("Waiver Claims")) << screen();
+
+    for (const size_t row : {size_t{0}, size_t{1}, rows.size() - 1}) {
+        tapRowButton(nameOf(row));
+        tapText("Delete");
+    }
+    tapRowButton(nameOf(1));
+    EXPECT_TRUE(shows("Redo")) << screen();
+    tapText("Redo");
+    tapText("Apply");
+
+    const auto cancels = received("changePendingClaimDetails");
+    ASSERT_THAT(cancels, SizeIs(1));
+    EXPECT_EQ(cancels[0].data["txSetIdsToCancel"], standin::Json({rows[0]["txSetId"], rows.back()["txSetId"]}));
+    EXPECT_FALSE(shows(nameOf(0))) << screen();
+    EXPECT_TRUE(shows(nameOf(1)));
+    EXPECT_FALSE(shows(nameOf(rows.size() - 1)));
+}
+
+}  // namespace
+}  // namespace journeys
