@@ -46,12 +46,12 @@ void UIWheelMenu::construct(Sprite* screen, const Xml& xml, const Attributes& at
         initialiseSegments();
 
     UIContainerBaseClass::construct(screen, xml, attributes);
+    _animateTimer = make<AnimationTimer>(this);
     if (xml.isTrue("motionBlur"))
         enableMotionBlur();
     drawBackgroundSkin();
     highlightSelected(true);
 
-    _animateTimer = make<AnimationTimer>(this);
     _animateTimer->addEventListener(AnimationTimer::TICK, this, &UIWheelMenu::animateEvent);
     _timer = make<Timer>(TICK_MILLISECONDS);
     _timer->addEventListener(Timer::TICK, this, &UIWheelMenu::timerEvent);
