@@ -166,6 +166,12 @@ std::string Journey::screen() const
     return all;
 }
 
+void Journey::forgetTraffic()
+{
+    _service.forgetTraffic();
+    _seen.clear();
+}
+
 std::vector<standin::Message> Journey::received(const std::string& method)
 {
     auto all = _service.messages(method);

@@ -59,6 +59,8 @@ protected:
 
     /// The messages of that method that the service has received since the last call.
     std::vector<standin::Message> received(const std::string& method);
+    /// Has the service forget what it has received, and `received` start again.
+    void forgetTraffic();
 
     standin::Service _service;
     std::unique_ptr<drive::Driver> _driver;

@@ -221,6 +221,15 @@ std::vector<HttpRequest> Service::requests() const
     return _state->server.requests();
 }
 
+void Service::forgetTraffic()
+{
+    {
+        const std::lock_guard lock(_state->mutex);
+        _state->received.clear();
+    }
+    _state->server.forgetRequests();
+}
+
 Json Service::call(const std::string& user, const std::string& leagueId, const std::string& method, const Json& data)
 {
     const std::lock_guard lock(_state->mutex);

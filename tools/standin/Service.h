@@ -59,6 +59,8 @@ public:
                  std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
     /// The HTTP requests received so far, those for pictures too.
     std::vector<HttpRequest> requests() const;
+    /// Forgets the messages and requests received so far, for a test that measures its own memory.
+    void forgetTraffic();
 
     /// Acts as a member, past the wire, the record and the overrides. Gives the response's data; a refusal is thrown
     /// as a std::runtime_error.

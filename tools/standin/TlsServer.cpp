@@ -165,6 +165,11 @@ public:
         change([this] { ++_releases; });
     }
 
+    void forgetRequests()
+    {
+        change([this] { _requests.clear(); });
+    }
+
     const Certificate certificate;
     int port = 0;
 
@@ -315,6 +320,11 @@ bool TlsServer::waitForRequests(size_t count, std::chrono::milliseconds limit) c
 void TlsServer::release()
 {
     _listener->release();
+}
+
+void TlsServer::forgetRequests()
+{
+    _listener->forgetRequests();
 }
 
 }  // namespace standin

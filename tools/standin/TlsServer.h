@@ -31,6 +31,8 @@ public:
     bool waitForRequests(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
     /// Sends the replies that are being held.
     void release();
+    /// Forgets the requests recorded so far.
+    void forgetRequests();
 
 private:
     class Listener;
