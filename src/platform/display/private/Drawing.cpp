@@ -197,6 +197,40 @@ std::optional<Box> Drawing::soleRectangle() const
     return {};
 }
 
+bool Drawing::looksLike(const Drawing& other) const
+{
+    const auto samePaint = [](const Paint& one, const Paint& another) {
+        return one.colour == another.colour && one.alpha == another.alpha && one.pattern == another.pattern;
+    };
+    const auto sameBox = [](const Box& one, const Box& another) {
+        return one.left == another.left && one.top == another.top && one.right == another.right &&
+               one.bottom == another.bottom;
+    };
+    return _mitreReach == other._mitreReach &&
+           std::ranges::equal(_figures, other._figures,
+                              [&](const Figure& one, const Figure& another) {
+                                  return sameBox(one.box, another.box) && one.fill == another.fill &&
+                                         one.line == another.line && one.path == another.path;
+                              }) &&
+           std::ranges::equal(_fills, other._fills,
+                              [&](const Fill& one, const Fill& another) {
+                                  return samePaint(one.paint, another.paint) &&
+                                         one.firstFigure == another.firstFigure &&
+                                         one.figureCount == another.figureCount;
+                              }) &&
+           std::ranges::equal(_lines, other._lines, [&](const LineStyle& one, const LineStyle& another) {
+               return samePaint(one.paint, another.paint) && one.thickness == another.thickness &&
+                      one.joints == another.joints;
+           });
+}
+
+std::optional<Box> Drawing::soleSolidRectangle() const
+{
+    const auto rectangle = soleRectangle();
+    const int fill = _figures.empty() ? NONE : _figures[0].fill;
+    return rectangle && fill != NONE && !_fills[fill].paint.pattern ? rectangle : std::nullopt;
+}
+
 std::vector<QPainterPath> Drawing::fillPaths(const Box& area) const
 {
     std::vector<QPainterPath> paths;

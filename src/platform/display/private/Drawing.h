@@ -45,8 +45,14 @@ public:
 
     void paint(Canvas& canvas) const;
 
+    /// Whether both paint the same pixels.
+    bool looksLike(const Drawing& other) const;
+
     /// For masks: the one filled rectangle that is all there is, or else a path for each fill that touches an area.
     std::optional<Box> soleRectangle() const;
+
+    /// The same, when it is filled with one colour, so that all pixels that it covers wholly look alike.
+    std::optional<Box> soleSolidRectangle() const;
     std::vector<QPainterPath> fillPaths(const Box& area) const;
 
 private:
