@@ -212,7 +212,8 @@ TEST(Repainting, OnlyVisibleChangesAreAskedForAndPainted)
 namespace platform {
 
 /// A sheet of stripes, text and a gradient that scrolls under a rectangular mask, over a background of one colour and
-/// under a translucent header, with a shape beneath it that shows through its gaps and a marker that moves meanwhile.
+/// under a translucent header, with a shape beneath it that shows through its gaps and two scroll bars that are drawn
+/// again meanwhile.
 TEST(Repainting, ScrolledContentLooksAsIfPaintedAfresh)
 {
     HeadlessHost host({.screenWidth = SIDE, .screenHeight = SIDE});
@@ -239,14 +240,19 @@ TEST(Repainting, ScrolledContentLooksAsIfPaintedAfresh)
         sheet->graphics().endFill();
         auto header = screen->addNew<Shape>();
         header->graphics().fillRect(0x808080, {0, 10, SIDE, 8}, 0.5);
-        auto marker = screen->addNew<Shape>();
-        marker->graphics().fillRect(0x00AA00, {60, 0, 4, 12});
+        auto bars = screen->addNew<Shape>();
+        const auto drawBars = [&](int frame) {
+            bars->graphics().clear();
+            bars->graphics().fillRect(0x00AA00, {60, 12.0 + frame % 30, 3, 12}, 0.8);
+            bars->graphics().fillRect(0x00AA00, {5.0 + frame % 20, 64, 20, 3}, 0.8);
+        };
+        drawBars(0);
         ASSERT_TRUE(paintsAsAfresh(host));
 
         for (int frame = 1; frame < 40; ++frame) {
             sheet->moveTo(frame % 7 == 0 ? -3 : 0, -(frame * 7 % 50) + (frame % 5 == 0 ? 0.5 : 0));
-            if (frame % 3 == 0)
-                marker->y(frame % 60);
+            if (frame % 4 != 0)
+                drawBars(frame);
             if (frame % 11 == 0)
                 beneath->x(beneath->x() + 1);
             ASSERT_TRUE(paintsAsAfresh(host)) << "scale " << scale << ", frame " << frame;

@@ -16,8 +16,12 @@ namespace {
 /// Beyond this many rectangles, walking the display list for each costs more than painting what lies between them.
 constexpr std::size_t MOST_RECTANGLES = 8;
 
-/// The most rectangles of damage that a move may leave; beyond them painting the whole of it is cheaper.
-constexpr int MOST_RECTANGLES_BESIDE_MOVE = 16;
+/// The same beside pixels that are moved, as the rectangles then are mostly thin strips.
+constexpr std::size_t MOST_RECTANGLES_BESIDE_MOVE = 16;
+
+/// A drawing of no more figures than this that changes is damage figure by figure, so that two scroll bars do not
+/// make the whole screen damage.
+constexpr std::size_t MOST_FIGURES_APART = 4;
 
 /// How far from whole pixels a move may be. Snapping forgives far more, so the pixels come out the same.
 constexpr double MOVE_TOLERANCE = 1e-9;
@@ -44,6 +48,17 @@ void merge(std::vector<QRect>& rects, QRect added)
         rects.erase(partner);
     }
     rects.push_back(added);
+}
+
+/// The region as a few rectangles that do not overlap: its own, or where there are too many, boxes round them.
+std::vector<QRect> fewRectanglesOf(const QRegion& region, std::size_t most)
+{
+    std::vector<QRect> rects;
+    if (static_cast<std::size_t>(region.rectCount()) <= most)
+        rects.assign(region.begin(), region.end());
+    else
+        std::ranges::for_each(region, [&](const QRect& rect) { merge(rects, rect); });
+    return rects;
 }
 
 /// The pixels that lie wholly inside a box.
@@ -76,7 +91,8 @@ DamageTracker::Damage DamageTracker::collect(const Sprite& stage, const QRect& s
     tracker.update(stage, {{}, Box::everything()});
     tracker.finishMove();
     const QPoint offset = tracker._move ? tracker._move->offset : QPoint();
-    return {std::move(tracker._damage), std::move(tracker._moved), offset};
+    const std::size_t most = tracker._move ? MOST_RECTANGLES_BESIDE_MOVE : MOST_RECTANGLES;
+    return {fewRectanglesOf(tracker._damage, most), std::move(tracker._moved), offset};
 }
 
 void DamageTracker::prepare(const DisplayObject& object)
@@ -144,13 +160,28 @@ void DamageTracker::update(const DisplayObject& object, const View& outer)
         object._reach = Frames::toParent(object, updateContent(object, wholly ? View() : inside(object, outer)));
     object._lookReported = object._whollyChanged = false;
     object._movedFrom.reset();
-    object._shownDrawing.reset();
+    const auto shown = std::move(object._shownDrawing);
     if (offset) {
         _move = Move{&object, outer, before, *offset};
     } else if (wholly) {
-        add(before, outer);
-        add(object._reach, outer);
+        for (const Box& part : partsOf(object, shown.get(), before))
+            add(part, outer);
+        for (const Box& part : partsOf(object, object.drawing(), object._reach))
+            add(part, outer);
     }
+}
+
+std::vector<Box> DamageTracker::partsOf(const DisplayObject& object, const Drawing* drawing, const Box& reach)
+{
+    const Sprite* container = object.asContainer();
+    auto boxes = drawing && reach.exists() && !object._extras && (!container || container->numChildren() == 0)
+                     ? drawing->inkBoxes(MOST_FIGURES_APART)
+                     : std::vector<Box>();
+    for (Box& box : boxes)
+        box = Frames::toParent(object, box);
+    if (boxes.empty())
+        boxes.push_back(reach);
+    return boxes;
 }
 
 bool DamageTracker::redrawnAlike(const DisplayObject& object)
@@ -207,8 +238,7 @@ Box DamageTracker::updateContent(const DisplayObject& object, const View& view)
 
 void DamageTracker::add(const Box& box, const View& view)
 {
-    if (const QRect pixels = pixelsOf(box, view); !pixels.isEmpty())
-        merge(_damage, pixels);
+    _damage += pixelsOf(box, view);
 }
 
 QRect DamageTracker::pixelsOf(const Box& box, const View& view) const
@@ -226,20 +256,13 @@ void DamageTracker::finishMove()
     QRegion touched;
     for (const Box& reach : {move.before, move.object->_reach})
         touched += pixelsOf(reach, move.outer);
-    QRegion others;
-    for (const QRect& rect : _damage)
-        others += rect;
     QRegion movable = movableArea(move).value_or(QRegion()) & touched;
-    movable -= others + others.translated(move.offset);
-    const QRegion painted = others + (touched - movable);
-    if (movable.isEmpty() || painted.rectCount() > MOST_RECTANGLES_BESIDE_MOVE) {
+    movable -= _damage + _damage.translated(move.offset);
+    _damage += touched - movable;
+    if (movable.isEmpty())
         _move.reset();
-        for (const QRect& rect : touched)
-            merge(_damage, rect);
-        return;
-    }
-    _damage.assign(painted.begin(), painted.end());
-    _moved = movable;
+    else
+        _moved = movable;
 }
 
 std::optional<QRegion> DamageTracker::movableArea(const Move& move) const
@@ -277,8 +300,10 @@ std::optional<QRegion> DamageTracker::movableArea(const Move& move) const
             const Box near = toBox(QRectF(clip | clip.translated(-move.offset))).inflated(BLEED);
             parent->_childIndex->reach.search(near.mapped(*fromScreen), [&](int index) {
                 const DisplayObject& sibling = *parent->_children[index];
-                if (&sibling != child)
-                    others += pixelsReached(sibling._reach.mapped(matrix));
+                if (&sibling == child)
+                    return;
+                for (const Box& part : partsOf(sibling, sibling.drawing(), sibling._reach))
+                    others += pixelsReached(part.mapped(matrix));
             });
         }
     }

@@ -60,6 +60,10 @@ private:
     void update(const DisplayObject& object, const View& outer);
     Box updateContent(const DisplayObject& object, const View& view);
     void add(const Box& box, const View& view);
+
+    /// Boxes in the parent's frame round where an object leaves paint: its reach, or that of each figure of a drawing
+    /// of a few of them.
+    static std::vector<Box> partsOf(const DisplayObject& object, const Drawing* drawing, const Box& reach);
     QRect pixelsOf(const Box& box, const View& view) const;
 
     /// Moves pixels where that is sure to give what painting would, and marks the rest of the move as damage.
@@ -67,7 +71,7 @@ private:
     std::optional<QRegion> movableArea(const Move& move) const;
 
     QRect _screen;
-    std::vector<QRect> _damage;
+    QRegion _damage;
     std::optional<Move> _move;
     QRegion _moved;
 };

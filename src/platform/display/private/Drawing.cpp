@@ -147,11 +147,23 @@ void Drawing::extend(const Box& box, Point end, const Extend& extension)
 
 const BoxTree& Drawing::index() const
 {
-    _index.refresh(countOf(_figures), [this](int index) {
-        const Figure& figure = _figures[index];
-        return figure.isStroke() ? figure.box.inflated(_lines[figure.line].thickness / 2) : figure.box;
-    });
+    _index.refresh(countOf(_figures), [this](int index) { return boxOf(_figures[index]); });
     return _index;
+}
+
+Box Drawing::boxOf(const Figure& figure) const
+{
+    return figure.isStroke() ? figure.box.inflated(_lines[figure.line].thickness / 2) : figure.box;
+}
+
+std::vector<Box> Drawing::inkBoxes(std::size_t most) const
+{
+    std::vector<Box> boxes;
+    if (_figures.size() <= most) {
+        for (const Figure& figure : _figures)
+            boxes.push_back(boxOf(figure).inflated(_mitreReach));
+    }
+    return boxes;
 }
 
 std::vector<Drawing::Indices> Drawing::byFill(const std::vector<int>& figures) const

@@ -40,6 +40,9 @@ public:
     Box bounds() const { return index().total(); }
     Box inkBounds() const { return bounds().inflated(_mitreReach); }
 
+    /// Where each figure may leave paint, unless there are more than that many.
+    std::vector<Box> inkBoxes(std::size_t most) const;
+
     bool hits(Point point) const;
     bool fills(Point point) const;
 
@@ -88,6 +91,7 @@ private:
     void extend(const Box& box, Point end, const Extend& extension);
 
     const BoxTree& index() const;
+    Box boxOf(const Figure& figure) const;
     std::vector<Indices> byFill(const std::vector<int>& figures) const;
     QPainterPath fillPath(Indices figures) const;
     bool isSeparable(int fill) const;
