@@ -120,6 +120,42 @@ TEST_F(Painting, ThinRectanglesShowAndAbuttingOnesLeaveNoSeam)
         expect({{50, y, BLACK}});
 }
 
+/// More opaque cells side by side than fit the book-keeping, each with a border, a translucent stripe and a dot over
+/// it, all on backgrounds that they hide.
+TEST_F(Painting, StackedCellsShowOnlyWhatLiesOnTop)
+{
+    constexpr int SIDE = 5;
+    const auto colourOf = [](int row, int column) {
+        return static_cast<Rgb>(0x102030 * (row + 1) + 0x050301 * column);
+    };
+    Graphics& g = fresh();
+    g.fillRect(RED, {0, 0, 100, 100});
+    for (int row = 0; row < 100 / SIDE; ++row) {
+        g.fillRect(BLUE, {0, row * 5.0, 100, 5});
+        for (int column = 0; column < 100 / SIDE; ++column) {
+            const Rect cell{column * 5.0, row * 5.0, 5, 5};
+            g.fillRect(colourOf(row, column), cell);
+            g.fillRect(BLACK, {cell.x, cell.y, 5, 1});
+            g.fillRect(WHITE, {cell.x + 1, cell.y + 2, 3, 1}, 0.5);
+            g.fillRect(GREY, {cell.x + 2, cell.y + 3, 1, 1});
+        }
+    }
+    for (int row = 0; row < 100 / SIDE; ++row) {
+        for (int column = 0; column < 100 / SIDE; ++column) {
+            const Rgb colour = colourOf(row, column);
+            const Rgb lighter = (colour >> 1 & 0x7F7F7F) + 0x808080;
+            const int x = column * SIDE;
+            const int y = row * SIDE;
+            expect({{x + 1, y, BLACK},
+                    {x + 4, y + 1, colour},
+                    {x, y + 2, colour},
+                    {x + 1, y + 2, lighter},
+                    {x + 2, y + 3, GREY},
+                    {x + 4, y + 4, colour}});
+        }
+    }
+}
+
 TEST_F(Painting, GradientsSpanTheirBox)
 {
     const auto fillWith = [this](const Gradient& gradient) {

@@ -140,6 +140,20 @@ private:
     std::vector<Ref<DisplayObject>> _objects;
 };
 
+/// Whether painting what changed left the same pixels as painting everything.
+::testing::AssertionResult paintsAsAfresh(HeadlessHost& host)
+{
+    const auto patched = host.pixels();
+    host.invalidateAll();
+    const auto whole = host.pixels();
+    const auto [differs, expected] = std::ranges::mismatch(patched, whole);
+    if (differs == patched.end())
+        return ::testing::AssertionSuccess();
+    const auto at = differs - patched.begin();
+    return ::testing::AssertionFailure() << "at " << at % SIDE << ", " << at / SIDE << ": " << std::hex << *differs
+                                         << " for " << *expected;
+}
+
 class RepaintCounter : public HeadlessHost {
 public:
     void repaintNeeded() override { ++requests; }
@@ -191,6 +205,93 @@ TEST(Repainting, OnlyVisibleChangesAreAskedForAndPainted)
     EXPECT_LE(host.paint(), 2 * 14 * 14);
     dot->removeFromParent();
     EXPECT_EQ(host.requests, 2);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+/// A sheet of stripes, text and a gradient that scrolls under a rectangular mask, over a background of one colour and
+/// under a translucent header, with a shape beneath it that shows through its gaps and two scroll bars that are drawn
+/// again meanwhile.
+TEST(Repainting, ScrolledContentLooksAsIfPaintedAfresh)
+{
+    HeadlessHost host({.screenWidth = SIDE, .screenHeight = SIDE});
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        host.stage()->removeChildren();
+        auto screen = host.stage()->addNew<Sprite>();
+        screen->scaleTo(scale);
+        screen->graphics().fillRect(0x223344, {0, 0, SIDE, SIDE});
+        auto window = screen->addNew<Sprite>();
+        auto beneath = window->addNew<Shape>();
+        beneath->graphics().fillRect(0xAA5500, {30, 30, 20, 90});
+        auto mask = window->addNew<Shape>();
+        mask->graphics().fillRect(Colour::BLACK, {5, 12, 60, 55});
+        window->mask(mask);
+        auto sheet = window->addNew<Sprite>();
+        for (int row = 0; row < 12; ++row) {
+            sheet->graphics().fillRect(row % 2 == 0 ? 0xFFFFFF : 0xDDEEFF, {0, row * 11.0, 90, 10}, row % 3 ? 1 : 0.6);
+            auto cell = sheet->addNew<TextField>();
+            cell->text(row % 2 == 0 ? "Wj 12.5" : "7.0");
+            cell->moveTo(row % 4 * 3, row * 11.0 - 2);
+        }
+        sheet->graphics().beginGradientFill({{{0xFF0000, 1, 0}, {0x0000FF, 0.5, 255}}, {40, 30, 1}});
+        sheet->graphics().drawRoundRect(50, 20, 30, 40, 9);
+        sheet->graphics().endFill();
+        auto header = screen->addNew<Shape>();
+        header->graphics().fillRect(0x808080, {0, 10, SIDE, 8}, 0.5);
+        auto bars = screen->addNew<Shape>();
+        const auto drawBars = [&](int frame) {
+            bars->graphics().clear();
+            bars->graphics().fillRect(0x00AA00, {60, 12.0 + frame % 30, 3, 12}, 0.8);
+            bars->graphics().fillRect(0x00AA00, {5.0 + frame % 20, 64, 20, 3}, 0.8);
+        };
+        drawBars(0);
+        ASSERT_TRUE(paintsAsAfresh(host));
+
+        for (int frame = 1; frame < 40; ++frame) {
+            sheet->moveTo(frame % 7 == 0 ? -3 : 0, -(frame * 7 % 50) + (frame % 5 == 0 ? 0.5 : 0));
+            if (frame % 4 != 0)
+                drawBars(frame);
+            if (frame % 11 == 0)
+                beneath->x(beneath->x() + 1);
+            ASSERT_TRUE(paintsAsAfresh(host)) << "scale " << scale << ", frame " << frame;
+        }
+    }
+}
+
+TEST(Repainting, ADrawingMadeAgainAlikeIsNotRepainted)
+{
+    HeadlessHost host({.screenWidth = SIDE, .screenHeight = SIDE});
+    auto shape = host.stage()->addNew<Shape>();
+    const auto draw = [&](Rgb colour, const Rect& rect, double alpha) {
+        shape->graphics().clear();
+        shape->graphics().fillRect(colour, rect, alpha);
+    };
+    draw(0xFF0000, {10, 10, 50, 50}, 1);
+    host.paint();
+    draw(0xFF0000, {10, 10, 50, 50}, 1);
+    EXPECT_EQ(host.paint(), 0);
+
+    const struct {
+        Rgb colour;
+        Rect rect;
+        double alpha;
+    } changes[] = {{0x00FF00, {10, 10, 50, 50}, 1}, {0x00FF00, {10, 10, 50, 51}, 1}, {0x00FF00, {10, 10, 50, 51}, 0.5}};
+    for (const auto& change : changes) {
+        draw(change.colour, change.rect, change.alpha);
+        EXPECT_GT(host.paint(), 0);
+        EXPECT_TRUE(paintsAsAfresh(host));
+    }
+
+    // Alike in the end, but moved and drawn again on the way.
+    shape->x(5);
+    draw(0x00FF00, {10, 10, 50, 51}, 0.5);
+    EXPECT_GT(host.paint(), 0);
+    EXPECT_TRUE(paintsAsAfresh(host));
+    shape->graphics().clear();
+    EXPECT_GT(host.paint(), 0);
+    EXPECT_EQ(host.pixel(30, 30), Colour::WHITE);
 }
 
 }  // namespace platform

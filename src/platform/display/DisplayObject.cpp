@@ -62,18 +62,24 @@ void DisplayObject::removeFromParent()
 
 void DisplayObject::x(double value)
 {
-    setPlacement(_x, value);
+    moveTo(value, _y);
 }
 
 void DisplayObject::y(double value)
 {
-    setPlacement(_y, value);
+    moveTo(_x, value);
 }
 
 void DisplayObject::moveTo(double x, double y)
 {
-    setPlacement(_x, x);
-    setPlacement(_y, y);
+    if (sane(x) == _x && sane(y) == _y)
+        return;
+    // Whether moving is all that has happened since the last update.
+    const auto from = _whollyChanged ? _movedFrom : Point{_x, _y};
+    _x = sane(x);
+    _y = sane(y);
+    placeChanged();
+    _movedFrom = from;
 }
 
 void DisplayObject::scaleX(double value)
@@ -337,9 +343,18 @@ void DisplayObject::shapeChanged()
     lookChanged();
 }
 
+void DisplayObject::redrawing(const std::function<std::unique_ptr<Drawing>()>& shown)
+{
+    auto kept = _whollyChanged ? std::move(_shownDrawing) : shown();
+    shapeChanged();
+    _shownDrawing = std::move(kept);
+}
+
 void DisplayObject::lookChanged()
 {
     _whollyChanged = true;
+    _movedFrom.reset();
+    _shownDrawing.reset();
     reportLook();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/display/Box.h"
 #include "platform/display/Effects.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,6 +142,10 @@ private:
     const Box& localBounds() const;
     Box boundsInParent() const;
 
+    /// Before the drawing changes, with a way to get it as it is. What was shown is kept, where this is the first
+    /// change since the last update, so that the update can tell a drawing made again alike from a new one.
+    void redrawing(const std::function<std::unique_ptr<Drawing>()>& shown);
+
     void setPlacement(double& field, double value);
     void placeChanged();
     void boundsChanged();
@@ -175,6 +180,12 @@ private:
     /// Whether the parent knows that something in this object looks different, and whether that is all of it.
     mutable bool _lookReported = false;
     mutable bool _whollyChanged = true;
+
+    /// Where the object lay at the last update, while moving is the only change to the object itself since.
+    mutable std::optional<Point> _movedFrom;
+
+    /// The drawing as it was shown at the last update, while drawing is the only change to the object itself since.
+    mutable std::unique_ptr<Drawing> _shownDrawing;
 };
 
 }  // namespace platform

@@ -37,7 +37,7 @@ Graphics::~Graphics() = default;
 void Graphics::clear()
 {
     if (_drawing && !_drawing->empty())
-        _owner.shapeChanged();
+        _owner.redrawing([&] { return std::move(_drawing); });
     _drawing.reset();
 }
 
@@ -158,7 +158,7 @@ Drawing& Graphics::drawing()
 
 Drawing& Graphics::changedDrawing()
 {
-    _owner.shapeChanged();
+    _owner.redrawing([&] { return _drawing ? std::make_unique<Drawing>(*_drawing) : std::make_unique<Drawing>(); });
     return drawing();
 }
 

@@ -1,9 +1,11 @@
 #include "platform/display/private/DamageTracker.h"
 
+#include "platform/display/private/Drawing.h"
 #include "platform/display/private/Extras.h"
 #include "platform/display/private/Filters.h"
 #include "platform/display/private/Frames.h"
 #include "platform/display/private/PixelGrid.h"
+#include "platform/display/private/Renderer.h"
 
 #include <unordered_set>
 
@@ -13,6 +15,16 @@ namespace {
 
 /// Beyond this many rectangles, walking the display list for each costs more than painting what lies between them.
 constexpr std::size_t MOST_RECTANGLES = 8;
+
+/// The same beside pixels that are moved, as the rectangles then are mostly thin strips.
+constexpr std::size_t MOST_RECTANGLES_BESIDE_MOVE = 16;
+
+/// A drawing of no more figures than this that changes is damage figure by figure, so that two scroll bars do not
+/// make the whole screen damage.
+constexpr std::size_t MOST_FIGURES_APART = 4;
+
+/// How far from whole pixels a move may be. Snapping forgives far more, so the pixels come out the same.
+constexpr double MOVE_TOLERANCE = 1e-9;
 
 struct MaskOwners {
     std::unordered_set<DisplayObject*> all;
@@ -38,15 +50,49 @@ void merge(std::vector<QRect>& rects, QRect added)
     rects.push_back(added);
 }
 
+/// The region as a few rectangles that do not overlap: its own, or where there are too many, boxes round them.
+std::vector<QRect> fewRectanglesOf(const QRegion& region, std::size_t most)
+{
+    std::vector<QRect> rects;
+    if (static_cast<std::size_t>(region.rectCount()) <= most)
+        rects.assign(region.begin(), region.end());
+    else
+        std::ranges::for_each(region, [&](const QRect& rect) { merge(rects, rect); });
+    return rects;
+}
+
+/// The pixels that lie wholly inside a box.
+QRect pixelsInside(const Box& box)
+{
+    return box.exists() ? rectOfEdges(pixelIndex(std::ceil(box.left)), pixelIndex(std::ceil(box.top)),
+                                      pixelIndex(std::floor(box.right)), pixelIndex(std::floor(box.bottom)))
+                        : QRect();
+}
+
+/// The pixels that an object may paint whose reach that is on the screen.
+QRect pixelsReached(const Box& box)
+{
+    return pixelsAround(box.inflated(BLEED));
+}
+
+Matrix toScreen(const DisplayObject& object)
+{
+    const Sprite* parent = object.parent().get();
+    return parent ? followedBy(Frames::placement(object), toScreen(*parent)) : Frames::placement(object);
+}
+
 }  // namespace
 
-std::vector<QRect> DamageTracker::collect(const Sprite& stage, const QRect& screen)
+DamageTracker::Damage DamageTracker::collect(const Sprite& stage, const QRect& screen)
 {
     noticeMovedMasks();
     DamageTracker tracker;
     tracker._screen = screen;
     tracker.update(stage, {{}, Box::everything()});
-    return std::move(tracker._damage);
+    tracker.finishMove();
+    const QPoint offset = tracker._move ? tracker._move->offset : QPoint();
+    const std::size_t most = tracker._move ? MOST_RECTANGLES_BESIDE_MOVE : MOST_RECTANGLES;
+    return {fewRectanglesOf(tracker._damage, most), std::move(tracker._moved), offset};
 }
 
 void DamageTracker::prepare(const DisplayObject& object)
@@ -54,6 +100,10 @@ void DamageTracker::prepare(const DisplayObject& object)
     noticeMovedMasks();
     // What is cleared here is lost to the stage's next update, which therefore repaints the whole object.
     object._whollyChanged = object._whollyChanged || object._lookReported;
+    if (object._lookReported) {
+        object._movedFrom.reset();
+        object._shownDrawing.reset();
+    }
     reachOf(object);
 }
 
@@ -103,15 +153,64 @@ void DamageTracker::update(const DisplayObject& object, const View& outer)
     if (!object._lookReported)
         return;
     const bool spreadsChanges = object._extras && (object._extras->tilt || !object._extras->filters.empty());
-    const bool wholly = object._whollyChanged || spreadsChanges;
+    const bool wholly = (object._whollyChanged && !redrawnAlike(object)) || spreadsChanges;
+    const auto offset = wholly && !_move ? movedBy(object, outer) : std::nullopt;
     const Box before = std::exchange(object._reach, {});
     if (object._visible && object._alpha > 0 && !object.isMask())
         object._reach = Frames::toParent(object, updateContent(object, wholly ? View() : inside(object, outer)));
     object._lookReported = object._whollyChanged = false;
-    if (wholly) {
-        add(before, outer);
-        add(object._reach, outer);
+    object._movedFrom.reset();
+    const auto shown = std::move(object._shownDrawing);
+    if (offset) {
+        _move = Move{&object, outer, before, *offset};
+    } else if (wholly) {
+        for (const Box& part : partsOf(object, shown.get(), before))
+            add(part, outer);
+        for (const Box& part : partsOf(object, object.drawing(), object._reach))
+            add(part, outer);
     }
+}
+
+std::vector<Box> DamageTracker::partsOf(const DisplayObject& object, const Drawing* drawing, const Box& reach)
+{
+    const Sprite* container = object.asContainer();
+    auto boxes = drawing && reach.exists() && !object._extras && (!container || container->numChildren() == 0)
+                     ? drawing->inkBoxes(MOST_FIGURES_APART)
+                     : std::vector<Box>();
+    for (Box& box : boxes)
+        box = Frames::toParent(object, box);
+    if (boxes.empty())
+        boxes.push_back(reach);
+    return boxes;
+}
+
+bool DamageTracker::redrawnAlike(const DisplayObject& object)
+{
+    if (!object._shownDrawing)
+        return false;
+    const Drawing* drawing = object.drawing();
+    return drawing ? drawing->looksLike(*object._shownDrawing) : object._shownDrawing->empty();
+}
+
+std::optional<QPoint> DamageTracker::movedBy(const DisplayObject& object, const View& outer)
+{
+    if (!object._movedFrom || object._extras || !outer.clip.exists() || !keepsAxes(outer.matrix))
+        return {};
+    if (const Sprite* container = object.asContainer(); container && container->_childIndex) {
+        if (container->_childIndex->vacated.exists())
+            return {};
+        for (const auto& child : container->_children) {
+            if (child->_lookReported)
+                return {};
+        }
+    }
+    const Point from = outer.matrix.map(*object._movedFrom);
+    const Point to = outer.matrix.map({object._x, object._y});
+    const Point shift{to.x - from.x, to.y - from.y};
+    const Point whole{std::round(shift.x), std::round(shift.y)};
+    if (!(std::abs(shift.x - whole.x) <= MOVE_TOLERANCE && std::abs(shift.y - whole.y) <= MOVE_TOLERANCE))
+        return {};
+    return QPoint(pixelIndex(whole.x), pixelIndex(whole.y));
 }
 
 Box DamageTracker::updateContent(const DisplayObject& object, const View& view)
@@ -139,11 +238,77 @@ Box DamageTracker::updateContent(const DisplayObject& object, const View& view)
 
 void DamageTracker::add(const Box& box, const View& view)
 {
+    _damage += pixelsOf(box, view);
+}
+
+QRect DamageTracker::pixelsOf(const Box& box, const View& view) const
+{
     if (!view.clip.exists())
+        return {};
+    return pixelsAround(box.mapped(view.matrix).inflated(BLEED).intersected(view.clip)) & _screen;
+}
+
+void DamageTracker::finishMove()
+{
+    if (!_move)
         return;
-    const QRect pixels = pixelsAround(box.mapped(view.matrix).inflated(BLEED).intersected(view.clip)) & _screen;
-    if (!pixels.isEmpty())
-        merge(_damage, pixels);
+    const Move& move = *_move;
+    QRegion touched;
+    for (const Box& reach : {move.before, move.object->_reach})
+        touched += pixelsOf(reach, move.outer);
+    QRegion movable = movableArea(move).value_or(QRegion()) & touched;
+    movable -= _damage + _damage.translated(move.offset);
+    _damage += touched - movable;
+    if (movable.isEmpty())
+        _move.reset();
+    else
+        _moved = movable;
+}
+
+std::optional<QRegion> DamageTracker::movableArea(const Move& move) const
+{
+    // A pixel may be moved when it shows the object where it was, and all else there is the same as at its new place:
+    // nothing that is not the object paints over or under either, or only a rectangle of one colour that covers both.
+    QRect clip = _screen;
+    QRegion others;
+    const DisplayObject* child = move.object;
+    for (const Sprite* parent = child->parent().get(); parent; child = parent, parent = parent->parent().get()) {
+        const Matrix matrix = toScreen(*parent);
+        const auto fromScreen = matrix.inverted();
+        if (!keepsAxes(matrix) || !fromScreen)
+            return {};
+        if (const auto& extras = parent->_extras) {
+            if (extras->tilt || !extras->filters.empty() || extras->blendMode != BlendMode::NORMAL)
+                return {};
+            if (extras->scrollRect)
+                clip &= pixelsInside(Box::of(extras->scrollRect).mapped(matrix));
+            if (extras->mask) {
+                const Matrix toMask = followedBy(extras->maskPlacement, matrix);
+                const auto rectangle = Renderer::maskRectangle(*extras->mask);
+                if (!rectangle || !keepsAxes(toMask))
+                    return {};
+                clip &= pixelsInside(rectangle->mapped(toMask));
+            }
+        }
+        if (const auto ink = Box::of(parent->ownInkBounds()); ink.exists()) {
+            QRegion inked = pixelsReached(ink.mapped(matrix));
+            if (const auto solid = parent->drawing() ? parent->drawing()->soleSolidRectangle() : std::nullopt)
+                inked -= pixelsInside(solid->mapped(matrix));
+            others += inked;
+        }
+        if (parent->_childIndex) {
+            const Box near = toBox(QRectF(clip | clip.translated(-move.offset))).inflated(BLEED);
+            parent->_childIndex->reach.search(near.mapped(*fromScreen), [&](int index) {
+                const DisplayObject& sibling = *parent->_children[index];
+                if (&sibling == child)
+                    return;
+                for (const Box& part : partsOf(sibling, sibling.drawing(), sibling._reach))
+                    others += pixelsReached(part.mapped(matrix));
+            });
+        }
+    }
+    QRegion area = QRegion(clip) & QRegion(clip.translated(move.offset));
+    return area - others - others.translated(move.offset);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/display/Sprite.h"
 
 #include <QRect>
+#include <QRegion>
 
 #include <vector>
 
@@ -10,10 +11,21 @@ namespace platform {
 
 /// Works out which pixels the changes since the last update affect. A change only marks the way from its object up to
 /// the stage; the tracker follows those marks down, and brings the objects' reach up to date as it clears them.
+///
+/// When an object has only moved, by whole pixels, and nothing else shows in part of where it lies, those pixels are
+/// moved along with it instead of being painted again.
 class DamageTracker {
 public:
-    /// A few rectangles within the screen that do not overlap.
-    static std::vector<QRect> collect(const Sprite& stage, const QRect& screen);
+    struct Damage {
+        /// A few rectangles within the screen that do not overlap, to be painted after the move.
+        std::vector<QRect> rects;
+
+        /// Where pixels are to be moved to, each from `offset` before it, as they were at the last update.
+        QRegion moved;
+        QPoint offset;
+    };
+
+    static Damage collect(const Sprite& stage, const QRect& screen);
 
     /// Readies an object for being painted elsewhere than on the stage.
     static void prepare(const DisplayObject& object);
@@ -31,16 +43,37 @@ private:
         Box clip;
     };
 
+    /// An object that has only moved, whose damage is left until all else is known.
+    struct Move {
+        const DisplayObject* object = nullptr;
+        View outer;
+        Box before;
+        QPoint offset;
+    };
+
     static void noticeMovedMasks();
     static Box maskBounds(const DisplayObject& owner);
     static View inside(const DisplayObject& object, const View& outer);
+    static bool redrawnAlike(const DisplayObject& object);
+    static std::optional<QPoint> movedBy(const DisplayObject& object, const View& outer);
 
     void update(const DisplayObject& object, const View& outer);
     Box updateContent(const DisplayObject& object, const View& view);
     void add(const Box& box, const View& view);
 
+    /// Boxes in the parent's frame round where an object leaves paint: its reach, or that of each figure of a drawing
+    /// of a few of them.
+    static std::vector<Box> partsOf(const DisplayObject& object, const Drawing* drawing, const Box& reach);
+    QRect pixelsOf(const Box& box, const View& view) const;
+
+    /// Moves pixels where that is sure to give what painting would, and marks the rest of the move as damage.
+    void finishMove();
+    std::optional<QRegion> movableArea(const Move& move) const;
+
     QRect _screen;
-    std::vector<QRect> _damage;
+    QRegion _damage;
+    std::optional<Move> _move;
+    QRegion _moved;
 };
 
 }  // namespace platform

@@ -147,11 +147,23 @@ void Drawing::extend(const Box& box, Point end, const Extend& extension)
 
 const BoxTree& Drawing::index() const
 {
-    _index.refresh(countOf(_figures), [this](int index) {
-        const Figure& figure = _figures[index];
-        return figure.isStroke() ? figure.box.inflated(_lines[figure.line].thickness / 2) : figure.box;
-    });
+    _index.refresh(countOf(_figures), [this](int index) { return boxOf(_figures[index]); });
     return _index;
+}
+
+Box Drawing::boxOf(const Figure& figure) const
+{
+    return figure.isStroke() ? figure.box.inflated(_lines[figure.line].thickness / 2) : figure.box;
+}
+
+std::vector<Box> Drawing::inkBoxes(std::size_t most) const
+{
+    std::vector<Box> boxes;
+    if (_figures.size() <= most) {
+        for (const Figure& figure : _figures)
+            boxes.push_back(boxOf(figure).inflated(_mitreReach));
+    }
+    return boxes;
 }
 
 std::vector<Drawing::Indices> Drawing::byFill(const std::vector<int>& figures) const
@@ -195,6 +207,40 @@ std::optional<Box> Drawing::soleRectangle() const
     if (_figures.size() == 1 && !_figures[0].isStroke() && _figures[0].path.isEmpty())
         return _figures[0].box;
     return {};
+}
+
+bool Drawing::looksLike(const Drawing& other) const
+{
+    const auto samePaint = [](const Paint& one, const Paint& another) {
+        return one.colour == another.colour && one.alpha == another.alpha && one.pattern == another.pattern;
+    };
+    const auto sameBox = [](const Box& one, const Box& another) {
+        return one.left == another.left && one.top == another.top && one.right == another.right &&
+               one.bottom == another.bottom;
+    };
+    return _mitreReach == other._mitreReach &&
+           std::ranges::equal(_figures, other._figures,
+                              [&](const Figure& one, const Figure& another) {
+                                  return sameBox(one.box, another.box) && one.fill == another.fill &&
+                                         one.line == another.line && one.path == another.path;
+                              }) &&
+           std::ranges::equal(_fills, other._fills,
+                              [&](const Fill& one, const Fill& another) {
+                                  return samePaint(one.paint, another.paint) &&
+                                         one.firstFigure == another.firstFigure &&
+                                         one.figureCount == another.figureCount;
+                              }) &&
+           std::ranges::equal(_lines, other._lines, [&](const LineStyle& one, const LineStyle& another) {
+               return samePaint(one.paint, another.paint) && one.thickness == another.thickness &&
+                      one.joints == another.joints;
+           });
+}
+
+std::optional<Box> Drawing::soleSolidRectangle() const
+{
+    const auto rectangle = soleRectangle();
+    const int fill = _figures.empty() ? NONE : _figures[0].fill;
+    return rectangle && fill != NONE && !_fills[fill].paint.pattern ? rectangle : std::nullopt;
 }
 
 std::vector<QPainterPath> Drawing::fillPaths(const Box& area) const

@@ -40,13 +40,22 @@ public:
     Box bounds() const { return index().total(); }
     Box inkBounds() const { return bounds().inflated(_mitreReach); }
 
+    /// Where each figure may leave paint, unless there are more than that many.
+    std::vector<Box> inkBoxes(std::size_t most) const;
+
     bool hits(Point point) const;
     bool fills(Point point) const;
 
     void paint(Canvas& canvas) const;
 
+    /// Whether both paint the same pixels.
+    bool looksLike(const Drawing& other) const;
+
     /// For masks: the one filled rectangle that is all there is, or else a path for each fill that touches an area.
     std::optional<Box> soleRectangle() const;
+
+    /// The same, when it is filled with one colour, so that all pixels that it covers wholly look alike.
+    std::optional<Box> soleSolidRectangle() const;
     std::vector<QPainterPath> fillPaths(const Box& area) const;
 
 private:
@@ -82,6 +91,7 @@ private:
     void extend(const Box& box, Point end, const Extend& extension);
 
     const BoxTree& index() const;
+    Box boxOf(const Figure& figure) const;
     std::vector<Indices> byFill(const std::vector<int>& figures) const;
     QPainterPath fillPath(Indices figures) const;
     bool isSeparable(int fill) const;

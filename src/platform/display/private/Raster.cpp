@@ -7,17 +7,37 @@ namespace platform {
 
 namespace {
 
+/// Rows of pixels that share a list of fills put off.
+constexpr int BAND_HEIGHT = 64;
+
+/// Fills put off in one band. Beyond this the cost of looking through them outweighs that of writing pixels twice.
 constexpr std::size_t MOST_PUT_OFF = 96;
 
 /// Fills of fewer pixels than this are not worth the book-keeping.
 constexpr int SMALLEST_PUT_OFF = 1024;
 
-/// Settling a part of a fill leaves no fewer rows of it than this on either side.
+/// Settling a part of a fill leaves no fewer rows of it than this on either side. Whole rows are written, as wide
+/// stores are much cheaper by the pixel than narrow ones.
 constexpr int THINNEST_REMAINDER = 24;
 
 QRect rows(const QRect& rect, int top, int bottom)
 {
     return rectOfEdges(rect.left(), top, rect.right() + 1, bottom);
+}
+
+/// Whether two rectangles that are not empty share a pixel.
+bool overlap(const QRect& one, const QRect& other)
+{
+    return one.left() <= other.right() && other.left() <= one.right() && one.top() <= other.bottom() &&
+           other.top() <= one.bottom();
+}
+
+template <class Fill>
+Fill take(std::vector<Fill>& fills, std::size_t index)
+{
+    Fill fill = std::exchange(fills[index], fills.back());
+    fills.pop_back();
+    return fill;
 }
 
 }  // namespace
@@ -27,13 +47,16 @@ Raster::Raster(QImage& image, QPoint origin)
     , _area(origin, image.size())
     , _pixels(reinterpret_cast<Pixel*>(image.bits()))
     , _stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)))
+    , _bands((image.height() + BAND_HEIGHT - 1) / BAND_HEIGHT)
 {
 }
 
 Raster::~Raster()
 {
-    for (const Fill& fill : _putOff)
-        write(fill);
+    for (const Band& band : _bands) {
+        for (const Fill& fill : band)
+            write(fill);
+    }
 }
 
 QImage Raster::blankImage(QSize size)
@@ -50,13 +73,13 @@ void Raster::fill(const QRect& rect, Pixel colour)
     if (opacityOf(colour) < OPAQUE) {
         settle(rect);
         blend(rect, colour);
-    } else if (rect.width() * rect.height() < SMALLEST_PUT_OFF || _putOff.size() >= MOST_PUT_OFF) {
-        settle(rect);
-        write({rect, colour});
-    } else {
-        cover(rect);
-        putOff(rect, colour);
+        return;
     }
+    cover(rect);
+    if (rect.width() * rect.height() < SMALLEST_PUT_OFF)
+        write({rect, colour});
+    else
+        putOff(rect, colour);
 }
 
 void Raster::fillRows(const QRect& rect, const QImage& column, unsigned opacity)
@@ -103,17 +126,14 @@ void Raster::drawImage(const QImage& image, QPoint position, const QRect& clip, 
 
 void Raster::settle(const QRect& rect)
 {
-    for (std::size_t index = _putOff.size(); index-- > 0;) {
-        if (!_putOff[index].rect.intersects(rect))
-            continue;
-        const auto [whole, colour] = std::exchange(_putOff[index], _putOff.back());
-        _putOff.pop_back();
-        const int top = rect.top() - whole.top() < THINNEST_REMAINDER ? whole.top() : rect.top();
-        const int bottom = (whole.bottom() - rect.bottom() < THINNEST_REMAINDER ? whole.bottom() : rect.bottom()) + 1;
+    forEachMet(rect, [&](Band& band, const Fill& met, const QRect& here) {
+        const auto& [whole, colour] = met;
+        const int top = here.top() - whole.top() < THINNEST_REMAINDER ? whole.top() : here.top();
+        const int bottom = (whole.bottom() - here.bottom() < THINNEST_REMAINDER ? whole.bottom() : here.bottom()) + 1;
         write({rows(whole, top, bottom), colour});
-        putOff(rows(whole, whole.top(), top), colour);
-        putOff(rows(whole, bottom, whole.bottom() + 1), colour);
-    }
+        keep(band, rows(whole, whole.top(), top), colour);
+        keep(band, rows(whole, bottom, whole.bottom() + 1), colour);
+    });
 }
 
 QPainter& Raster::painter(const QRect& clip, const Matrix& matrix, double alpha)
@@ -134,25 +154,55 @@ QPainter& Raster::painter(const QRect& clip, const Matrix& matrix, double alpha)
     return *_painter;
 }
 
+template <class Visit>
+void Raster::forEachBand(const QRect& rect, const Visit& visit)
+{
+    const QRect inside = rect & _area;
+    if (inside.isEmpty())
+        return;
+    const int last = (inside.bottom() - _area.top()) / BAND_HEIGHT;
+    for (int index = (inside.top() - _area.top()) / BAND_HEIGHT; index <= last; ++index) {
+        const int top = _area.top() + index * BAND_HEIGHT;
+        visit(_bands[index], inside & QRect(_area.left(), top, _area.width(), BAND_HEIGHT));
+    }
+}
+
+template <class Visit>
+void Raster::forEachMet(const QRect& rect, const Visit& visit)
+{
+    forEachBand(rect, [&](Band& band, const QRect& here) {
+        for (std::size_t index = band.size(); index-- > 0;) {
+            if (overlap(band[index].rect, here))
+                visit(band, take(band, index), here);
+        }
+    });
+}
+
 void Raster::cover(const QRect& rect)
 {
-    for (std::size_t index = _putOff.size(); index-- > 0;) {
-        if (!_putOff[index].rect.intersects(rect))
-            continue;
-        const auto [whole, colour] = std::exchange(_putOff[index], _putOff.back());
-        _putOff.pop_back();
-        const QRect hole = whole & rect;
-        putOff(rows(whole, whole.top(), hole.top()), colour);
-        putOff(rows(whole, hole.bottom() + 1, whole.bottom() + 1), colour);
-        putOff(rectOfEdges(whole.left(), hole.top(), hole.left(), hole.bottom() + 1), colour);
-        putOff(rectOfEdges(hole.right() + 1, hole.top(), whole.right() + 1, hole.bottom() + 1), colour);
-    }
+    forEachMet(rect, [&](Band& band, const Fill& met, const QRect& here) {
+        const auto& [whole, colour] = met;
+        const QRect hole = whole & here;
+        keep(band, rows(whole, whole.top(), hole.top()), colour);
+        keep(band, rows(whole, hole.bottom() + 1, whole.bottom() + 1), colour);
+        keep(band, rectOfEdges(whole.left(), hole.top(), hole.left(), hole.bottom() + 1), colour);
+        keep(band, rectOfEdges(hole.right() + 1, hole.top(), whole.right() + 1, hole.bottom() + 1), colour);
+    });
 }
 
 void Raster::putOff(const QRect& rect, Pixel colour)
 {
-    if (!rect.isEmpty())
-        _putOff.push_back({rect, colour});
+    forEachBand(rect, [&](Band& band, const QRect& here) { keep(band, here, colour); });
+}
+
+void Raster::keep(Band& band, const QRect& rect, Pixel colour)
+{
+    if (rect.isEmpty())
+        return;
+    if (band.size() < MOST_PUT_OFF)
+        band.push_back({rect, colour});
+    else
+        write({rect, colour});
 }
 
 void Raster::write(const Fill& fill)

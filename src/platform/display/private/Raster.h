@@ -14,7 +14,8 @@ namespace platform {
 /// An image that is being painted, addressed in device pixels wherever it lies among them.
 ///
 /// Opaque fills are put off until something has to be blended with them, so that of backgrounds stacked on each other
-/// only the uppermost is ever written. The image is complete once the raster is gone.
+/// only the uppermost is ever written. They are kept by bands of rows, so that a fill only meets those near it and a
+/// screen of opaque cells never runs out of room. The image is complete once the raster is gone.
 class Raster {
 public:
     Raster(QImage& image, QPoint origin);
@@ -46,8 +47,22 @@ private:
         Pixel colour = 0;
     };
 
+    using Band = std::vector<Fill>;
+
+    /// Calls `visit(band, rect)` for each band that the rectangle meets, with the part of it that lies there.
+    template <class Visit>
+    void forEachBand(const QRect& rect, const Visit& visit);
+
+    /// Takes each fill put off that the rectangle meets out of its band, and calls `visit(band, fill, rect)` with the
+    /// part of the rectangle in that band. Fills that the visit puts back there are not met again.
+    template <class Visit>
+    void forEachMet(const QRect& rect, const Visit& visit);
+
     void cover(const QRect& rect);
     void putOff(const QRect& rect, Pixel colour);
+
+    /// Puts off a fill that lies within one band, or writes it when the band is full.
+    void keep(Band& band, const QRect& rect, Pixel colour);
     void write(const Fill& fill);
     void blend(const QRect& rect, Pixel colour);
     Block<Pixel> block(const QRect& rect) { return {at(rect.x(), rect.y()), _stride}; }
@@ -57,8 +72,8 @@ private:
     Pixel* _pixels;
     qsizetype _stride;
 
-    /// They never overlap.
-    std::vector<Fill> _putOff;
+    /// From the top of the area down. Fills never overlap, and each lies within its band.
+    std::vector<Band> _bands;
 
     /// A row of full coverage.
     std::vector<Pixel> _covered;

@@ -17,6 +17,9 @@ public:
     /// Paints an object whose own frame is the canvas's.
     static void paintInPlace(const DisplayObject& object, Canvas canvas);
 
+    /// The one rectangle that a mask consists of, if it does. Text, a bitmap and a scroll rectangle count as one.
+    static std::optional<Box> maskRectangle(const DisplayObject& mask);
+
 private:
     static void paintTilted(const DisplayObject& object, Canvas outer);
     static void paintMasked(const DisplayObject& object, Canvas& canvas);
@@ -24,8 +27,6 @@ private:
     static void paintScrolled(const DisplayObject& object, Canvas& canvas);
     static void paintContent(const DisplayObject& object, Canvas& canvas);
 
-    /// The one rectangle that a mask consists of, if it does. Text, a bitmap and a scroll rectangle count as one.
-    static std::optional<Box> maskRectangle(const DisplayObject& mask);
     static void collectMask(const DisplayObject& mask, const Matrix& toDevice, const QRect& clip,
                             std::vector<QPainterPath>& paths);
 };
