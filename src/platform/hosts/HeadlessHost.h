@@ -39,7 +39,7 @@ public:
 
     void resize(int width, int height);
 
-    /// Brings the screen up to date, and returns how many pixels that painted.
+    /// Brings the screen up to date, and returns how many pixels that painted or moved.
     long long paint();
 
     /// Makes the next `paint` paint everything.
