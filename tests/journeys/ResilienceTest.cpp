@@ -1,6 +1,9 @@
 #include "Journey.h"
 
+#include "extendedZorness/grids/UISimpleDataGrid.h"
+#include "extendedZorness/scrollers/UIScrollTouchGrids.h"
 #include "platform/text/TextField.h"
+#include "views/data/DataGrids.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/WindowLayer.h"
@@ -135,6 +138,39 @@ TEST_F(Resilience, AfterAFailedRequestTheOldGridDoesNotStandUnderTheNewMode)
     tapText("ok");
     EXPECT_EQ(Shell::mode(), "playersMode");
     EXPECT_FALSE(shows("Hugo Umbrell")) << ::testing::PrintToString(shown());
+}
+
+TEST_F(Resilience, AMessageDuringAToastOutlivesIt)
+{
+    openLeague(standin::account::DEMO, "Harbour Lights League");
+    tapTab("Team");
+    tapText("Hugo Umbrell");
+    tapText("Move Player");
+    tapText("Silas Inglewick");
+    // The roster is read again after the move, while "Move Completed" shows.
+    _service.refuse("getTeamRosterInfo", "The roster is being updated.");
+    tapText("Apply");
+
+    EXPECT_TRUE(shows("The roster is being updated.")) << ::testing::PrintToString(shown());
+    EXPECT_FALSE(shows("Move Completed"));
+    tapText("ok");
+    EXPECT_FALSE(dimmed());
+}
+
+TEST_F(Resilience, BeyondSevenGridsTheFirstSevenShow)
+{
+    openLeague(standin::account::DEMO, "Harbour Lights League");
+    _service.edit("getTeamRosterInfo", [](standin::Json& data) {
+        const standin::Json group = data["rosterDisplayMap"][0];
+        for (int copy = 0; copy < 8; ++copy)
+            data["rosterDisplayMap"].push_back(group);
+    });
+    tapTab("Team");
+
+    const auto grids = views::DataGrids::dataGrids()->dataGrids();
+    const auto shown = std::ranges::count_if(grids, [](const auto& grid) { return grid->visible(); });
+    EXPECT_EQ(shown, views::DataGrids::NUMBER_OF_GRIDS);
+    EXPECT_TRUE(this->shows("Hitting"));
 }
 
 }  // namespace
