@@ -1,32 +1,60 @@
 #include "platform/hosts/private/SoundPlayer.h"
 
+#include "platform/hosts/private/sound/SoundModule.h"
 #include "platform/net/HttpTransfer.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-
-#include <optional>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace platform {
 
+namespace {
+
+/// The module beside the program, loaded on the first sound that arrives; with no module, every sound is silent.
+struct Module {
+    Module()
+    {
+        library.setFileName(QCoreApplication::applicationDirPath() + "/korbalt_sound");
+        open = reinterpret_cast<SoundOpen>(library.resolve(SOUND_OPEN));
+        play = reinterpret_cast<SoundPlay>(library.resolve(SOUND_PLAY));
+        close = reinterpret_cast<SoundClose>(library.resolve(SOUND_CLOSE));
+        if (!open || !play || !close)
+            open = nullptr;
+    }
+
+    QLibrary library;
+    SoundOpen open = nullptr;
+    SoundPlay play = nullptr;
+    SoundClose close = nullptr;
+};
+
+Module& module()
+{
+    static Module loaded;
+    return loaded;
+}
+
+}  // namespace
+
 struct SoundPlayer::Clip {
+    Clip() = default;
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+    ~Clip()
+    {
+        if (sound)
+            module().close(sound);
+    }
+
     void prepare(const HttpResponse& response)
     {
-        if (!response.succeeded() || QMediaDevices::defaultAudioOutput().isNull())
-            return;
-        bytes.setData(QByteArray::fromStdString(response.body));
-        bytes.open(QIODevice::ReadOnly);
-        player.emplace().setAudioOutput(&output.emplace());
-        player->setSourceDevice(&bytes);
+        if (response.succeeded() && module().open)
+            sound = module().open(response.body.data(), response.body.size());
     }
 
     Ref<HttpTransfer> transfer;
-    QBuffer bytes;
-    std::optional<QAudioOutput> output;
-    std::optional<QMediaPlayer> player;
+    void* sound = nullptr;
 };
 
 SoundPlayer::SoundPlayer() = default;
@@ -45,10 +73,8 @@ void SoundPlayer::load(const std::string& url)
 void SoundPlayer::play(const std::string& url)
 {
     const auto found = _clips.find(url);
-    if (found == _clips.end() || !found->second->player)
-        return;
-    found->second->player->stop();
-    found->second->player->play();
+    if (found != _clips.end() && found->second->sound)
+        module().play(found->second->sound);
 }
 
 }  // namespace platform
