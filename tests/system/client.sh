@@ -33,7 +33,16 @@ tap() {
 client=$!
 focus_window
 xdotool windowsize --sync "$window" 360 640
-sleep 0.5
+
+# On the sign-in page nothing moves, so the client paints nothing and wakes for nothing.
+wake_ups() { grep '^voluntary_ctxt_switches' "/proc/$client/status"; }
+sleeps() {
+    local before
+    before=$(wake_ups)
+    sleep 1.5
+    [[ $(wake_ups) == "$before" ]]
+}
+eventually sleeps
 
 click 180 75
 xdotool type demo
