@@ -117,10 +117,9 @@ TEST_F(Transport, PostsTheEnvelopeAndTellsTheQueueFirst)
 TEST_F(Transport, KeepsTheLastSoundToken)
 {
     const std::array<std::string, 3> cases[] = {
-        {"KORBALT_REMEMBERS=one; Path=/", "one", "one"},
-        {"KORBALT_REMEMBERS=\"two=\"; Path=/", "two=", "two="},
-        {"NOT_KORBALT_REMEMBERS=three", "", "two="},
-        {"KORBALT_REMEMBERS=\"a; admin=1\"", "", "two="},
+        {"KORBALT_REMEMBERS=one; Path=/", "one", "one"}, {"KORBALT_REMEMBERS=\"two=\"; Path=/", "two=", "two="},
+        {"NOT_KORBALT_REMEMBERS=three", "", "two="},     {"KORBALT_REMEMBERS=\"a; admin=1\"", "", "two="},
+        {"KORBALT_REMEMBERS=a\tb", "", "two="},
     };
     for (const auto& [header, token, inForce] : cases) {
         run(named("getFaq"), {withCookie(header)});
@@ -162,13 +161,14 @@ TEST_F(Transport, FollowsRedirectsAndEmptyRepliesUpToABound)
     const std::string other = "127.0.0.1:" + std::to_string(server.port());
     const auto to = [](const std::string& location) { return Reply{302, {{"location", location}}, "moved"}; };
 
-    EXPECT_THAT(run(named("getFaq"), {to("http://" + other + "/x"), to("/x?u=https://evil/"), Reply{}}),
+    EXPECT_THAT(run(named("getFaq"), {to("http://" + other + "/x"), to("/x?u=https://evil/"), to("https://me@ev il/"),
+                                      to("https://evil:99999/"), Reply{}}),
                 ElementsAre("complete", "getFaq"));
     EXPECT_EQ(ServerRequest::serverDomain(), other);
     EXPECT_EQ(lastHeader("Host"), other);
 
     EXPECT_THAT(run(named("getFaq"), std::deque<Reply>(20)), ElementsAre(HasSubstr("did not answer")));
-    EXPECT_EQ(sent().size(), 4u + 1 + ServerRequest::MAX_REISSUES);
+    EXPECT_EQ(sent().size(), 6u + 1 + ServerRequest::MAX_REISSUES);
 }
 
 TEST_F(Transport, NeedsAHost)
@@ -179,6 +179,11 @@ TEST_F(Transport, NeedsAHost)
     ServerRequest::localDomain(server.host());
     ServerRequest::local(true);
     EXPECT_THAT(run(named("getFaq")), ElementsAre("complete", "getFaq"));
+
+    // A developer host without a port is reached on the developer port, where this server does not listen.
+    ServerRequest::localDomain("127.0.0.1");
+    EXPECT_THAT(run(named("getFaq")), ElementsAre(testing::StartsWith("error: ")));
+    EXPECT_EQ(sent().size(), 1u);
 }
 
 TEST_F(Transport, AFlushDropsOnlyReadsThatAreNotKept)
@@ -302,6 +307,12 @@ TEST_F(Transport, ChatPollsFromItsReplyAndRestsInTheBackground)
     expectPollAfter(3);
     run(chat);
     expectPollAfter(10);
+
+    // One failed poll ends the polling until a sound reply counts again.
+    run(chat, {{.body = json("{'responses':[{'errors':[{'text':'Busy'}]}]}")}});
+    heard.clear();
+    driver.wait(300000);
+    EXPECT_THAT(heard, IsEmpty());
 
     run(chat);
     driver.background();
