@@ -112,6 +112,10 @@ TEST_F(Transport, PostsTheEnvelopeAndTellsTheQueueFirst)
     EXPECT_EQ(wire.body, json("{'version':'1.4.52', 'device':'Android', "
                               "'msgs':[{'method':'getFaq', 'msgId':'ID', 'data':{'a':1}}]}"));
     EXPECT_EQ(lastHeader("Content-Type") + lastHeader("Cookie") + lastHeader("DEVICE"), "application/jsonnonenone");
+
+    // A method that the service names goes through the writer like any value.
+    request->newRequest("get\"Faq\\", "", "L");
+    EXPECT_THAT(request->body(), HasSubstr(R"({"method":"get\"Faq\\", "msgId":"ID")"));
 }
 
 TEST_F(Transport, KeepsTheLastSoundToken)
