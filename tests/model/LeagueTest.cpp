@@ -54,8 +54,10 @@ TEST(Standings, PartsHaveDividersAndEveryReplyStandsAlone)
 TEST(Standings, ThreadTitlesShowAsTyped)
 {
     const auto home = answered<StandingsRequest>(
-        "{'messageForum':{'tableHeader':['Topic'],'tableValues':[['<b>New</b>'],['<b/>']],'threadIds':[null,'t']}}");
-    EXPECT_EQ(home->forumHeaderAndData(), parsed("[['Topic'],['<b>New</b>'],['<font>&lt;b/&gt;</font>']]"));
+        "{'messageForum':{'tableHeader':['Topic'],'tableValues':[['<b>New</b>'],['<b/>'],['<i>x</i>']],'threadIds':['t']}}");
+    EXPECT_EQ(home->forumHeaderAndData(),
+              parsed("[['Topic'],['<b>New</b>'],['<font>&lt;b/&gt;</font>'],['<font>&lt;i&gt;x&lt;/i&gt;</font>']]"));
+    EXPECT_EQ(home->threadId(0), "t");
 }
 
 TEST(Login, ListsLeaguesThenLinks)

@@ -112,15 +112,18 @@ TEST_F(Transport, PostsTheEnvelopeAndTellsTheQueueFirst)
     EXPECT_EQ(wire.body, json("{'version':'1.4.52', 'device':'Android', "
                               "'msgs':[{'method':'getFaq', 'msgId':'ID', 'data':{'a':1}}]}"));
     EXPECT_EQ(lastHeader("Content-Type") + lastHeader("Cookie") + lastHeader("DEVICE"), "application/jsonnonenone");
+
+    // A method that the service names goes through the writer like any value.
+    request->newRequest("get\"Faq\\", "", "L");
+    EXPECT_THAT(request->body(), HasSubstr(R"({"method":"get\"Faq\\", "msgId":"ID")"));
 }
 
 TEST_F(Transport, KeepsTheLastSoundToken)
 {
     const std::array<std::string, 3> cases[] = {
-        {"KORBALT_REMEMBERS=one; Path=/", "one", "one"},
-        {"KORBALT_REMEMBERS=\"two=\"; Path=/", "two=", "two="},
-        {"NOT_KORBALT_REMEMBERS=three", "", "two="},
-        {"KORBALT_REMEMBERS=\"a; admin=1\"", "", "two="},
+        {"KORBALT_REMEMBERS=one; Path=/", "one", "one"}, {"KORBALT_REMEMBERS=\"two=\"; Path=/", "two=", "two="},
+        {"NOT_KORBALT_REMEMBERS=three", "", "two="},     {"KORBALT_REMEMBERS=\"a; admin=1\"", "", "two="},
+        {"KORBALT_REMEMBERS=a\tb", "", "two="},
     };
     for (const auto& [header, token, inForce] : cases) {
         run(named("getFaq"), {withCookie(header)});
@@ -162,13 +165,14 @@ TEST_F(Transport, FollowsRedirectsAndEmptyRepliesUpToABound)
     const std::string other = "127.0.0.1:" + std::to_string(server.port());
     const auto to = [](const std::string& location) { return Reply{302, {{"location", location}}, "moved"}; };
 
-    EXPECT_THAT(run(named("getFaq"), {to("http://" + other + "/x"), to("/x?u=https://evil/"), Reply{}}),
+    EXPECT_THAT(run(named("getFaq"), {to("http://" + other + "/x"), to("/x?u=https://evil/"), to("https://me@ev il/"),
+                                      to("https://evil:99999/"), Reply{}}),
                 ElementsAre("complete", "getFaq"));
     EXPECT_EQ(ServerRequest::serverDomain(), other);
     EXPECT_EQ(lastHeader("Host"), other);
 
     EXPECT_THAT(run(named("getFaq"), std::deque<Reply>(20)), ElementsAre(HasSubstr("did not answer")));
-    EXPECT_EQ(sent().size(), 4u + 1 + ServerRequest::MAX_REISSUES);
+    EXPECT_EQ(sent().size(), 6u + 1 + ServerRequest::MAX_REISSUES);
 }
 
 TEST_F(Transport, NeedsAHost)
@@ -179,6 +183,11 @@ TEST_F(Transport, NeedsAHost)
     ServerRequest::localDomain(server.host());
     ServerRequest::local(true);
     EXPECT_THAT(run(named("getFaq")), ElementsAre("complete", "getFaq"));
+
+    // A developer host without a port is reached on the developer port, where this server does not listen.
+    ServerRequest::localDomain("127.0.0.1");
+    EXPECT_THAT(run(named("getFaq")), ElementsAre(testing::StartsWith("error: ")));
+    EXPECT_EQ(sent().size(), 1u);
 }
 
 TEST_F(Transport, AFlushDropsOnlyReadsThatAreNotKept)
@@ -302,6 +311,12 @@ TEST_F(Transport, ChatPollsFromItsReplyAndRestsInTheBackground)
     expectPollAfter(3);
     run(chat);
     expectPollAfter(10);
+
+    // One failed poll ends the polling until a sound reply counts again.
+    run(chat, {{.body = json("{'responses':[{'errors':[{'text':'Busy'}]}]}")}});
+    heard.clear();
+    driver.wait(300000);
+    EXPECT_THAT(heard, IsEmpty());
 
     run(chat);
     driver.background();

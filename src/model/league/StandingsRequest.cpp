@@ -14,6 +14,9 @@ constexpr std::string_view HOME_METHOD = "getLeagueHomeInfo";
 /// A matchup's cell that is longer than this holds a team's id.
 constexpr int LONGEST_PLAIN_CELL = 10;
 
+/// The forum table's first data row starts a new thread; the threads follow it.
+constexpr int FIRST_THREAD_ROW = 2;
+
 std::vector<std::string> membersOf(const Value& records, std::string_view name)
 {
     std::vector<std::string> texts;
@@ -201,9 +204,10 @@ Value StandingsRequest::forumHeaderAndData() const
     const Value forum = data("messageForum");
     const Value grid = textGrid(forum["tableHeader"], forum["tableValues"]);
 
-    // Members wrote what the threads' rows show; the row that starts a new thread is the service's own.
-    for (int row = 1; row < grid.size(); ++row) {
-        for (int column = 0; !threadId(row - 1).empty() && column < grid[row].size(); ++column)
+    // The first row, which starts a new thread, is the service's own; members wrote every thread's row after it,
+    // whether or not the thread ids reach that far.
+    for (int row = FIRST_THREAD_ROW; row < grid.size(); ++row) {
+        for (int column = 0; column < grid[row].size(); ++column)
             grid[row].set(column, literalLabel(grid[row][column].text()));
     }
     return grid.size() > 1 ? grid : Value();

@@ -45,14 +45,6 @@ Hosts& hosts()
     return classWide<Hosts>();
 }
 
-void handleRedirect(const HttpResponse& response)
-{
-    for (const std::string& location : response.headerValues("Location")) {
-        if (const auto host = hostOf(location))
-            hosts().service = *host;
-    }
-}
-
 }  // namespace
 
 std::string ServerRequest::serverDomain()
@@ -204,7 +196,30 @@ void ServerRequest::onStatus(const HttpResponse& response)
     if (_status == REDIRECT)
         handleRedirect(response);
     else
-        _outgoing.session->readCookies(response.headerValues(SET_COOKIE));
+        handleCookies(response);
+}
+
+void ServerRequest::handleRedirect(const HttpResponse& response)
+{
+    for (const std::string& location : response.headerValues("Location")) {
+        if (std::string host = extractServerName(location); !host.empty())
+            hosts().service = std::move(host);
+    }
+}
+
+void ServerRequest::handleCookies(const HttpResponse& response)
+{
+    _outgoing.session->readCookies(response.headerValues(SET_COOKIE));
+}
+
+bool ServerRequest::isComplete(const HttpResponse& response) const
+{
+    return response.status != REDIRECT && !(response.succeeded() && response.body.empty());
+}
+
+std::string ServerRequest::extractServerName(std::string_view url)
+{
+    return hostOf(url).value_or("");
 }
 
 void ServerRequest::onReply(const HttpResponse& response)
@@ -212,7 +227,7 @@ void ServerRequest::onReply(const HttpResponse& response)
     const Ref<ServerRequest> self = this;
     const Ref<HttpTransfer> transfer = _transfer;
 
-    if (response.status == REDIRECT || (response.succeeded() && response.body.empty()))
+    if (!isComplete(response))
         return reissue();
 
     if (!_outgoing.session->ended())

@@ -95,6 +95,21 @@ protected:
     /// Adds the device header, which accompanies the cookie.
     virtual void clientInformation(std::vector<HttpHeader>& headers) const;
 
+    /// The status and headers of a reply, which come before its body: a redirect switches host, any other status
+    /// reads the cookies.
+    virtual void onStatus(const HttpResponse& response);
+    virtual void handleRedirect(const HttpResponse& response);
+    virtual void handleCookies(const HttpResponse& response);
+
+    /// Whether the reply ends the start; a redirect or an empty reply sends it again.
+    virtual bool isComplete(const HttpResponse& response) const;
+
+    /// The transfer failed before any reply.
+    virtual void onError(const HttpFailure& failure);
+
+    /// The host of a web address, with its port when it names one; "" when the address names no valid host.
+    static std::string extractServerName(std::string_view url);
+
     /// Whether `lastRequest` may show the body.
     virtual bool quotable() const { return true; }
 
@@ -122,9 +137,7 @@ private:
     Sealed seal() const;
     void startAs(Sealed sealed);
     void send();
-    void onStatus(const HttpResponse& response);
     void onReply(const HttpResponse& response);
-    void onError(const HttpFailure& failure);
     void reissue();
     void endStart();
 
