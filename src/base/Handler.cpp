@@ -19,7 +19,7 @@ bool Handler::alive() const
 
 bool Handler::operator==(const Handler& other) const
 {
-    return _identity != Identity() && _identity == other._identity && _hasReceiver == other._hasReceiver &&
+    return _identity != CLOSURE && _identity == other._identity && _hasReceiver == other._hasReceiver &&
            _receiver.get() == other._receiver.get();
 }
 

@@ -42,7 +42,7 @@ public:
     /// A closure that ends with `owner`, so it may capture the owner's `this`.
     template <Closure F>
     Handler(Object* owner, F closure)
-        : Handler(owner, Identity(), [closure = std::move(closure)](const Event& event) mutable {
+        : Handler(owner, CLOSURE, [closure = std::move(closure)](const Event& event) mutable {
             if constexpr (std::is_invocable_v<F&, const Event&>)
                 closure(event);
             else
@@ -67,6 +67,9 @@ public:
 private:
     using Identity = std::array<std::byte, 2 * sizeof(void*)>;
     using Call = std::function<void(const Event&)>;
+
+    /// The identity of a closure and of an empty handler: it makes a handler equal to none.
+    static constexpr Identity CLOSURE{};
 
     Handler(Object* receiver, const Identity& identity, Call call);
 

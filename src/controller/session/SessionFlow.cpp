@@ -116,7 +116,7 @@ void SessionFlow::requestEverything()
 {
     Requests::Members members;
     const auto fetch = [&](std::string_view type) {
-        const auto request = make<MapRequest>(_context->queue, type);
+        auto request = make<MapRequest>(_context->queue, type);
         members.emplace_back(request);
         return request;
     };

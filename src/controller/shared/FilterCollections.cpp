@@ -19,7 +19,7 @@ constexpr int NO_HEADING_ROW = -1;
 Value filter(std::string_view label, std::string_view parameter, const Value& choices,
              std::initializer_list<Value::Member> more = {})
 {
-    const Value record = Value::record({{"label", label}, {"parameter", parameter}, {"data", listCopy(choices)}});
+    Value record = Value::record({{"label", label}, {"parameter", parameter}, {"data", listCopy(choices)}});
     for (const auto& [name, value] : more) {
         if (!value.isNone())
             record.set(name, value);

@@ -64,7 +64,7 @@ Ref<UISimpleDataGrid> Grids::nextGrid(std::string_view title)
         return nullptr;
 
     DataGrids::selectDataGrid(_filled++);
-    const auto grid = DataGrids::dataGrid();
+    auto grid = DataGrids::dataGrid();
     showGrid(*grid, true);
     grid->widths("");
     grid->title(title);

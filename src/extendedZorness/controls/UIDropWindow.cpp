@@ -25,7 +25,7 @@ void UIDropWindow::construct(Sprite* screen, const Xml& xml, const Attributes& a
 
 void UIDropWindow::layout(const Attributes& attributes)
 {
-    const Colours colours = attributes.backgroundColours();
+    const Colours& colours = attributes.backgroundColours();
     UIWindow::layout(attributes);
     drawBackground(colours.empty() ? _attributes.backgroundColours() : colours);
 }

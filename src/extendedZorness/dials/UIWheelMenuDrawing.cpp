@@ -211,7 +211,7 @@ void UIWheelMenu::drawBackgroundSkin()
 
 Ref<BitmapData> UIWheelMenu::motionBlur(bool forward) const
 {
-    const auto blurred = make<BitmapData>(2 * _radius, 2 * _radius);
+    auto blurred = make<BitmapData>(2 * _radius, 2 * _radius);
     blurred->draw(_segmentLayer, Matrix().translate(_radius, _radius));
 
     const auto ghost = make<Bitmap>(blurred->copy());

@@ -100,7 +100,7 @@ Ref<DisplayObject> UITable::findViewById(std::string_view id, int row, int group
 {
     if (row < 0 || group < 0)
         return UIPanel::findViewById(id, row, group);
-    const auto found = cell(row, group);
+    auto found = cell(row, group);
     if (!found || found->name() == id)
         return found;
     const auto container = found.as<IContainerUI>();

@@ -70,7 +70,7 @@ void UISpecialDataGrid::fill(const Value& rows, bool includeHeader)
 
 Value UISpecialDataGrid::extractSpecialData(const Value& rows)
 {
-    const Value texts = Value::list();
+    Value texts = Value::list();
     for (const Value& row : rows)
         texts.append(extractSpecialRow(row));
     return texts;

@@ -60,7 +60,7 @@ void UITickList::drawCell(double position, int count, const Value& record)
 
 Value UITickList::tickIndexes() const
 {
-    const Value rows = Value::list();
+    Value rows = Value::list();
     for (int row = 0; row < rowCount(); ++row) {
         if (auto mark = tick(row); mark && mark->visible())
             rows.append(row);
@@ -70,7 +70,7 @@ Value UITickList::tickIndexes() const
 
 Value UITickList::tickData() const
 {
-    const Value records = Value::list();
+    Value records = Value::list();
     for (const Value& row : tickIndexes().items())
         records.append(_filteredData[row.integer()]);
     return records;

@@ -28,13 +28,13 @@ constexpr std::array<std::string_view, 3> FONTS = {"font", "activeFont", "disabl
 /// What the element says of the form's own size and gaps.
 constexpr std::array<std::string_view, 3> FORM_ATTRIBUTES = {"width", "height", "gapH"};
 
-void copyAttribute(const Xml& from, Xml to, std::string_view name, std::string_view as)
+void copyAttribute(const Xml& from, Xml& to, std::string_view name, std::string_view as)
 {
     if (from.has(name))
         to.set(as, from.attribute(name));
 }
 
-void applyLook(const Xml& xml, Xml rows, Xml scroller, Xml icons)
+void applyLook(const Xml& xml, Xml& rows, Xml& scroller, Xml& icons)
 {
     for (std::string_view name : FORM_ATTRIBUTES)
         copyAttribute(xml, rows, name, name);

@@ -57,7 +57,7 @@ void UITreeNavigation::goForward(const Event& event)
     if (!hasIndex(nodes, index))
         return;
 
-    const Xml node = nodes[index];
+    const Xml& node = nodes[index];
     _pressedCell = index;
     _label = node.has("label") ? node.attribute("label") : node.name();
     _level = countOf(_treeLists);

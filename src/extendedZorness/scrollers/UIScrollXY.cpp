@@ -47,6 +47,8 @@ bool UIScrollXY::acceptsMoveTo(double x) const
     return std::abs(x - sliderX()) < MAXIMUM_DY;
 }
 
+// The horizontal axis's own methods, beside the vertical ones of the base; none of them is meant to override.
+// NOLINTBEGIN(bugprone-virtual-near-miss)
 void UIScrollXY::sliderX(double value)
 {
     if (acceptsMoveTo(value))
@@ -62,6 +64,7 @@ bool UIScrollXY::outsideSlideRangeX() const
 {
     return sliderX() >= 0 || sliderX() <= -_maximumSlideX;
 }
+// NOLINTEND(bugprone-virtual-near-miss)
 
 double UIScrollXY::getSliderWidth() const
 {

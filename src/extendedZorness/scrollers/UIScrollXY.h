@@ -19,10 +19,12 @@ public:
     void scale(double value);
 
     bool scrollEnabledX() const { return _scrollEnabledX; }
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the horizontal axis's own, beside `scrollEnabled`, not an override.
     void scrollEnabledX(bool value) { _scrollEnabledX = value; }
 
     /// 0 at the left end. Writing jumps, at most to the end of the range.
     double scrollPositionX() const { return -sliderX(); }
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the horizontal axis's own, beside `scrollPositionY`.
     virtual void scrollPositionX(double value);
 
     void showScrollBar() override;
@@ -37,10 +39,12 @@ protected:
 
     /// The content's x, through which every drag and movement goes. A jump of `MAXIMUM_DY` or more is ignored.
     double sliderX() const { return _slider->x(); }
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the horizontal axis's own, beside `sliderY`.
     virtual void sliderX(double value);
     bool acceptsMoveTo(double x) const;
 
     /// At or beyond an end.
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the horizontal axis's own; `outsideSlideRange` stays vertical.
     bool outsideSlideRangeX() const;
 
     virtual double getSliderWidth() const;

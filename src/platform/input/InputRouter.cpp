@@ -157,9 +157,8 @@ void InputRouter::tap(InteractiveObject& target, Point point)
 
 bool InputRouter::sendKey(const KeyEvent& key)
 {
-    const KeyEvent first = key;
-    const bool allowed = Application::instance()->dispatchEvent(first);
-    if (first.isStopped())
+    const bool allowed = Application::instance()->dispatchEvent(key);
+    if (key.isStopped())
         return allowed;
     const auto focus = _stage.focus();
     return (focus ? *focus : _stage).dispatchEvent(key) && allowed;

@@ -28,8 +28,10 @@ std::vector<Ref<TextLine>> TextLine::breakLines(std::string_view text, const Tex
     block->editText().append(RichText::decode(text), RichText::plainFormat().with(font));
     block->options({.width = width, .wrap = true});
 
+    const int count = countOf(block->layout().lines());
     std::vector<Ref<TextLine>> lines;
-    for (int index = 0; index < countOf(block->layout().lines()); ++index)
+    lines.reserve(count);
+    for (int index = 0; index < count; ++index)
         lines.push_back(make<TextLine>(block, index));
     return lines;
 }

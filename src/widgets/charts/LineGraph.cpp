@@ -2,6 +2,8 @@
 
 #include "base/Error.h"
 
+#include <algorithm>
+
 namespace widgets {
 
 void LineGraph::construct(Sprite* container, double x, double y, const Ref<Packet>& data)
@@ -19,6 +21,7 @@ void LineGraph::bgredraw()
     }
     if (datai == 1 || dataj == 1) {
         std::vector<Ref<Cell>> points;
+        points.reserve(no);
         for (int n = 0; n < no; ++n)
             points.push_back(datai == 1 ? readcell(0, n) : readcell(n, 0));
         drawline(0, points);
@@ -28,6 +31,7 @@ void LineGraph::bgredraw()
     const int length = swap ? dataj : datai;
     for (int s = 0; s < series; ++s) {
         std::vector<Ref<Cell>> points;
+        points.reserve(std::max(length, 0));
         for (int k = 0; k < length; ++k)
             points.push_back(swap ? readcell(s, k) : readcell(k, s));
         drawline(s, points);

@@ -4,7 +4,7 @@ namespace zorcomponents {
 
 Value recordOfElement(const Xml& element)
 {
-    const Value record = Value::record();
+    Value record = Value::record();
     for (const XmlAttribute& attribute : element.attributes())
         record.set(attribute.name, attribute.value);
     if (record.empty())

@@ -31,6 +31,7 @@ std::vector<double> resolveSizes(std::string_view list, double room)
             room -= sizeOf(entry);
     }
     std::vector<double> sizes;
+    sizes.reserve(entries.size());
     for (const auto& entry : entries)
         sizes.push_back(isPercentage(entry) ? sizeOf(entry) / 100 * room : sizeOf(entry));
     return sizes;

@@ -43,8 +43,8 @@ void sortRecords(const Value& records, const std::vector<std::string>& keys, con
     std::vector<Value> sorted = records.items();
     std::ranges::stable_sort(sorted, [&order](const Value& one, const Value& other) {
         for (const SortKey& key : order) {
-            if (const auto result = key.compare(one, other); result != 0)
-                return result < 0;
+            if (const auto result = key.compare(one, other); std::is_neq(result))
+                return std::is_lt(result);
         }
         return false;
     });

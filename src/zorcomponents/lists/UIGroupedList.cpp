@@ -105,7 +105,7 @@ void UIGroupedList::filter(std::string_view searchFor, std::string_view field, b
 
 Value UIGroupedList::noHeadings(const Value& value)
 {
-    const Value groups = Value::list();
+    Value groups = Value::list();
     for (const Value& item : value) {
         if (item.isList())
             groups.append(item);

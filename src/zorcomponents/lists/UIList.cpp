@@ -170,7 +170,7 @@ void UIList::xmlData(const Xml& value)
 
 Value UIList::recordsOf(const Xml& parent) const
 {
-    const Value records = Value::list();
+    Value records = Value::list();
     for (const Xml& child : parent.elements())
         records.append(attributesToObject(child));
     return records;
@@ -229,7 +229,7 @@ void UIList::filter(std::string_view searchFor, std::string_view field, bool cas
 Value UIList::filterArray(const Value& data, std::string_view searchFor, std::string_view field, bool caseSensitive,
                           bool begins) const
 {
-    const Value passed = Value::list();
+    Value passed = Value::list();
     for (int i = 0; i < data.size(); ++i) {
         const Value record = data[i];
         record.set("$index", i);

@@ -166,6 +166,7 @@ void UIPickerView::clear()
 std::vector<int> UIPickerView::indices() const
 {
     std::vector<int> values;
+    values.reserve(_columns.size());
     for (const Column& column : _columns)
         values.push_back(nearestItem(column.position));
     return values;

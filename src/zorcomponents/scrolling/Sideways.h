@@ -14,6 +14,7 @@ class Sideways : public Scroller {
 public:
     /// The content's x. A move of `MAXIMUM_DY` or more is ignored.
     double sliderX() const { return this->_slider->x(); }
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the axis this turns to; `axisOffset` overrides instead.
     void sliderX(double value)
     {
         if (std::abs(value - sliderX()) < Scroller::MAXIMUM_DY)
@@ -22,6 +23,7 @@ public:
 
     /// The negated x. Writing jumps, at most to the end of the range.
     double scrollPositionX() const { return -sliderX(); }
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the axis this turns to; `jumpTo` overrides instead.
     void scrollPositionX(double value) { this->_slider->x(-std::min(value, this->_maximumSlide)); }
 
 protected:

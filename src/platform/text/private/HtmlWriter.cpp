@@ -15,6 +15,7 @@ std::string alignText(TextAlign align)
 std::string tabStopsText(const std::vector<double>& stops)
 {
     std::vector<std::string> texts;
+    texts.reserve(stops.size());
     for (const double stop : stops)
         texts.push_back(numberText(stop));
     return join(texts, ",");
