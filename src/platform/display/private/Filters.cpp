@@ -1,6 +1,5 @@
 #include "platform/display/private/Filters.h"
 
-#include "base/Number.h"
 #include "platform/display/private/Limits.h"
 #include "platform/display/private/Raster.h"
 
@@ -54,7 +53,9 @@ public:
             std::uint8_t* row = &_values[static_cast<std::size_t>(y) * _width];
             for (int x = 0, sum = 0; x < _width; ++x) {
                 sum += column[x + boxWidth] - column[x];
-                row[x] = static_cast<std::uint8_t>(roundHalfUp(static_cast<float>(sum) * share));
+                // Never negative, and once a pixel: the inline half-up rounding of a positive number.
+                row[x] = static_cast<std::uint8_t>(static_cast<float>(sum) * share +
+                                                   0.5F);  // NOLINT(bugprone-incorrect-roundings)
             }
         }
     }

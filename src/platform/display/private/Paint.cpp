@@ -1,6 +1,5 @@
 #include "platform/display/private/Paint.h"
 
-#include "base/Number.h"
 #include "platform/display/private/Frames.h"
 #include "platform/display/private/Limits.h"
 #include "platform/display/private/Raster.h"
@@ -50,7 +49,9 @@ public:
         return shadeEach(area, [&](Point point) {
             const Point unit = toUnit.map(point);
             const double along = radial ? 2 * std::sqrt(unit.x * unit.x + unit.y * unit.y) : unit.x + 0.5;
-            return steps[static_cast<int>(roundHalfUp(wrapped(along) * (RAMP_STEPS - 1)))];
+            // Never negative, and once a pixel: the inline half-up rounding of a positive number.
+            return steps[static_cast<int>(wrapped(along) * (RAMP_STEPS - 1) +
+                                          0.5)];  // NOLINT(bugprone-incorrect-roundings)
         });
     }
 
@@ -154,8 +155,9 @@ public:
                                  at(right - 1, lower - 1)};
         if (corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3])
             return corners[0];
-        const auto across = static_cast<unsigned>(roundHalfUp((x - right) * OPAQUE));
-        const auto down = static_cast<unsigned>(roundHalfUp((y - lower) * OPAQUE));
+        // Never negative, and once a pixel: the inline half-up rounding of a positive number.
+        const auto across = static_cast<unsigned>((x - right) * OPAQUE + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+        const auto down = static_cast<unsigned>((y - lower) * OPAQUE + 0.5);    // NOLINT(bugprone-incorrect-roundings)
         return mix(mix(corners[0], corners[1], across), mix(corners[2], corners[3], across), down);
     }
 
