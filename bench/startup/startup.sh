@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-15}
+scripts/install-packages time
 export QT_QPA_PLATFORM=offscreen
 unset KORBALT_SERVICE_HOST
 

@@ -9,14 +9,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using Shell = views::SlideOutNavigation;
 
-class Filters : public Journey {
+class Filters : public LeagueJourney {
 protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        openLeague(standin::account::DEMO, "Harbour Lights League");
-    }
-
     void openFilters(std::string_view button = "settings")
     {
         tapShown(button);

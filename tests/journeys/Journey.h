@@ -72,6 +72,16 @@ private:
 /// The object and all that hold it are visible, on the stage.
 bool onShow(const DisplayObject& object);
 
+/// A journey that starts with the demo member in the baseball league, on its home.
+class LeagueJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        openLeague(standin::account::DEMO, "Harbour Lights League");
+    }
+};
+
 /// Matches a list of texts of which one holds the text.
 MATCHER_P(HasTextWith, part, "")
 {

@@ -13,14 +13,7 @@ using ::testing::Not;
 using ::testing::SizeIs;
 using Shell = views::SlideOutNavigation;
 
-class League : public Journey {
-protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        openLeague(standin::account::DEMO, "Harbour Lights League");
-    }
-};
+class League : public LeagueJourney {};
 
 TEST_F(League, TheHomeShowsStandingsInPartsMatchupsAndTheForum)
 {

@@ -16,12 +16,11 @@ constexpr auto LIVE = "getLiveScoringStats";
 /// A little longer than the live view waits between two polls.
 constexpr double POLL_MILLISECONDS = 21000;
 
-class Live : public Journey {
+class Live : public LeagueJourney {
 protected:
     void SetUp() override
     {
-        Journey::SetUp();
-        openLeague(standin::account::DEMO, "Harbour Lights League");
+        LeagueJourney::SetUp();
         tapTab("Scoring");
     }
 

@@ -12,14 +12,7 @@ using ::testing::Not;
 using ::testing::SizeIs;
 using Shell = views::SlideOutNavigation;
 
-class MemberActions : public Journey {
-protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        openLeague(standin::account::DEMO, "Harbour Lights League");
-    }
-};
+class MemberActions : public LeagueJourney {};
 
 TEST_F(MemberActions, ALineUpMoveReachesTheServiceAndTheRosterShowsIt)
 {

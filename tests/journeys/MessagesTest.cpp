@@ -12,14 +12,8 @@ constexpr auto CHAT = "postLeagueChatMsg";
 /// What a member may type that the markup and the JSON must both carry through.
 const std::string AWKWARD = R"(Say "hi" \ it's <b> & 5 > 4 ⚾)";
 
-class Messages : public Journey {
+class Messages : public LeagueJourney {
 protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        openLeague(standin::account::DEMO, "Harbour Lights League");
-    }
-
     void typeInto(const char* name, std::string_view text)
     {
         const auto field = _driver->find(name);

@@ -3,13 +3,7 @@
 source "$(dirname "$0")/common.sh"
 isolate dbus-run-session -- xvfb-run -a -s '-screen 0 1200x1400x24'
 
-gnome-keyring-daemon --foreground --unlock --components=secrets <<<'key ring password' >/dev/null &
-keyring=$!
-key_ring_is_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-        string:org.freedesktop.secrets | grep -q true
-}
-eventually key_ring_is_up
+start_key_ring
 
 "$bin/standin" --log >"$HOME/service" &
 service=$!
@@ -35,14 +29,7 @@ focus_window
 xdotool windowsize --sync "$window" 360 640
 
 # On the sign-in page nothing moves, so the client paints nothing and wakes for nothing.
-wake_ups() { grep '^voluntary_ctxt_switches' "/proc/$client/status"; }
-sleeps() {
-    local before
-    before=$(wake_ups)
-    sleep 1.5
-    [[ $(wake_ups) == "$before" ]]
-}
-eventually sleeps
+eventually sleeps "$client"
 
 click 180 75
 xdotool type demo

@@ -43,3 +43,22 @@ focus_window() {
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
+
+# Starts an unlocked key ring on the session bus, sets $keyring to its process and waits until it answers.
+start_key_ring() {
+    gnome-keyring-daemon --foreground --unlock --components=secrets <<<'key ring password' >/dev/null &
+    keyring=$!
+    key_ring_is_up() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+            string:org.freedesktop.secrets | grep -q true
+    }
+    eventually key_ring_is_up
+}
+
+# sleeps PID: the process's main thread is not woken once in a second and a half.
+sleeps() {
+    local before
+    before=$(grep '^voluntary_ctxt_switches' "/proc/$1/status")
+    sleep 1.5
+    [[ $(grep '^voluntary_ctxt_switches' "/proc/$1/status") == "$before" ]]
+}

@@ -10,13 +10,8 @@ expect "$(without_key_ring write)" 'ann s3cret-é'
 expect "$(without_key_ring read)" 'ann -'
 no_file_holds_the_secret
 
-gnome-keyring-daemon --foreground --unlock --components=secrets <<<'key ring password' >/dev/null &
-trap "kill $!" EXIT
-key_ring_is_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-        string:org.freedesktop.secrets | grep -q true
-}
-eventually key_ring_is_up
+start_key_ring
+trap 'kill $keyring' EXIT
 
 expect "$(probe write)" 'ann s3cret-é'
 expect "$(probe read)" 'ann s3cret-é'

@@ -12,14 +12,7 @@ focus_window
 xdotool windowsize --sync "$window" 700 900
 eventually logged 'size 700 900'
 
-wake_ups() { grep '^voluntary_ctxt_switches' "/proc/$probe/status"; }
-sleeps() {
-    local before
-    before=$(wake_ups)
-    sleep 1.5
-    [[ $(wake_ups) == "$before" ]]
-}
-eventually sleeps
+eventually sleeps "$probe"
 
 click 100 50
 xdotool type 'Hi, wordl'
