@@ -181,6 +181,27 @@ TEST(LiveScoring, SummarisesMatchupsAndKeepsTotalsThatARefreshLeavesOut)
     EXPECT_EQ(live->liveSummary(false, {})[0][0]["total"].text(), points("3"));
 }
 
+TEST(LiveScoring, ADayViewIsRefreshedForItsDayAndNamedByIt)
+{
+    const auto live = make<LiveScoringStatsPeriodRequest>(nullptr, 20);
+    live->liveScoringStatsPeriodRequest("L", false, json("'viewType':'1'"));
+    EXPECT_THAT(live->body(), HasSubstr(json("'msgId':'refresh', 'data':{'newView':true, 'viewType':'1'}")));
+
+    live->dataString(replyWith(R"({'clientId':'c','viewType':'1','period':'3','date':'d2',
+        'dates':[{'object1':'d1','object2':'Mon'},{'object1':'d2','object2':'Tue'}]})"));
+    EXPECT_EQ(live->heading() + live->dateKey(), "(Tue)d2");
+
+    // What the filter leaves out comes from the open view: the view type first, then the day, then the period.
+    live->liveScoringStatsPeriodRequest("L", false, json("'period':'4'"));
+    EXPECT_THAT(live->body(),
+                HasSubstr(json("'data':{'newView':false, 'cId':'c', 'period':'4', 'viewType':'1', 'date':'d2'}")));
+    live->liveScoringStatsPeriodRequest("L");
+    EXPECT_THAT(live->body(), HasSubstr(json("'cId':'c', 'viewType':'1', 'period':'3', 'date':'d2'}")));
+
+    live->dataString(replyWith("{'dates':[{'object1':'d9','object2':'Sun'}]}"));
+    EXPECT_EQ(live->date() + live->dateKey(), "_");
+}
+
 TEST(LiveScoring, PairsTwoTeamsWithTheirTotalsLast)
 {
     setenv("TZ", "UTC", 1);
