@@ -32,6 +32,8 @@ void ScrollBar::stopslide()
     mouseisdown = false;
 }
 
+// The ease is not capped per tick: each tick covers two-thirds of what remains, so a press far along a long track
+// still brings the slider there within a few ticks instead of crawling at a fixed speed.
 void ScrollBar::adjust()
 {
     if (mouseisdown)
@@ -121,6 +123,7 @@ void ScrollBar::tick()
         (*grefresh)();
 }
 
+// Only the offset along the bar moves: a horizontal bar leaves the view's y to whatever scrolls it vertically.
 void ScrollBar::focus(const MyEvent& event)
 {
     auto current = view();
