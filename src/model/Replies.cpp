@@ -21,7 +21,7 @@ Value textRow(const Value& cells)
 
 Value textGrid(const Value& header, const Value& rows)
 {
-    const Value grid = Value::list().append(textRow(header));
+    Value grid = Value::list().append(textRow(header));
     for (const Value& row : rows)
         grid.append(textRow(row));
     return grid;

@@ -12,7 +12,8 @@ std::string textOf(const Json& object, const std::string& key, const std::string
         return fallback;
     if (member->is_number())
         return member->dump();
-    return member->is_string() && *member != "" ? member->get<std::string>() : fallback;
+    return member->is_string() && !member->get_ref<const std::string&>().empty() ? member->get<std::string>()
+                                                                                 : fallback;
 }
 
 int integerOf(const Json& object, const std::string& key, int fallback)

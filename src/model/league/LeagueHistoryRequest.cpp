@@ -16,7 +16,7 @@ void LeagueHistoryRequest::newLeagueId(std::string_view leagueId)
 
 Value LeagueHistoryRequest::listData() const
 {
-    const Value groups = Value::list();
+    Value groups = Value::list();
     for (const Value& group : data("leagueList")) {
         const Value rows = Value::list();
         for (const Value& league : group["leagues"]) {

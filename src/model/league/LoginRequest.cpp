@@ -56,7 +56,7 @@ std::string LoginRequest::theParameters() const
 
 Value LoginRequest::leagues() const
 {
-    const Value listData = Value::list();
+    Value listData = Value::list();
     for (const Value& group : data("leagues")) {
         const Value rows = Value::list();
         for (const Value& entry : group["leaguesTeams"]) {
@@ -89,7 +89,7 @@ void LoginRequest::links(const Value& listData) const
 
 Value LoginRequest::leagueToSportIdMap() const
 {
-    const Value sports = Value::record();
+    Value sports = Value::record();
     for (const Value& group : data("leagues")) {
         for (const Value& entry : group["leaguesTeams"])
             sports.set(entry["leagueId"].text(), group["sportId"].text());

@@ -24,7 +24,7 @@ Value MapRequest::map() const
 
 Value MapRequest::categories(const Value& ids) const
 {
-    const Value choices = Value::list();
+    Value choices = Value::list();
     if (_jsonResponse.isNone())
         return choices;
 

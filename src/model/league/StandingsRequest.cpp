@@ -131,7 +131,7 @@ std::vector<int> StandingsRequest::partKeyPositions() const
 
 Value StandingsRequest::allTeams(bool divided) const
 {
-    const Value teams = Value::list();
+    Value teams = Value::list();
     for (const auto& team : tableRows()) {
         if (team || divided)
             teams.append(team.value_or(Value::record()));
@@ -150,7 +150,7 @@ std::string StandingsRequest::searchTeamId(std::string_view name) const
 
 Value StandingsRequest::teamIdToTeamMap() const
 {
-    const Value names = Value::record();
+    Value names = Value::record();
     for (const Value& team : allTeams(false))
         names.set(team["teamId"].text(), team["team"].text());
     return names;
@@ -185,7 +185,7 @@ Value StandingsRequest::liveScoringHeader() const
 Value StandingsRequest::liveScoringGrid() const
 {
     const Value names = teamIdToTeamMap();
-    const Value grid = Value::list().append(liveScoringHeader());
+    Value grid = Value::list().append(liveScoringHeader());
     for (const Value& cells : data("matchups")["tableData"]) {
         const Value row = Value::list();
         for (const std::string& cell : textsOf(cells)) {

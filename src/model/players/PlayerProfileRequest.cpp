@@ -111,7 +111,7 @@ std::string PlayerProfileRequest::heading() const
 
 Value PlayerProfileRequest::summaryList() const
 {
-    const Value listData = Value::list().append(summaryHeader());
+    Value listData = Value::list().append(summaryHeader());
     const auto addGroup = [&](std::string_view heading, const Value& rows) {
         if (!rows.empty())
             listData.append(heading).append(rows);
@@ -138,7 +138,7 @@ Value PlayerProfileRequest::summaryHeader() const
 
 Value PlayerProfileRequest::headline() const
 {
-    const Value rows = Value::list();
+    Value rows = Value::list();
     if (const Value latest = data("playerNews")[0]; !latest.isNone())
         rows.append(Value::record({{"label", newsText(latest)}, {"$renderer", RowLayouts::newsRenderer()}}));
     return rows;
@@ -146,7 +146,7 @@ Value PlayerProfileRequest::headline() const
 
 Value PlayerProfileRequest::siteAggregateInfo() const
 {
-    const Value rows = Value::list();
+    Value rows = Value::list();
     for (const Value& figure : data("siteAggregateInfo"))
         rows.append(Value::record({{"label", figureText(figure)}}));
     return rows;
@@ -159,7 +159,7 @@ Value PlayerProfileRequest::upcomingEvents() const
         return {};
 
     const Value header = table["tableHeader"];
-    const Value rows = Value::list().append(eventRow(header[0], header[1], Colour::WHITE, UPCOMING_HEADER_COLOUR));
+    Value rows = Value::list().append(eventRow(header[0], header[1], Colour::WHITE, UPCOMING_HEADER_COLOUR));
     for (const Value& event : table["tableValues"])
         rows.append(eventRow(event["key"], event["value"], Colour::BLACK, UPCOMING_DATA_COLOUR));
     return rows;

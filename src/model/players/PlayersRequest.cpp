@@ -88,7 +88,7 @@ Value PlayersRequest::headerAndData() const
             fixedKeys.push_back(key);
     }
 
-    const Value grid = Value::list().append(Value::listOf(header()));
+    Value grid = Value::list().append(Value::listOf(header()));
     for (const Value& entry : data("tableData")) {
         const Value row = Value::list();
         for (const std::string& key : fixedKeys) {
@@ -140,7 +140,7 @@ bool PlayersRequest::faBidding() const
 
 Value PlayersRequest::posOrGroupList() const
 {
-    const Value choices = Value::list();
+    Value choices = Value::list();
     for (const Value& entry : data("posOrGroupList"))
         choices.append(option(entry["value"].text(), entry["key"].text()));
     return choices;
@@ -158,7 +158,7 @@ std::string PlayersRequest::selectedPosOrGroupValue() const
 
 Value PlayersRequest::statusOrTeamList() const
 {
-    const Value groups = Value::list().append(Value::list());
+    Value groups = Value::list().append(Value::list());
     for (const Value& entry : data("statusOrTeamList")) {
         const std::string label = entry["value"]["object1"].text();
         if (label.starts_with(SEPARATOR))

@@ -19,7 +19,7 @@ std::string shortNameOf(const Value& choices, std::string_view member, const Val
 
 Value StatisticsRequest::statisticsTimeframeTypes() const
 {
-    const Value choices = Value::list();
+    Value choices = Value::list();
     for (const Value& type : data("statisticsTimeframeTypes")) {
         choices.append(Value::record({
             {"label", type["shortName"].text()},
@@ -37,7 +37,7 @@ std::string StatisticsRequest::timeframeType() const
 
 Value StatisticsRequest::seasonOrProjections() const
 {
-    const Value choices = Value::list();
+    Value choices = Value::list();
     for (const Value& season : data("seasonOrProjections"))
         choices.append(Value::record({{"label", season["shortName"].text()}, {"code", season["code"].text()}}));
     return choices;
@@ -69,7 +69,7 @@ Value StatisticsRequest::goBackDayOptions() const
     if (!names.isList())
         return {};
 
-    const Value choices = Value::list().append(option("no", ""));
+    Value choices = Value::list().append(option("no", ""));
     for (int index = 0; index < names.size(); ++index)
         choices.append(option(names[index].text(), data("goBackDays")[index].text()));
     return choices;

@@ -167,7 +167,7 @@ Value TeamRosterRequest::headerAndData(int index)
     }
 
     const std::vector<std::string> headerRow = header(titleKey(index));
-    const Value grid = Value::list().append(Value::listOf(headerRow));
+    Value grid = Value::list().append(Value::listOf(headerRow));
     for (const Entry& entry : entries(index)) {
         grid.append(gridRow(entry, countOf(headerRow)));
         _statusStrings[index].push_back(entry.showsPlayer() ? statusText(entry.player) : "");
@@ -177,7 +177,7 @@ Value TeamRosterRequest::headerAndData(int index)
 
 Value TeamRosterRequest::gridRow(const Entry& entry, int width) const
 {
-    const Value row = Value::list().append(entry.position.empty() ? " " : shortName(entry.position));
+    Value row = Value::list().append(entry.position.empty() ? " " : shortName(entry.position));
     if (!entry.showsPlayer()) {
         while (row.size() < width)
             row.append(" ");
@@ -233,7 +233,7 @@ Value TeamRosterRequest::draftPicksHeaderAndData() const
 Value TeamRosterRequest::draftPicksPerYearData()
 {
     _draftInfo.clear();
-    const Value grid = Value::list().append(Value::list({"Year", "Draft Pick"}));
+    Value grid = Value::list().append(Value::list({"Year", "Draft Pick"}));
     for (const Value& picksOfYear : data("draftPicksData")["draftPicksPerYear"]) {
         const std::string year = picksOfYear["object1"].text();
         for (const Value& pick : picksOfYear["object2"]) {
@@ -265,7 +265,7 @@ Value TeamRosterRequest::salariesGrid() const
     if (!salaryTitle())
         return {};
 
-    const Value grid = Value::list();
+    Value grid = Value::list();
     for (const Value& line : data("salaryInfo")["object2"])
         grid.append(Value::list({line["object1"].text(), line["object2"].text()}));
     return grid;
@@ -284,7 +284,7 @@ std::string TeamRosterRequest::displayedPeriod() const
 Value TeamRosterRequest::statsTypes(bool full) const
 {
     const Value names = _statsMapRequest ? _statsMapRequest->map() : Value();
-    const Value choices = Value::list();
+    Value choices = Value::list();
     for (const std::string& id : textsOf(data("statsTypeIds"))) {
         if (full || id != UNTRADED_STATS_TYPE)
             choices.append(Value::record({{"label", names[id]["name"].text()}, {"code", id}}));
@@ -299,7 +299,7 @@ int TeamRosterRequest::displayedStatsType() const
 
 Value TeamRosterRequest::fantasyTeams() const
 {
-    const Value teams = listCopy(data("fantasyTeams"));
+    Value teams = listCopy(data("fantasyTeams"));
     for (const Value& team : teams)
         team.set("value", literalLabel(team["value"].text()));
     return teams;
@@ -322,7 +322,7 @@ std::vector<std::string> TeamRosterRequest::illegalRosterMsgsText() const
 
 Value TeamRosterRequest::myTeamsData() const
 {
-    const Value choices = Value::list();
+    Value choices = Value::list();
     for (const Value& team : fantasyTeams()) {
         if (listsId(data("myTeamIds"), team["key"].text()))
             choices.append(option(team["value"].text(), team["key"].text()));
@@ -332,7 +332,7 @@ Value TeamRosterRequest::myTeamsData() const
 
 Value TeamRosterRequest::allTeamsData(std::string_view excludeKey) const
 {
-    const Value choices = Value::list();
+    Value choices = Value::list();
     for (const Value& team : data("teamsToTradeTo")) {
         if (team[0].text() != excludeKey)
             choices.append(option(literalLabel(team[1].text()), team[0].text()));

@@ -95,7 +95,7 @@ std::vector<std::string> TeamRosterRequest::rowIndicesToPlayerIDs(const std::vec
 
 Value TeamRosterRequest::matchingPlayers(int index, int row)
 {
-    const Value targets = Value::list();
+    Value targets = Value::list();
     const Slot* chosen = slotAt(index, row);
     if (!chosen)
         return targets;
@@ -240,7 +240,7 @@ void TeamRosterRequest::removePosition(int index, int rowIndex)
 
 Value TeamRosterRequest::fieldMaps() const
 {
-    const Value fieldMap = Value::record();
+    Value fieldMap = Value::record();
     for (const auto& slots : _defaultPositions) {
         for (const Slot& slot : slots) {
             if (!slot.isFree())

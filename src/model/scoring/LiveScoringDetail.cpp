@@ -110,7 +110,7 @@ void LiveScoringStatsPeriodRequest::addHeadingSide(const Value& row, std::string
 
 Value LiveScoringStatsPeriodRequest::liveDetail(std::string_view teamId, std::string_view code) const
 {
-    const Value detail = Value::list();
+    Value detail = Value::list();
     for (const std::string_view part : {LiveStatistics::ACTIVE, LiveStatistics::BENCH})
         detail.append(part).append(partRows(teamId, part, code));
     updateLiveDetail(teamId, detail);
@@ -120,7 +120,7 @@ Value LiveScoringStatsPeriodRequest::liveDetail(std::string_view teamId, std::st
 Value LiveScoringStatsPeriodRequest::partRows(std::string_view teamId, std::string_view part,
                                               std::string_view code) const
 {
-    const Value rows = Value::list();
+    Value rows = Value::list();
     const Value scorers = _opening["scorersPerTeam"][part][teamId];
     if (!scorers.isList())
         return rows;
@@ -190,7 +190,7 @@ void LiveScoringStatsPeriodRequest::updateTotalRow(const Value& row, std::string
 
 Value LiveScoringStatsPeriodRequest::toTwoColumns(const Value& detailLeft, const Value& detailRight) const
 {
-    const Value rows = Value::list();
+    Value rows = Value::list();
     while (rows.size() < std::max(detailLeft.size(), detailRight.size()))
         rows.append(Value::record({{"$lines", true}}));
 
@@ -243,7 +243,7 @@ Value LiveScoringStatsPeriodRequest::twoColumnColourLegend() const
 
 Value LiveScoringStatsPeriodRequest::colourLegend(const std::vector<Column>& columns) const
 {
-    const Value rows = Value::list();
+    Value rows = Value::list();
     std::size_t next = 0;
     for (const std::string& id : textsOf(_view.statusColorLegend)) {
         const Value status = _idToColourMap[id];

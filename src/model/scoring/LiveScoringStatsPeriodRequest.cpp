@@ -168,7 +168,7 @@ std::string LiveScoringStatsPeriodRequest::period() const
 
 Value LiveScoringStatsPeriodRequest::datesList() const
 {
-    const Value choices = Value::list();
+    Value choices = Value::list();
     for (const Value& date : _view.dates)
         choices.append(option(date["object2"].text(), date["object1"].text()));
     return choices;

@@ -91,7 +91,7 @@ std::string LiveScoringStatsPeriodRequest::leagueIdToLogoURL(std::string_view le
 Value LiveScoringStatsPeriodRequest::liveSummary(bool newView, const Value& ownTeamIds) const
 {
     Breadcrumb::text("1");
-    const Value groups = Value::list();
+    Value groups = Value::list();
 
     if (_view.matchups.isList() && (!_view.matchups.empty() || !_view.orderedTeamIds.isList())) {
         Breadcrumb::text("2");
@@ -122,7 +122,7 @@ Value LiveScoringStatsPeriodRequest::matchupGroup(const Matchup& matchup, bool n
     };
 
     Breadcrumb::text(matchup.left.id.empty() ? "9" : "7");
-    const Value group = Value::list().append(itemOf(matchup.left, matchup.right));
+    Value group = Value::list().append(itemOf(matchup.left, matchup.right));
     if (!matchup.left.id.empty())
         Breadcrumb::text("8");
     if (matchup.right.code.empty())

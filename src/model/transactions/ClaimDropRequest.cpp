@@ -17,7 +17,7 @@ Value fixedRow(std::string_view label, std::string_view value)
 /// The choices for a list of ids, named by that member of a reference map's records.
 Value optionsOf(const Value& ids, const Value& map, std::string_view member)
 {
-    const Value options = Value::list();
+    Value options = Value::list();
     for (const std::string& id : textsOf(ids))
         options.append(option(map[id][member].text(), id));
     return options;
@@ -138,7 +138,7 @@ Value ClaimDropRequest::asFilterGrouped(bool canBid) const
                      optionsOf(data("claimRosterActionIds"), _actionMap, "shortName"));
     }
 
-    const Value groups = Value::list();
+    Value groups = Value::list();
     if (isClaim() && canBid)
         groups.append(Value::list().append(fixedRow("Enter Bid", " ")));
     if (isClaim() || !hasDropPlayer())

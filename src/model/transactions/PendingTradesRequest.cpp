@@ -23,7 +23,7 @@ std::string information(const Value& trade)
 
 Value moveRow(const Value& cells)
 {
-    const Value row = Value::list();
+    Value row = Value::list();
     for (const Value& cell : cells)
         row.append((cell.isRecord() ? cell["name"] : cell).text());
     return row;
@@ -49,7 +49,7 @@ bool PendingTradesRequest::isEmpty() const
 
 Value PendingTradesRequest::allHeaderAndData()
 {
-    const Value grid = startGrid(data("tableHeader"));
+    Value grid = startGrid(data("tableHeader"));
     for (const Value& trade : data("tradeInfoList")) {
         addTitle(grid, trade["usefulInfo"][0].text());
         addRow(grid, Value::list().append(information(trade)), INFORMATION_COLOUR);

@@ -44,7 +44,7 @@ Value PendingTransactionsRequest::headerAndData(int index) const
     for (const std::string& text : textsOf(table["header"]))
         header.append(text.substr(text.starts_with(BID_MARK) ? BID_MARK.size() : 0));
 
-    const Value grid = Value::list().append(header);
+    Value grid = Value::list().append(header);
     for (const Value& claim : table["rows"]) {
         const Value row = Value::list();
         for (int column = 0; column < header.size(); ++column)

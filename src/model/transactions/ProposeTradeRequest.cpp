@@ -30,6 +30,7 @@ void ProposeTradeRequest::newProposeTrade(std::string_view leagueId, std::string
                                           const std::vector<std::string>& toYearDrafts, std::string_view comment)
 {
     std::vector<std::string> moves;
+    moves.reserve(fromScorers.size() + toScorers.size() + fromYearDrafts.size() + toYearDrafts.size());
     for (const std::string& id : fromScorers)
         moves.push_back(tradeMove(PLAYER, toJson(id), fromTeamId, toTeamId));
     for (const std::string& id : toScorers)

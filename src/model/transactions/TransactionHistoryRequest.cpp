@@ -23,7 +23,7 @@ bool TransactionHistoryRequest::isEmpty() const
 Value TransactionHistoryRequest::headerAndData()
 {
     _playerIds.clear();
-    const Value grid = startGrid(Value::list().append(""));
+    Value grid = startGrid(Value::list().append(""));
     for (const Value& set : data("txSetInfoList")) {
         addTitle(grid, set["title"].text());
         _playerIds.emplace_back();

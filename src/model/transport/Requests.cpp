@@ -14,11 +14,11 @@ namespace {
 Value firstRolesIn(const Value& value)
 {
     for (const auto& [name, member] : value.members()) {
-        if (const Value roles = name == "roles" && member.isList() ? member : firstRolesIn(member); roles.isList())
+        if (Value roles = name == "roles" && member.isList() ? member : firstRolesIn(member); roles.isList())
             return roles;
     }
     for (const Value& item : value) {
-        if (const Value roles = firstRolesIn(item); roles.isList())
+        if (Value roles = firstRolesIn(item); roles.isList())
             return roles;
     }
     return {};
@@ -49,6 +49,7 @@ std::string Requests::requestString(std::string_view) const
         return "";
 
     std::vector<std::string> messages;
+    messages.reserve(_requests.size());
     for (const Member& member : _requests)
         messages.push_back(
             messageObject(member.request->method(), numberText(countOf(messages)), member.request->parameters()));
