@@ -83,7 +83,7 @@ void UITabButton::pixelSnapImage(double offset)
 
 void UITabButton::centreIcon()
 {
-    _icon->x((_fixwidth - _icon->width()) / 2);
+    _icon->x((face().width - _icon->width()) / 2);
 }
 
 void UITabButton::mouseUp(const Event& event)
@@ -110,7 +110,8 @@ void UITabButton::drawButton(bool)
         graphics().fillRect(_colour, face());
     }
     _icon->colourTransform(selected ? ColourTransform::solid(SELECTED_ICON_COLOUR) : ColourTransform());
-    _label->x(std::max(0.0, (_fixwidth - _label->width()) / 2));
+    _label->x(std::max(0.0, (face().width - _label->width()) / 2));
+    centreIcon();
     if (!_tiny)
         _label->y(face().height - _label->height());
 }

@@ -165,6 +165,28 @@ TEST(TabButton, AReleaseSelectsOneTabOfTheBarAndTintsItsIcon)
     EXPECT_EQ(heard.take(), Texts{});
 }
 
+TEST(TabButton, ATabNarrowerThanItsTextGrowsAndKeepsTheTextAndIconCentred)
+{
+    Driver driver;
+    definePicture("icon", 20, 16, 0xFF0000);
+    const auto bar = driver.stage()->addNew<Sprite>();
+    const auto tab = make<UITabButton>(bar, 0, 0, "A rather wide label", 0x404040);
+    tab->image("icon");
+    tab->fixwidth(30);
+
+    const auto label = tab->getChildAt(tab->numChildren() - 1).as<TextField>();
+    ASSERT_TRUE(label);
+    const double width = label->width() + 2 * 10;
+    EXPECT_NEAR(tab->width(), width, 1);
+    EXPECT_DOUBLE_EQ(label->x(), 10);
+    EXPECT_DOUBLE_EQ(tab->getChildAt(0)->x(), (width - 20) / 2);
+
+    tab->text("Wider still, and wider yet");
+    const double wider = label->width() + 2 * 10;
+    EXPECT_DOUBLE_EQ(label->x(), 10);
+    EXPECT_DOUBLE_EQ(tab->getChildAt(0)->x(), (wider - 20) / 2);
+}
+
 class Switch : public testing::Test {
 protected:
     /// How far the track has turned from black to red, which is where the knob is.
