@@ -30,6 +30,8 @@ std::vector<double> resolveSizes(std::string_view list, double room)
         if (!isPercentage(entry))
             room -= sizeOf(entry);
     }
+    // Fixed sizes that take more than there is leave nothing to share, never less.
+    room = std::max(0.0, room);
     std::vector<double> sizes;
     sizes.reserve(entries.size());
     for (const auto& entry : entries)

@@ -36,6 +36,8 @@ TEST_F(Forms, EachArrangementHandsOutTheSameCellsWhenBuiltAndWhenLaidOutAgain)
         {R"(<vertical widths="40,100%"><image/><image id="it"/></vertical>)", {48, 0, 272, 454}},
         {R"(<columns widths="40"><image/><image id="it"/></columns>)", {48, 0, 156, 454}},
         {R"(<rows heights="100%,38" gapV="0"><image/><image id="it"/></rows>)", {0, 416, 320, 38}},
+        {R"(<rows heights="500,100%" gapV="0"><image/><image id="it"/></rows>)", {0, 500, 320, 0}},
+        {R"(<columns widths="400,50%"><image/><image id="it"/></columns>)", {408, 0, 0, 454}},
         {R"(<rows><image/><image id="it"/></rows>)", {0, 231, 320, 223}},
         {R"(<horizontal><image>20</image><image alignH="right">30</image><image id="it"/></horizontal>)",
          {28, 0, 254, 454}},
