@@ -122,6 +122,21 @@ TEST_F(Scroller, AFlingStartsFromTheSmoothedOrTheFlickSpeedAndDecaysByItsProfile
     }
 }
 
+TEST_F(Scroller, DecayTablesWithoutARangeBetweenTheirSpeedsStillDecay)
+{
+    UIScrollVertical::SLOW_DECAY_DELTA = {0, 0};
+    UIScrollVertical::FAST_DECAY_DELTA = {0, 0};
+    for (const auto& [finger, firstStep] : {std::pair{-75.0, -75 * 0.99}, {0.0, 0.0}}) {
+        openLong();
+        const double before = scroller->sliderY();
+        swipe({finger});
+        EXPECT_EQ(step(), firstStep);
+        driver.frames(1000);
+        EXPECT_TRUE(std::isfinite(scroller->sliderY()));
+        EXPECT_LE(scroller->sliderY(), before);
+    }
+}
+
 TEST_F(Scroller, ARepeatedFlickIsBoostedUpToALimit)
 {
     const struct {

@@ -215,7 +215,10 @@ double UIScrollVertical::deltaToDecay(double delta) const
 {
     const double slow = SLOW_DECAY_DELTA.at(_profile);
     const double fast = FAST_DECAY_DELTA.at(_profile);
-    const double between = std::clamp((std::abs(delta) - slow) / (fast - slow), 0.0, 1.0);
+    const double speed = std::abs(delta);
+
+    // Tables whose two speeds meet leave no range between them, where the ratio would be no number.
+    const double between = speed <= slow ? 0 : speed >= fast ? 1 : (speed - slow) / (fast - slow);
     return SLOW_DECAY.at(_profile) + between * (FAST_DECAY.at(_profile) - SLOW_DECAY.at(_profile));
 }
 
