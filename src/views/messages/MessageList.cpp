@@ -40,8 +40,12 @@ void bindControls()
     State& s = state();
     s.navigation = Pages::page(Pages::MESSAGES)->findViewById<UINavigation>("messageNavigation");
     s.list = s.navigation->findViewById<ColumnDividedList>("messageList");
-    s.goBackButton = make<GoBack>(s.navigation);
-    s.goBackButton->addEventListener(PointerEvent::UP, goBack);
+
+    // Every user of the page listens to this one button, which a new rendering of the page must not double.
+    if (!s.goBackButton) {
+        s.goBackButton = make<GoBack>(s.navigation);
+        s.goBackButton->addEventListener(PointerEvent::UP, goBack);
+    }
 }
 
 }  // namespace
@@ -77,6 +81,7 @@ void MessageList::messageListData(const Value& data)
 {
     showLabels(messageRenderer(), data, false);
     setHeading();
+    goBackButton()->visible(true);
     LiveScoring::buttonsVisible(false);
 }
 

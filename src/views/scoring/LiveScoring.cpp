@@ -120,21 +120,27 @@ void backPressed()
         backToSummary();
 }
 
+/// At every rendering of the tab pages; the bar is built at the first.
 void bindSummary()
 {
     State& s = state();
     SharedList::list()->addEventListener(UIList::CLICKED_END, summaryRowTapped);
+    if (s.summaryButtons)
+        return;
     s.summaryButtons =
         make<LiveHeader>(s.screen, SharedList::navigation()->navigationBar(), LiveHeader::summaryLayout());
     s.screen->addEventListener(UI::RESIZED, resized);
     fillHeaders();
 }
 
+/// At every rendering of the message page; the bar is built at the first.
 void bindDetail()
 {
     State& s = state();
     MessageList::list()->addEventListener(UIList::CLICKED, detailRowTapped);
     MessageList::goBackButton()->addEventListener(GoBack::CLICKED, backPressed);
+    if (s.detailButtons)
+        return;
     s.detailButtons =
         make<LiveHeader>(s.screen, MessageList::navigation()->navigationBar(), LiveHeader::detailLayout());
     fillHeaders();
