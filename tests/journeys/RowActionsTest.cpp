@@ -40,19 +40,27 @@ TEST_F(RowActions, APartBandOfTheStandingsOpensNothingAndAMatchupIsNotYetAvailab
     EXPECT_EQ(Shell::mode(), "standingsMode");
 }
 
-TEST_F(RowActions, ABenchThatOneMoveFilledIsNotOfferedToTheNext)
+TEST_F(RowActions, TheBenchIsOfferedWhileItHasRoomAsMovesFreeAndFillIt)
 {
     _service.edit(
-        "getTeamRosterInfo", [](standin::Json& data) { data["availableBenchSpotsPerStatus"]["2"] = 1; },
+        "getTeamRosterInfo", [](standin::Json& data) { data["availableBenchSpotsPerStatus"]["2"] = 0; },
         standin::Times::Always);
     openLeague(standin::account::DEMO, "Harbour Lights League");
     tapTab("Team");
+    const auto offersTheBench = [this](std::string_view player) {
+        const Texts targets = targetsOf(player);
+        return std::ranges::find(targets, "Reserve") != targets.end();
+    };
 
-    EXPECT_THAT(targetsOf("Hugo Umbrell"), HasTextWith("Reserve"));
+    EXPECT_FALSE(offersTheBench("Hugo Umbrell")) << screen();
+    _driver->key(KeyEvent::BACK);
+    finish();
+    targetsOf("Silas Inglewick");
+    tapText("OF (EMPTY)");  // Off the bench.
+    EXPECT_TRUE(offersTheBench("Hugo Umbrell")) << screen();
     tapText("Reserve");
-    const Texts targets = targetsOf("Felix O'Dannery");
-    EXPECT_THAT(targets, HasTextWith("OF (EMPTY)"));
-    EXPECT_THAT(targets, ::testing::Not(HasTextWith("Reserve"))) << screen();
+    EXPECT_FALSE(offersTheBench("Felix O'Dannery")) << screen();
+    EXPECT_THAT(received("confirmOrExecuteTeamRosterChanges"), IsEmpty());
 }
 
 TEST_F(RowActions, ApplyingPendingClaimsWithEveryMarkTakenBackCancelsNone)
