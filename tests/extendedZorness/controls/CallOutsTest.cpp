@@ -59,6 +59,16 @@ TEST(CallOutBar, OpensBelowThePointOrAboveItByItsArrow)
     }
 }
 
+TEST(CallOutBar, DrawsItsOutlineOnWholePixels)
+{
+    Driver driver(EMPTY_SCREEN);
+    UIe::showCallOut(Xml::literal("<data arrowPosition='-40'/>"), 100, 300);
+
+    // The top edge at y 314, a pixel wide, lies on row 314 alone.
+    EXPECT_EQ(driver.pixel(80, 313), Colour::WHITE);
+    EXPECT_EQ(driver.pixel(80, 314), Colour::darken(0x666666, -32));
+}
+
 class Segments : public testing::Test {
 protected:
     void open(const std::string& attributes, const std::string& children = "<data><One/><Two/><Three/></data>")
