@@ -1,3 +1,4 @@
+#include "base/Number.h"
 #include "drive/Driver.h"
 #include "extendedZorness/controls/UIDropWindow.h"
 #include "extendedZorness/controls/UISegmentedControl.h"
@@ -158,6 +159,24 @@ Ref<UIDropWindow> dropWindow(int arrowPosition)
     Xml layout = Xml::literal("<vertical width='200' height='100' curve='10' background='#FF0000'/>");
     layout.set("arrowPosition", std::to_string(arrowPosition));
     return UIe::showCallOut(layout, 100, 100).as<UIDropWindow>();
+}
+
+TEST(DropWindow, DrawsItsOutlineOnWholePixels)
+{
+    // Shown half a pixel off the grid, the outline still covers two whole rows, with nothing blended beside them.
+    Driver driver(EMPTY_SCREEN);
+    Xml layout = Xml::literal("<vertical width='200' height='100' curve='10' background='#FFFFFF,#FFFFFF,#000000'/>");
+    layout.set("arrowPosition", "60");
+    const auto window = UIe::showCallOut(layout, 100.5, 100.5);
+    const Point edge = window->localToGlobal({150, 0});
+    Colours column;
+    std::string shown;
+    for (int y = toInt32(edge.y) - 12; y <= toInt32(edge.y); ++y) {
+        column.push_back(driver.pixel(toInt32(edge.x), y));
+        shown += Colour::text(column.back()) + " ";
+    }
+    EXPECT_EQ(std::ranges::count(column, Colour::BLACK), 2) << shown;
+    EXPECT_EQ(std::ranges::count(column, Colour::WHITE), countOf(column) - 2) << shown;
 }
 
 TEST(DropWindow, ItsArrowTakesOneOfThreePlaces)
