@@ -67,7 +67,7 @@ void FilterButton::drawDisc(Rgb colour, double radius)
 
 void FilterButton::stroke(double thickness, Rgb colour)
 {
-    graphics().lineStyle(thickness, colour, 1, Graphics::Joints::MITRE);
+    graphics().lineStyle(thickness, colour, 1, Graphics::Joints::MITRE, PIXEL_HINTING);
 }
 
 }  // namespace korbalt

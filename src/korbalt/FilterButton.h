@@ -33,6 +33,9 @@ protected:
     static constexpr double INNER = 3;
     static constexpr double LINE = 10;
 
+    /// The icon's strokes snap to whole pixels, so that they stay sharp at every density.
+    static constexpr bool PIXEL_HINTING = true;
+
     void mouseDown();
     void mouseUp(const Event& release);
     virtual void drawButton(Rgb colour);

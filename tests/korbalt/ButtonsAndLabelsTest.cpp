@@ -42,6 +42,15 @@ TEST(DrawnButtons, LightWhileHeldAndClickOnlyOnAReleaseOverThem)
     }
 }
 
+TEST(DrawnButtons, StrokesCoverWholePixels)
+{
+    // The back arrow's shaft, 3 pixels wide about x = 20, lies on columns 19 to 21, with no blended edge.
+    Driver driver(R"(<goBack id="goBack"/>)");
+    const int x = static_cast<int>(stageBox(driver.find("goBack")).x);
+    for (const auto& [column, colour] : {std::pair{18, 0x001133u}, {19, IDLE}, {20, IDLE}, {21, IDLE}, {22, 0x001133u}})
+        EXPECT_EQ(driver.pixel(x + column, 24), colour) << column;
+}
+
 TEST(DrawnButtons, AreControlsOfAScroller)
 {
     for (const std::string tag : {"filter", "refresh", "goBack"}) {

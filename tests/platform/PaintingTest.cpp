@@ -108,6 +108,40 @@ TEST_F(Painting, StrokesAreCentredOutlastFillsAndLieAboveThem)
     expect({{50, 49, WHITE}, {50, 50, BLACK}, {50, 51, WHITE}});
 }
 
+TEST_F(Painting, HintedStrokesCoverWholePixels)
+{
+    // Three pixels about y = 5 cover half of rows 3 and 6, unless the line is hinted onto rows 4 to 6. Upright
+    // lines alone are painted as rectangles on whole pixels; this one turns a corner at a slant.
+    for (const bool hinted : {false, true}) {
+        SCOPED_TRACE(hinted);
+        Graphics& g = fresh();
+        g.lineStyle(3, BLACK, 1, Graphics::Joints::MITRE, hinted);
+        g.moveTo(10, 5);
+        g.lineTo(90, 5);
+        g.lineTo(95, 10);
+        const Rgb edge = hinted ? BLACK : GREY;
+        expect({{50, 3, hinted ? WHITE : GREY}, {50, 4, BLACK}, {50, 6, edge}, {50, 7, WHITE}});
+    }
+
+    // Scaled, the width rounds to whole device pixels and the line to their edges or centres.
+    Graphics& scaled = fresh();
+    scaled.lineStyle(1.2, BLACK, 1, Graphics::Joints::MITRE, true);
+    scaled.moveTo(5.3, 0);
+    scaled.lineTo(5.3, 40);
+    scaled.moveTo(20.2, 0);
+    scaled.lineTo(20.2, 20);
+    scaled.lineTo(30, 20);
+    stage->getChildAt(0)->scaleTo(2);
+    expect({{9, 20, WHITE}, {10, 20, BLACK}, {11, 20, BLACK}, {12, 20, WHITE}});
+    expect({{38, 10, WHITE},
+            {39, 10, BLACK},
+            {40, 10, BLACK},
+            {41, 10, WHITE},
+            {50, 38, WHITE},
+            {50, 39, BLACK},
+            {50, 41, WHITE}});
+}
+
 TEST_F(Painting, ThinRectanglesShowAndAbuttingOnesLeaveNoSeam)
 {
     fresh().fillRect(BLACK, {0, 10, 100, 0.5});

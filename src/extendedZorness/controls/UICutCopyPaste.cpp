@@ -146,7 +146,7 @@ void UICutCopyPaste::buttonChrome(double width)
             .box = {width, _height, GradientBox::DOWNWARD},
         });
     }
-    graphics().lineStyle(1, _lineColour);
+    graphics().lineStyle(1, _lineColour, 1, Graphics::Joints::ROUND, true);
     traceFrame(width);
     graphics().endFill();
     graphics().noLine();

@@ -50,7 +50,8 @@ void UIDropWindow::drawBackground(const std::optional<Colours>& colours)
         graphics().beginGradientFill(Gradient::vertical(_colour, list[BODY_END], height()));
     else
         graphics().beginFill(_colour);
-    graphics().lineStyle(OUTLINE, elementOr(list, LINE, Colour::darken(_colour, LINE_SHADE)));
+    graphics().lineStyle(OUTLINE, elementOr(list, LINE, Colour::darken(_colour, LINE_SHADE)), 1,
+                         Graphics::Joints::ROUND, true);
     traceFrame(panel);
     graphics().endFill();
     graphics().noLine();

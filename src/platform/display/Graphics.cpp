@@ -66,12 +66,13 @@ void Graphics::endFill()
         _owner.shapeChanged();
 }
 
-void Graphics::lineStyle(double thickness, Rgb colour, double alpha, Joints joints)
+void Graphics::lineStyle(double thickness, Rgb colour, double alpha, Joints joints, bool pixelHinting)
 {
     if (std::isnan(thickness))
         noLine();
     else
-        drawing().lineStyle({{{colour, saneAlpha(alpha), {}}, std::clamp(thickness, HAIRLINE, THICKEST_LINE), joints}});
+        drawing().lineStyle(
+            {{{colour, saneAlpha(alpha), {}}, std::clamp(thickness, HAIRLINE, THICKEST_LINE), joints, pixelHinting}});
 }
 
 void Graphics::lineGradientStyle(const Gradient& gradient)

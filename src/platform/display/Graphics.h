@@ -64,7 +64,10 @@ public:
     void beginBitmapFill(BitmapData* tile, const Matrix& matrix = {});
     void endFill();
 
-    void lineStyle(double thickness, Rgb colour = Colour::BLACK, double alpha = 1, Joints joints = Joints::ROUND);
+    /// With pixel hinting the stroke's ends and corners snap to the device pixels, so that a line of a whole number
+    /// of pixels covers whole pixels and stays sharp.
+    void lineStyle(double thickness, Rgb colour = Colour::BLACK, double alpha = 1, Joints joints = Joints::ROUND,
+                   bool pixelHinting = false);
 
     /// Paints the current line style with a gradient in place of its colour.
     void lineGradientStyle(const Gradient& gradient);

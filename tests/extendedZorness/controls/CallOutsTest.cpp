@@ -1,3 +1,4 @@
+#include "base/Number.h"
 #include "drive/Driver.h"
 #include "extendedZorness/controls/UIDropWindow.h"
 #include "extendedZorness/controls/UISegmentedControl.h"
@@ -57,6 +58,16 @@ TEST(CallOutBar, OpensBelowThePointOrAboveItByItsArrow)
         EXPECT_TRUE(bar->hitTestPoint({100, y}, true));
         EXPECT_FALSE(bar->hitTestPoint({110, y}, true));
     }
+}
+
+TEST(CallOutBar, DrawsItsOutlineOnWholePixels)
+{
+    Driver driver(EMPTY_SCREEN);
+    UIe::showCallOut(Xml::literal("<data arrowPosition='-40'/>"), 100, 300);
+
+    // The top edge at y 314, a pixel wide, lies on row 314 alone.
+    EXPECT_EQ(driver.pixel(80, 313), Colour::WHITE);
+    EXPECT_EQ(driver.pixel(80, 314), Colour::darken(0x666666, -32));
 }
 
 class Segments : public testing::Test {
@@ -148,6 +159,24 @@ Ref<UIDropWindow> dropWindow(int arrowPosition)
     Xml layout = Xml::literal("<vertical width='200' height='100' curve='10' background='#FF0000'/>");
     layout.set("arrowPosition", std::to_string(arrowPosition));
     return UIe::showCallOut(layout, 100, 100).as<UIDropWindow>();
+}
+
+TEST(DropWindow, DrawsItsOutlineOnWholePixels)
+{
+    // Shown half a pixel off the grid, the outline still covers two whole rows, with nothing blended beside them.
+    Driver driver(EMPTY_SCREEN);
+    Xml layout = Xml::literal("<vertical width='200' height='100' curve='10' background='#FFFFFF,#FFFFFF,#000000'/>");
+    layout.set("arrowPosition", "60");
+    const auto window = UIe::showCallOut(layout, 100.5, 100.5);
+    const Point edge = window->localToGlobal({150, 0});
+    Colours column;
+    std::string shown;
+    for (int y = toInt32(edge.y) - 12; y <= toInt32(edge.y); ++y) {
+        column.push_back(driver.pixel(toInt32(edge.x), y));
+        shown += Colour::text(column.back()) + " ";
+    }
+    EXPECT_EQ(std::ranges::count(column, Colour::BLACK), 2) << shown;
+    EXPECT_EQ(std::ranges::count(column, Colour::WHITE), countOf(column) - 2) << shown;
 }
 
 TEST(DropWindow, ItsArrowTakesOneOfThreePlaces)

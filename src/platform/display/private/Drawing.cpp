@@ -6,6 +6,8 @@
 
 #include <QPainterPathStroker>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -45,6 +47,24 @@ std::vector<Box> uprightSegments(const QPainterPath& path)
         segments.push_back(toBox(QRectF(from, to)));
     }
     return segments;
+}
+
+/// A device path with the ends of its lines and curves on the pixel grid, so that a stroke of that whole number of
+/// pixels covers whole pixels: the centres of pixels for an odd width, their edges for an even one. The controls of a
+/// curve move with its end.
+QPainterPath snappedToPixels(QPainterPath path, double width)
+{
+    const bool odd = std::fmod(width, 2) == 1;
+    const auto snap = [odd](double coordinate) { return odd ? std::floor(coordinate) + 0.5 : std::round(coordinate); };
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const int end = path.elementAt(index).isCurveTo() ? std::min(index + 2, path.elementCount() - 1) : index;
+        const QPainterPath::Element at = path.elementAt(end);
+        const QPointF shift(snap(at.x) - at.x, snap(at.y) - at.y);
+        for (; index <= end; ++index)
+            path.setElementPositionAt(index, path.elementAt(index).x + shift.x(), path.elementAt(index).y + shift.y());
+        --index;
+    }
+    return path;
 }
 
 }  // namespace
@@ -232,7 +252,7 @@ bool Drawing::looksLike(const Drawing& other) const
                               }) &&
            std::ranges::equal(_lines, other._lines, [&](const LineStyle& one, const LineStyle& another) {
                return samePaint(one.paint, another.paint) && one.thickness == another.thickness &&
-                      one.joints == another.joints;
+                      one.joints == another.joints && one.pixelHinting == another.pixelHinting;
            });
 }
 
@@ -320,15 +340,33 @@ void Drawing::paintStroke(Canvas& canvas, const Figure& figure) const
 {
     const LineStyle& line = _lines[figure.line];
     const Matrix& matrix = canvas.matrix();
-    const QPainterPath path = figure.outline();
     const double weight = line.thickness * largestScale(matrix);
 
-    const auto segments =
-        keepsAxes(matrix) && weight <= THICKEST_SQUARED_STROKE ? uprightSegments(path) : std::vector<Box>();
-    const bool overlapsShow = segments.size() > 1 && (line.paint.alpha < 1 || line.paint.pattern);
-    if (!segments.empty() && !overlapsShow) {
+    // Upright strokes are painted as rectangles, unless their overlaps would show.
+    const auto paintsAsRectangles = [&](const QPainterPath& path, double width) {
+        const auto segments =
+            keepsAxes(matrix) && width <= THICKEST_SQUARED_STROKE ? uprightSegments(path) : std::vector<Box>();
+        return !segments.empty() && (segments.size() == 1 || (line.paint.alpha >= 1 && !line.paint.pattern))
+                   ? segments
+                   : std::vector<Box>();
+    };
+
+    if (line.pixelHinting) {
+        const double width = std::max(1.0, std::round(weight));
+        const QPainterPath path = snappedToPixels(toTransform(matrix).map(figure.outline()), width);
+        const auto rectangles = paintsAsRectangles(path, width);
+        for (const Box& segment : rectangles)
+            canvas.fillDeviceRect(segment.inflated(width / 2), line.paint);
+        if (rectangles.empty())
+            canvas.fillDevicePath(stroked(path, width, line.joints), line.paint);
+        return;
+    }
+
+    const QPainterPath path = figure.outline();
+    const auto rectangles = paintsAsRectangles(path, weight);
+    if (!rectangles.empty()) {
         const double half = std::max(1.0, line.thickness * smallestScale(matrix)) / 2;
-        for (const Box& segment : segments)
+        for (const Box& segment : rectangles)
             canvas.fillDeviceRect(segment.mapped(matrix).inflated(half), line.paint);
     } else if (weight <= 1) {
         canvas.fillDevicePath(stroked(toTransform(matrix).map(path), 1, Graphics::Joints::ROUND), line.paint);

@@ -19,6 +19,7 @@ public:
         Paint paint;
         double thickness = 0;
         Graphics::Joints joints = Graphics::Joints::ROUND;
+        bool pixelHinting = false;
     };
 
     void beginFill(Paint paint);
