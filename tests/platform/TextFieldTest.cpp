@@ -234,6 +234,20 @@ TEST_F(TextFields, OtherScriptsFallBackAndEmojiHaveColour)
     EXPECT_GT(countPixels(field->getBounds(nullptr), tinted), 800);
 }
 
+TEST_F(TextFields, AScriptThatNoFontCoversShowsMissingGlyphBoxes)
+{
+    const double without = widthOf("a  b");
+    field->scaleTo(2);
+    const int inkWithout = countPixels(field->getBounds(nullptr), inked);
+
+    // Thaana, Ol Chiki and Tifinagh letters, for which the system has no font.
+    field->text("a \u078D\u1C5A\u2D30 b");
+    EXPECT_GT(field->textWidth(), without);
+    EXPECT_GT(countPixels(field->getBounds(nullptr), inked), inkWithout);
+    EXPECT_LT(box(0).x, box(3).x);
+    EXPECT_LT(box(3).x, box(6).x);
+}
+
 TEST_F(TextFields, UnsoundNumbersAreHarmless)
 {
     field->wordWrap(true);

@@ -22,6 +22,9 @@ constexpr int MAX_PIECE_LENGTH = 512;
 constexpr double MAX_PIECE_WIDTH = 16 * EM * MAX_PIECE_LENGTH;
 constexpr std::size_t MAX_CACHED_CHARACTERS = 1 << 16;
 
+/// The glyph that every font draws for a character it lacks.
+constexpr quint32 MISSING_GLYPH = 0;
+
 /// All that the shaping of a piece depends on.
 struct Piece {
     std::u32string characters;
@@ -37,6 +40,12 @@ struct Cache {
     std::map<Piece, ShapedText> pieces;
     std::size_t characterCount = 0;
 };
+
+/// The engine's stand-in for a script that no font covers is valid, but has no font tables and no family to ask for.
+bool hasFont(const QRawFont& font)
+{
+    return font.isValid() && !font.fontTable("head").isEmpty();
+}
 
 /// Line layout sets the tabs, and control characters show nothing.
 QString engineText(std::u32string_view characters)
@@ -177,18 +186,21 @@ private:
         }
     }
 
+    /// A script that no font on the system covers comes in a run without a font; its signs show the missing-glyph
+    /// box of the piece's first face in the places that the engine gave them.
     void addGlyphs(ShapedText::Character& sign, const QGlyphRun& run, QPointF origin)
     {
         const QRawFont rawFont = run.rawFont();
-        GlyphFont& font = GlyphFont::of(rawFont);
+        const bool covered = hasFont(rawFont);
+        GlyphFont& font = covered ? GlyphFont::of(rawFont) : _piece.faces.front().first->glyphFont();
         const bool isFallback =
             std::ranges::none_of(_piece.faces, [&](const auto& face) { return &face.first->glyphFont() == &font; });
         const QList<quint32> indices = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indices.size(); ++i) {
             const QPointF offset = (positions[i] - origin) / EM;
-            _shaped.glyphs.push_back(
-                {&font, indices[i], static_cast<float>(offset.x()), static_cast<float>(offset.y())});
+            _shaped.glyphs.push_back({&font, covered ? indices[i] : MISSING_GLYPH, static_cast<float>(offset.x()),
+                                      static_cast<float>(offset.y())});
             ++sign.glyphCount;
             if (isFallback) {
                 const QRectF ink = rawFont.boundingRect(indices[i]);
