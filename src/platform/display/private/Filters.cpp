@@ -54,8 +54,8 @@ public:
             for (int x = 0, sum = 0; x < _width; ++x) {
                 sum += column[x + boxWidth] - column[x];
                 // Never negative, and once a pixel: the inline half-up rounding of a positive number.
-                row[x] = static_cast<std::uint8_t>(static_cast<float>(sum) * share +
-                                                   0.5F);  // NOLINT(bugprone-incorrect-roundings)
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+                row[x] = static_cast<std::uint8_t>(static_cast<float>(sum) * share + 0.5F);
             }
         }
     }

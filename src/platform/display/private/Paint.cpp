@@ -50,8 +50,8 @@ public:
             const Point unit = toUnit.map(point);
             const double along = radial ? 2 * std::sqrt(unit.x * unit.x + unit.y * unit.y) : unit.x + 0.5;
             // Never negative, and once a pixel: the inline half-up rounding of a positive number.
-            return steps[static_cast<int>(wrapped(along) * (RAMP_STEPS - 1) +
-                                          0.5)];  // NOLINT(bugprone-incorrect-roundings)
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+            return steps[static_cast<int>(wrapped(along) * (RAMP_STEPS - 1) + 0.5)];
         });
     }
 
