@@ -209,6 +209,21 @@ TEST(DropWindow, KeepsItsPlaceAndHoldsALowerArrowClearOfTheCorner)
     EXPECT_EQ(driver.pixel(50 + 280, 130 + 176), 0xFF0000U);
 }
 
+TEST(DropWindow, TakesItsPlaceFromTheScreenItOpensOn)
+{
+    // A screen of another density shown before must leave nothing behind: the window follows this screen's scale.
+    const auto placeAt = [](const Device& device) {
+        Driver driver(EMPTY_SCREEN, device);
+        const auto window = dropWindow(60);
+        return std::pair{stageBox(window), driver.pixel(100, 130 + 20)};
+    };
+    const auto alone = placeAt({});
+    placeAt({.dpi = 240});
+    const auto after = placeAt({});
+    EXPECT_EQ(after.first, alone.first);
+    EXPECT_EQ(after.second, alone.second);
+}
+
 TEST(Line, DrawsTwoColoursAndReachesIntoThePaddingWithoutABorder)
 {
     Driver driver(R"(<vertical>
