@@ -269,6 +269,26 @@ TEST_F(ScrollDataGrids, FindsTheStatusLabelAtTheRightEdgeAndGridsAndCellsById)
     EXPECT_FALSE(view->findViewById("fourth"));
 }
 
+TEST(ScrollDataGridsHeight, ANewHeightShowsAndScrollsNoFurtherThanItReaches)
+{
+    Driver driver(R"(<scrollDataGrids id="view" mask="true"><fastDataGrid id="only"/></scrollDataGrids>)");
+    const auto view = driver.find<UIScrollDataGrids>("view");
+    view->headerAndData(numberedRows(40, 3));
+    view->doLayout();
+    const double range = view->dataGrids().at(0)->theHeight() - 200;
+
+    view->scrollPositionY(100);
+    view->fixheight(200);
+    EXPECT_EQ(view->scrollPositionY(), 0);
+    EXPECT_EQ(driver.pixel(200, 250), Colour::WHITE);
+    EXPECT_NE(driver.pixel(200, 150), Colour::WHITE);
+
+    view->scrollPositionY(range - 10);
+    driver.drag({200, 150}, {200, 50});
+    driver.frames(60);
+    EXPECT_DOUBLE_EQ(view->scrollPositionY(), range);
+}
+
 TEST_F(ScrollDataGrids, ALargerTextSizeKeepsFrozenColumnsAndTitlesWithTheirGrids)
 {
     view->textSize(20);
