@@ -24,6 +24,10 @@ Point centredCorner(const Rect& window)
 
 void WindowLayer::cover(Sprite& screen, DisplayObject* root, Point centre, Rgb indicatorColour)
 {
+    if (_covered && _screen != &screen)
+        forget();
+    _covered = true;
+    _screen = &screen;
     _root = as<InteractiveObject>(root);
     screen.addChild(_layer);
     _layer->scaleTo(UI::scale());
@@ -34,6 +38,15 @@ void WindowLayer::cover(Sprite& screen, DisplayObject* root, Point centre, Rgb i
         _activityIndicator->removeFromParent();
     _activityIndicator = make<UIActivity>(&screen, centre.x, centre.y, false, indicatorColour);
     _activityIndicator->scaleTo(UI::scale() / 2);
+}
+
+void WindowLayer::forget()
+{
+    destroyChildren(*_layer);
+    _layer->removeFromParent();
+    _layer = make<Sprite>();
+    _popUps.clear();
+    _dimmed = false;
 }
 
 void WindowLayer::layout()

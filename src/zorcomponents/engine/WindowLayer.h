@@ -32,9 +32,14 @@ public:
 private:
     friend class UI;
 
+    /// What lay over another screen stays with it: its windows, the shade and the pop-ups on show.
+    void forget();
     void dim(bool dimmed);
     void showIndicator(bool shown);
 
+    /// The screen covered last; whether there was one.
+    Weak<Sprite> _screen;
+    bool _covered = false;
     Ref<Sprite> _layer = make<Sprite>();
     Weak<InteractiveObject> _root;
     Ref<UIActivity> _activityIndicator;

@@ -224,6 +224,25 @@ TEST(DropWindow, TakesItsPlaceFromTheScreenItOpensOn)
     EXPECT_EQ(after.second, alone.second);
 }
 
+TEST(DropWindow, ANewScreenShowsNoneOfThoseLeftOpenOnTheScreenBefore)
+{
+    const auto open = [] {
+        Driver driver(EMPTY_SCREEN);
+        dropWindow(60);
+        EXPECT_EQ(driver.pixel(100, 150), 0xFF0000U);
+        UI::createPopUp(Xml::literal("<vertical/>"));
+    };
+    open();
+    open();
+
+    Driver driver(R"(<vertical><button id="button">Go</button></vertical>)");
+    EventLog log(driver.find("button"), {"buttonClicked"});
+    EXPECT_EQ(driver.pixel(100, 150), Colour::WHITE);
+    EXPECT_EQ(UI::windowLayer()->numChildren(), 0);
+    driver.tap(driver.find("button"));
+    EXPECT_EQ(log.take(), "buttonClicked");
+}
+
 TEST(Line, DrawsTwoColoursAndReachesIntoThePaddingWithoutABorder)
 {
     Driver driver(R"(<vertical>
