@@ -24,10 +24,11 @@ Point centredCorner(const Rect& window)
 
 void WindowLayer::cover(Sprite& screen, DisplayObject* root, Point centre, Rgb indicatorColour)
 {
-    if (_covered && _screen != &screen)
+    const auto stage = Application::stage();
+    if (_covered && _stage != stage.get())
         forget();
     _covered = true;
-    _screen = &screen;
+    _stage = stage;
     _root = as<InteractiveObject>(root);
     screen.addChild(_layer);
     _layer->scaleTo(UI::scale());

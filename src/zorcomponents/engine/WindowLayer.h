@@ -3,6 +3,7 @@
 #include "base/Colour.h"
 #include "base/Geometry.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "zorcomponents/Namespace.h"
 
 #include <vector>
@@ -32,13 +33,13 @@ public:
 private:
     friend class UI;
 
-    /// What lay over another screen stays with it: its windows, the shade and the pop-ups on show.
+    /// What lay over another stage stays with it: its windows, the shade and the pop-ups on show.
     void forget();
     void dim(bool dimmed);
     void showIndicator(bool shown);
 
-    /// The screen covered last; whether there was one.
-    Weak<Sprite> _screen;
+    /// The stage covered last; whether there was one.
+    Weak<Stage> _stage;
     bool _covered = false;
     Ref<Sprite> _layer = make<Sprite>();
     Weak<InteractiveObject> _root;
