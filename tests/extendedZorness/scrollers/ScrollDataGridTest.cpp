@@ -189,6 +189,24 @@ TEST_F(ScrollDataGrids, TheBandShowsTheHeadingOfTheGridThatHasPassedItsMiddle)
     EXPECT_THAT(band()[2], ElementsAre("First"));
 }
 
+TEST(ScrollDataGridsBand, AGridWithoutTitleOrHeaderLeavesNoBandOfTheGridBefore)
+{
+    Driver driver(R"(<scrollDataGrids id="view" gapV="0">
+                         <fastDataGrid background="#000066"><title>First</title></fastDataGrid>
+                         <fastDataGrid background="#660000,#FFFF00"/>
+                     </scrollDataGrids>)");
+    const auto view = driver.find<UIScrollDataGrids>("view");
+    view->headerAndData(numberedRows(20, 3));
+    view->selectDataGrid(1);
+    view->data(numberedRows(40, 3));
+    view->doLayout();
+
+    EXPECT_EQ(driver.pixel(200, 3), 0x000066u);
+    view->scrollPositionY(view->dataGrids().at(1)->y() + 50);
+    EXPECT_EQ(driver.pixel(200, 3), 0xFFFF00u);
+    EXPECT_EQ(driver.pixel(200, 21), 0xFFFF00u);
+}
+
 TEST_F(ScrollDataGrids, ACopyShowsItsSourcesTextLiterally)
 {
     first->title("<b>&lt;b&gt;One&lt;/b&gt;</b>");
