@@ -6,6 +6,8 @@
 #include "extendedZorness/engine/ExtendedTags.h"
 #include "extendedZorness/engine/SkinBlink.h"
 #include "extendedZorness/engine/UIPanel.h"
+#include "platform/display/Stage.h"
+#include "platform/system/Application.h"
 #include "widgets/overlay/Cursor.h"
 #include "widgets/overlay/HintText.h"
 
@@ -20,8 +22,10 @@ constexpr int HINT_SIZE = 30;
 constexpr double HINT_LIFT = 64;
 
 struct State {
-    /// Empty until the engine is activated.
+    /// Empty until the engine is activated. The overlay listens on the stage it was made for.
     Ref<Cursor> cursor;
+    Weak<Stage> cursorStage;
+    bool extended = false;
     Ref<SkinBlink> skinBlink = make<SkinBlink>();
 };
 
@@ -59,15 +63,20 @@ Ref<Sprite> showWindow(const Xml& layout, Point point, double arrowPosition)
 void UIe::activate(Sprite* screen)
 {
     FormClass = formFactory<UIPanel>;
-    extend(extendedTags());
+    if (!state().extended)
+        extend(extendedTags());
+    state().extended = true;
     HintText::SIZE = HINT_SIZE;
     Cursor::HINT_Y = HINT_LIFT;
+    if (state().cursor)
+        state().cursor->removeFromParent();
     state().cursor = make<Cursor>(screen);
+    state().cursorStage = Application::stage();
 }
 
 Ref<Sprite> UIe::create(Sprite* screen, const Xml& xml, double width, double height)
 {
-    if (!state().cursor)
+    if (!state().cursor || state().cursorStage != Application::stage().get())
         activate(screen);
     auto root = UI::create(screen, xml, width, height);
     listListener(root);

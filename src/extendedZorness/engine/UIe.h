@@ -10,7 +10,7 @@ class UIe : public UI {
 public:
     static void activate(Sprite* screen);
 
-    /// Activates the engine the first time.
+    /// Activates the engine the first time, and again on each new stage, whose pointer overlay is its own.
     static Ref<Sprite> create(Sprite* screen, const Xml& xml, double width = -1, double height = -1);
 
     /// Raises the pointer overlay above the screen's other children.

@@ -218,6 +218,7 @@ void UIScrollDataGrids::textSize(double value)
 void UIScrollDataGrids::fixheight(double value)
 {
     _attributes.height = _height = value;
+    refreshMasking();
     UIScrollDataGrid::adjustMaximumSlide();
 }
 

@@ -118,12 +118,14 @@ void UIScrollDataGrids::swapCellHeaders()
 
 void UIScrollDataGrids::drawTitleBand(int index, const DisplayObject* part)
 {
-    // The band lies above the header copies, so it may reach no further down than a title does.
+    // The band lies above the header copies, so it may reach no further down than a title does. A grid without a
+    // title has none: what another grid's title left there would hide its rows.
     const Heading& heading = _headings[index];
-    if (part || heading.header)
-        _headerTitleSlider->graphics().clear();
-    if (!part || !heading.title)
+    _headerTitleSlider->graphics().clear();
+    if (!heading.title)
         return;
+    if (!part)
+        part = heading.title;
     const double height = std::min(part->height(), heading.title->height()) + TITLE_BAND_OVERLAP;
     _headerTitleSlider->graphics().fillRect(_dataGrids[index]->headerColour(), {0, 0, part->width(), height});
 }

@@ -51,10 +51,10 @@ ComponentFactory factoryOf(std::string_view tag)
 void readRootAttributes(const Xml& xml)
 {
     RowStyle::HIGHLIGHT = colourAttribute(xml, "clickColour", RowStyle::HIGHLIGHT);
-    if (const int dpi = xml.integer("dpi"); dpi > 0)
-        state().dpi = dpi;
-    if (xml.isFalse("autoScale"))
-        state().autoScale = false;
+    // Each layout states its own reference density, so nothing carries over from a screen built before.
+    const int dpi = xml.integer("dpi");
+    state().dpi = dpi > 0 ? dpi : DPI;
+    state().autoScale = !xml.isFalse("autoScale");
 }
 
 Point startingSize(double width, double height, bool simulated)
@@ -71,6 +71,7 @@ Point startingSize(double width, double height, bool simulated)
 Attributes screenRectangle(Point size)
 {
     const double density = Device::current().dpi;
+    state().scale = 1;
     if (!state().autoScale || density <= state().dpi)
         return {0, 0, size.x, size.y};
     state().scale = roundHalfUp(4 * density / state().dpi) / 4;

@@ -24,6 +24,11 @@ Point centredCorner(const Rect& window)
 
 void WindowLayer::cover(Sprite& screen, DisplayObject* root, Point centre, Rgb indicatorColour)
 {
+    const auto stage = Application::stage();
+    if (_covered && _stage != stage.get())
+        forget();
+    _covered = true;
+    _stage = stage;
     _root = as<InteractiveObject>(root);
     screen.addChild(_layer);
     _layer->scaleTo(UI::scale());
@@ -34,6 +39,15 @@ void WindowLayer::cover(Sprite& screen, DisplayObject* root, Point centre, Rgb i
         _activityIndicator->removeFromParent();
     _activityIndicator = make<UIActivity>(&screen, centre.x, centre.y, false, indicatorColour);
     _activityIndicator->scaleTo(UI::scale() / 2);
+}
+
+void WindowLayer::forget()
+{
+    destroyChildren(*_layer);
+    _layer->removeFromParent();
+    _layer = make<Sprite>();
+    _popUps.clear();
+    _dimmed = false;
 }
 
 void WindowLayer::layout()

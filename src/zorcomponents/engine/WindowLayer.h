@@ -3,6 +3,7 @@
 #include "base/Colour.h"
 #include "base/Geometry.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "zorcomponents/Namespace.h"
 
 #include <vector>
@@ -32,9 +33,14 @@ public:
 private:
     friend class UI;
 
+    /// What lay over another stage stays with it: its windows, the shade and the pop-ups on show.
+    void forget();
     void dim(bool dimmed);
     void showIndicator(bool shown);
 
+    /// The stage covered last; whether there was one.
+    Weak<Stage> _stage;
+    bool _covered = false;
     Ref<Sprite> _layer = make<Sprite>();
     Weak<InteractiveObject> _root;
     Ref<UIActivity> _activityIndicator;

@@ -209,6 +209,40 @@ TEST(DropWindow, KeepsItsPlaceAndHoldsALowerArrowClearOfTheCorner)
     EXPECT_EQ(driver.pixel(50 + 280, 130 + 176), 0xFF0000U);
 }
 
+TEST(DropWindow, TakesItsPlaceFromTheScreenItOpensOn)
+{
+    // A screen of another density shown before must leave nothing behind: the window follows this screen's scale.
+    const auto placeAt = [](const Device& device) {
+        Driver driver(EMPTY_SCREEN, device);
+        const auto window = dropWindow(60);
+        return std::pair{stageBox(window), driver.pixel(100, 130 + 20)};
+    };
+    const auto alone = placeAt({});
+    placeAt({.dpi = 240});
+    const auto after = placeAt({});
+    EXPECT_EQ(after.first, alone.first);
+    EXPECT_EQ(after.second, alone.second);
+}
+
+TEST(DropWindow, ANewScreenShowsNoneOfThoseLeftOpenOnTheScreenBefore)
+{
+    const auto open = [] {
+        Driver driver(EMPTY_SCREEN);
+        dropWindow(60);
+        EXPECT_EQ(driver.pixel(100, 150), 0xFF0000U);
+        UI::createPopUp(Xml::literal("<vertical/>"));
+    };
+    open();
+    open();
+
+    Driver driver(R"(<vertical><button id="button">Go</button></vertical>)");
+    EventLog log(driver.find("button"), {"buttonClicked"});
+    EXPECT_EQ(driver.pixel(100, 150), Colour::WHITE);
+    EXPECT_EQ(UI::windowLayer()->numChildren(), 0);
+    driver.tap(driver.find("button"));
+    EXPECT_EQ(log.take(), "buttonClicked");
+}
+
 TEST(Line, DrawsTwoColoursAndReachesIntoThePaddingWithoutABorder)
 {
     Driver driver(R"(<vertical>

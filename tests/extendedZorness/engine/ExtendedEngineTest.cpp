@@ -9,6 +9,8 @@
 #include "zorcomponents/controls/UIActivity.h"
 #include "zorcomponents/lists/UIList.h"
 
+#include <gmock/gmock.h>
+
 namespace extendedZorness {
 
 namespace {
@@ -29,6 +31,17 @@ TEST(ExtendedEngine, BuildsPanelsAndKeepsOneOverlayAboveEverything)
 
     const auto panel = UI::findViewById<UIPanel>("form");
     EXPECT_EQ((Point{panel->totalwidth(), panel->totalheight()}), (Point{50, 46}));
+}
+
+TEST(ExtendedEngine, EachNewStageGetsAnOverlayThatHearsIt)
+{
+    for (const std::string hint : {"42 points", "7 points"}) {
+        Driver driver("<vertical/>");
+        driver.move(200, 300);
+        Cursor::cursorhint(driver.stage(), hint);
+        EXPECT_THAT(driver.texts(), testing::ElementsAre(hint));
+        EXPECT_EQ(driver.all<Cursor>().size(), 1u);
+    }
 }
 
 TEST(ExtendedEngine, AFontElementChangesOnlyWhatItNames)

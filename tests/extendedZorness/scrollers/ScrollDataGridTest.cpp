@@ -189,6 +189,24 @@ TEST_F(ScrollDataGrids, TheBandShowsTheHeadingOfTheGridThatHasPassedItsMiddle)
     EXPECT_THAT(band()[2], ElementsAre("First"));
 }
 
+TEST(ScrollDataGridsBand, AGridWithoutTitleOrHeaderLeavesNoBandOfTheGridBefore)
+{
+    Driver driver(R"(<scrollDataGrids id="view" gapV="0">
+                         <fastDataGrid background="#000066"><title>First</title></fastDataGrid>
+                         <fastDataGrid background="#660000,#FFFF00"/>
+                     </scrollDataGrids>)");
+    const auto view = driver.find<UIScrollDataGrids>("view");
+    view->headerAndData(numberedRows(20, 3));
+    view->selectDataGrid(1);
+    view->data(numberedRows(40, 3));
+    view->doLayout();
+
+    EXPECT_EQ(driver.pixel(200, 3), 0x000066u);
+    view->scrollPositionY(view->dataGrids().at(1)->y() + 50);
+    EXPECT_EQ(driver.pixel(200, 3), 0xFFFF00u);
+    EXPECT_EQ(driver.pixel(200, 21), 0xFFFF00u);
+}
+
 TEST_F(ScrollDataGrids, ACopyShowsItsSourcesTextLiterally)
 {
     first->title("<b>&lt;b&gt;One&lt;/b&gt;</b>");
@@ -267,6 +285,26 @@ TEST_F(ScrollDataGrids, FindsTheStatusLabelAtTheRightEdgeAndGridsAndCellsById)
     EXPECT_EQ(view->findViewById("second"), second);
     EXPECT_EQ(view->findViewById<UICell>("second", 2, 1)->text(), "r2c1");
     EXPECT_FALSE(view->findViewById("fourth"));
+}
+
+TEST(ScrollDataGridsHeight, ANewHeightShowsAndScrollsNoFurtherThanItReaches)
+{
+    Driver driver(R"(<scrollDataGrids id="view" mask="true"><fastDataGrid id="only"/></scrollDataGrids>)");
+    const auto view = driver.find<UIScrollDataGrids>("view");
+    view->headerAndData(numberedRows(40, 3));
+    view->doLayout();
+    const double range = view->dataGrids().at(0)->theHeight() - 200;
+
+    view->scrollPositionY(100);
+    view->fixheight(200);
+    EXPECT_EQ(view->scrollPositionY(), 0);
+    EXPECT_EQ(driver.pixel(200, 250), Colour::WHITE);
+    EXPECT_NE(driver.pixel(200, 150), Colour::WHITE);
+
+    view->scrollPositionY(range - 10);
+    driver.drag({200, 150}, {200, 50});
+    driver.frames(60);
+    EXPECT_DOUBLE_EQ(view->scrollPositionY(), range);
 }
 
 TEST_F(ScrollDataGrids, ALargerTextSizeKeepsFrozenColumnsAndTitlesWithTheirGrids)
