@@ -295,3 +295,50 @@ TEST(Repainting, ADrawingMadeAgainAlikeIsNotRepainted)
 }
 
 }  // namespace platform
+
+namespace platform {
+
+/// A sheet and a frozen column over its left side that scroll together in two branches, as a grid with a frozen
+/// column does, beside a badge that the column's holder keeps still and a marker that moves its own way.
+TEST(Repainting, ObjectsThatMoveAlikeLookAsIfPaintedAfresh)
+{
+    HeadlessHost host({.screenWidth = SIDE, .screenHeight = SIDE});
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        host.stage()->removeChildren();
+        auto screen = host.stage()->addNew<Sprite>();
+        screen->scaleTo(scale);
+        screen->graphics().fillRect(0x223344, {0, 0, SIDE, SIDE});
+        auto mask = screen->addNew<Shape>();
+        mask->graphics().fillRect(Colour::BLACK, {4, 10, 70, 60});
+        auto window = screen->addNew<Sprite>();
+        window->mask(mask);
+        auto sheet = window->addNew<Sprite>();
+        auto holder = window->addNew<Sprite>();
+        auto column = holder->addNew<Sprite>();
+        auto badge = holder->addNew<Shape>();
+        for (int row = 0; row < 12; ++row) {
+            sheet->graphics().fillRect(row % 2 == 0 ? 0xFFFFFF : 0xDDEEFF, {0, row * 11.0, 90, 10});
+            auto cell = sheet->addNew<TextField>();
+            cell->text(row % 2 == 0 ? "Wj 12.5" : "7.0");
+            cell->moveTo(14, row * 11.0 - 2);
+            column->graphics().fillRect(row % 3 == 0 ? 0x446688 : 0x88AACC, {0, row * 11.0, 16, 11}, row % 4 ? 1 : 0.7);
+        }
+        badge->graphics().fillRect(0xCC2200, {10, 30, 12, 8}, 0.6);
+        auto marker = screen->addNew<Shape>();
+        marker->graphics().fillRect(0x00AA00, {0, 0, 6, 6}, 0.8);
+        ASSERT_TRUE(paintsAsAfresh(host));
+
+        for (int frame = 1; frame < 40; ++frame) {
+            const double y = -(frame * 7 % 50);
+            sheet->y(y);
+            column->y(frame % 9 == 0 ? y + 1 : y);
+            if (frame % 6 == 0)
+                badge->y(badge->y() + 2);
+            if (frame % 4 == 0)
+                marker->moveTo(20 + frame % 5 * 9, 15 + frame % 7 * 8);
+            ASSERT_TRUE(paintsAsAfresh(host)) << "scale " << scale << ", frame " << frame;
+        }
+    }
+}
+
+}  // namespace platform

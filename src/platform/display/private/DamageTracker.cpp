@@ -89,9 +89,9 @@ DamageTracker::Damage DamageTracker::collect(const Sprite& stage, const QRect& s
     DamageTracker tracker;
     tracker._screen = screen;
     tracker.update(stage, {{}, Box::everything()});
-    tracker.finishMove();
-    const QPoint offset = tracker._move ? tracker._move->offset : QPoint();
-    const std::size_t most = tracker._move ? MOST_RECTANGLES_BESIDE_MOVE : MOST_RECTANGLES;
+    tracker.finishMoves();
+    const QPoint offset = tracker._moves.empty() ? QPoint() : tracker._moves.front().offset;
+    const std::size_t most = tracker._moves.empty() ? MOST_RECTANGLES : MOST_RECTANGLES_BESIDE_MOVE;
     return {fewRectanglesOf(tracker._damage, most), std::move(tracker._moved), offset};
 }
 
@@ -154,7 +154,10 @@ void DamageTracker::update(const DisplayObject& object, const View& outer)
         return;
     const bool spreadsChanges = object._extras && (object._extras->tilt || !object._extras->filters.empty());
     const bool wholly = (object._whollyChanged && !redrawnAlike(object)) || spreadsChanges;
-    const auto offset = wholly && !_move ? movedBy(object, outer) : std::nullopt;
+    // Pixels move by one offset a frame: the first object that moved sets it.
+    auto offset = wholly ? movedBy(object, outer) : std::nullopt;
+    if (offset && !_moves.empty() && *offset != _moves.front().offset)
+        offset.reset();
     const Box before = std::exchange(object._reach, {});
     if (object._visible && object._alpha > 0 && !object.isMask())
         object._reach = Frames::toParent(object, updateContent(object, wholly ? View() : inside(object, outer)));
@@ -162,7 +165,7 @@ void DamageTracker::update(const DisplayObject& object, const View& outer)
     object._movedFrom.reset();
     const auto shown = std::move(object._shownDrawing);
     if (offset) {
-        _move = Move{&object, outer, before, *offset};
+        _moves.push_back({&object, outer, before, *offset});
     } else if (wholly) {
         for (const Box& part : partsOf(object, shown.get(), before))
             add(part, outer);
@@ -248,27 +251,54 @@ QRect DamageTracker::pixelsOf(const Box& box, const View& view) const
     return pixelsAround(box.mapped(view.matrix).inflated(BLEED).intersected(view.clip)) & _screen;
 }
 
-void DamageTracker::finishMove()
+void DamageTracker::finishMoves()
 {
-    if (!_move)
+    if (_moves.empty())
         return;
-    const Move& move = *_move;
+    const QPoint offset = _moves.front().offset;
     QRegion touched;
-    for (const Box& reach : {move.before, move.object->_reach})
-        touched += pixelsOf(reach, move.outer);
-    QRegion movable = movableArea(move).value_or(QRegion()) & touched;
-    movable -= _damage + _damage.translated(move.offset);
+    std::vector<QRegion> zones;
+    zones.reserve(_moves.size());
+    for (const Move& move : _moves) {
+        QRegion own;
+        for (const Box& reach : {move.before, move.object->_reach})
+            own += pixelsOf(reach, move.outer);
+        touched += own;
+        zones.push_back(own);
+    }
+    std::vector<QRegion> areas;
+    areas.reserve(_moves.size());
+    for (const Move& move : _moves)
+        areas.push_back(movableArea(move, zones).value_or(QRegion()));
+
+    // Wherever a moved object, or what holds it, shows now or showed before, its pixels must be movable.
+    QRegion movable = touched;
+    for (std::size_t index = 0; index < _moves.size(); ++index)
+        movable -= zones[index] - areas[index];
+    movable -= _damage + _damage.translated(offset);
     _damage += touched - movable;
     if (movable.isEmpty())
-        _move.reset();
+        _moves.clear();
     else
         _moved = movable;
 }
 
-std::optional<QRegion> DamageTracker::movableArea(const Move& move) const
+int DamageTracker::moveHeldBy(const DisplayObject& object) const
+{
+    for (std::size_t index = 0; index < _moves.size(); ++index) {
+        for (const DisplayObject* held = _moves[index].object; held; held = held->parent().get()) {
+            if (held == &object)
+                return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+std::optional<QRegion> DamageTracker::movableArea(const Move& move, std::vector<QRegion>& zones) const
 {
     // A pixel may be moved when it shows the object where it was, and all else there is the same as at its new place:
-    // nothing that is not the object paints over or under either, or only a rectangle of one colour that covers both.
+    // nothing that is not the object paints over or under either, or only a rectangle of one colour that covers both,
+    // or another object that moved alike, where that one's pixels may be moved too.
     QRect clip = _screen;
     QRegion others;
     const DisplayObject* child = move.object;
@@ -302,8 +332,13 @@ std::optional<QRegion> DamageTracker::movableArea(const Move& move) const
                 const DisplayObject& sibling = *parent->_children[index];
                 if (&sibling == child)
                     return;
+                QRegion reached;
                 for (const Box& part : partsOf(sibling, sibling.drawing(), sibling._reach))
-                    others += pixelsReached(part.mapped(matrix));
+                    reached += pixelsReached(part.mapped(matrix));
+                if (const int held = moveHeldBy(sibling); held >= 0)
+                    zones[held] += reached + reached.translated(move.offset);
+                else
+                    others += reached;
             });
         }
     }

@@ -12,8 +12,8 @@ namespace platform {
 /// Works out which pixels the changes since the last update affect. A change only marks the way from its object up to
 /// the stage; the tracker follows those marks down, and brings the objects' reach up to date as it clears them.
 ///
-/// When an object has only moved, by whole pixels, and nothing else shows in part of where it lies, those pixels are
-/// moved along with it instead of being painted again.
+/// When objects have only moved, all by the same whole pixels, and nothing else shows in part of where they lie, those
+/// pixels are moved along with them instead of being painted again.
 class DamageTracker {
 public:
     struct Damage {
@@ -43,7 +43,8 @@ private:
         Box clip;
     };
 
-    /// An object that has only moved, whose damage is left until all else is known.
+    /// An object that has only moved, whose damage is left until all else is known. What moves in one update moves by
+    /// one offset.
     struct Move {
         const DisplayObject* object = nullptr;
         View outer;
@@ -66,13 +67,19 @@ private:
     static std::vector<Box> partsOf(const DisplayObject& object, const Drawing* drawing, const Box& reach);
     QRect pixelsOf(const Box& box, const View& view) const;
 
-    /// Moves pixels where that is sure to give what painting would, and marks the rest of the move as damage.
-    void finishMove();
-    std::optional<QRegion> movableArea(const Move& move) const;
+    /// Moves pixels where that is sure to give what painting would, and marks the rest of the moves as damage.
+    void finishMoves();
+
+    /// Where pixels may move as far as one moved object is concerned. Where another moved object, or what holds it,
+    /// shows beside it, that one's zone grows instead, since its own area decides there.
+    std::optional<QRegion> movableArea(const Move& move, std::vector<QRegion>& zones) const;
+
+    /// The index of the move of this object or of one inside it; -1 for none.
+    int moveHeldBy(const DisplayObject& object) const;
 
     QRect _screen;
     QRegion _damage;
-    std::optional<Move> _move;
+    std::vector<Move> _moves;
     QRegion _moved;
 };
 
