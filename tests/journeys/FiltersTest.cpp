@@ -7,6 +7,7 @@ namespace {
 
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::SizeIs;
 using Shell = views::SlideOutNavigation;
 
 class Filters : public LeagueJourney {
@@ -164,6 +165,21 @@ TEST_F(Filters, TheLiveScoringCollectionAsksForTheChosenPeriod)
     const auto data = latest("getLiveScoringStats");
     EXPECT_EQ(data.value("period", ""), "10") << data.dump();
     EXPECT_TRUE(shows("Live Scoring 10")) << screen();
+}
+
+TEST_F(Filters, ChoosingAnotherLiveViewTypeAsksAtOnceAndOffersItsOwnFilter)
+{
+    tapTab("Scoring");
+    tapShown("liveFilter");
+    ASSERT_TRUE(shows("Lineup Period")) << screen();
+    received("getLiveScoringStats");
+
+    choose("ViewType", "Day");
+    const auto views = received("getLiveScoringStats");
+    ASSERT_THAT(views, SizeIs(1));  // Before any Apply.
+    EXPECT_EQ(views[0].data["viewType"], "1") << views[0].data.dump();
+    EXPECT_TRUE(shows("Date")) << screen();
+    EXPECT_FALSE(shows("Lineup Period")) << screen();
 }
 
 TEST_F(Filters, TheTradeRosterCollectionShapesThePartnersRoster)

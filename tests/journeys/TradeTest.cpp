@@ -15,6 +15,10 @@ protected:
     {
         Journey::SetUp();
         openLeague(standin::account::DEMO, "Harbour Lights League");
+    }
+
+    void startProposal()
+    {
         tapTab("Trans");
         tapText("Propose Trade");
     }
@@ -40,6 +44,7 @@ protected:
 
 TEST_F(Trade, PlayersPicksAndACommentGoOutInTheProposal)
 {
+    startProposal();
     EXPECT_EQ(Shell::mode(), "proposeTradeMode");
     EXPECT_TRUE(shows("Hugo Umbrell")) << screen();  // The member's one team is taken at once.
     received("getLeagueHomeInfo");
@@ -81,6 +86,32 @@ TEST_F(Trade, PlayersPicksAndACommentGoOutInTheProposal)
     EXPECT_EQ(Shell::mode(), "pendingTradesMode");
     EXPECT_TRUE(shows("Offer to Salt & Pepper")) << screen();
     EXPECT_EQ(headerTeam(), "Dockside Dingers");  // Not the partner whose roster was shown last.
+}
+
+TEST_F(Trade, AProposalWithoutACommentSendsNoneAndAnAnswerWithoutTextStillOpensThePendingTrades)
+{
+    _service.edit("proposeTrade", [](standin::Json& data) { data.erase("responseMsg"); });
+    // What was typed for the forum is not the trade's comment.
+    tapText("Start a new thread");
+    typeComment("Meant for the forum");
+    _driver->key(KeyEvent::BACK);
+    finish();
+
+    startProposal();
+    tapText("Hugo Umbrell");
+    tapText("Next");
+    tapText("Salt & Pepper");
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    tapText("Finish");
+
+    const auto proposals = received("proposeTrade");
+    ASSERT_THAT(proposals, SizeIs(1));
+    EXPECT_EQ(proposals[0].data["comment"], "");
+    EXPECT_TRUE(shows("Unknown Propose Trade error.")) << screen();
+    tapText("ok");
+    EXPECT_EQ(Shell::mode(), "pendingTradesMode");
+    EXPECT_TRUE(shows("Offer to Salt & Pepper")) << screen();
 }
 
 }  // namespace

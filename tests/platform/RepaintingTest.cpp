@@ -154,6 +154,29 @@ private:
                                          << " for " << *expected;
 }
 
+/// A screen at a scale on a background of one colour, in place of all that the stage held.
+Ref<Sprite> freshScreen(HeadlessHost& host, double scale)
+{
+    host.stage()->removeChildren();
+    auto screen = host.stage()->addNew<Sprite>();
+    screen->scaleTo(scale);
+    screen->graphics().fillRect(0x223344, {0, 0, SIDE, SIDE});
+    return screen;
+}
+
+/// Twelve rows of stripes, some translucent, and text, as a table stacks them.
+Ref<Sprite> addSheet(Sprite& parent)
+{
+    auto sheet = parent.addNew<Sprite>();
+    for (int row = 0; row < 12; ++row) {
+        sheet->graphics().fillRect(row % 2 == 0 ? 0xFFFFFF : 0xDDEEFF, {0, row * 11.0, 90, 10}, row % 3 ? 1 : 0.6);
+        auto cell = sheet->addNew<TextField>();
+        cell->text(row % 2 == 0 ? "Wj 12.5" : "7.0");
+        cell->moveTo(row % 4 * 3, row * 11.0 - 2);
+    }
+    return sheet;
+}
+
 class RepaintCounter : public HeadlessHost {
 public:
     void repaintNeeded() override { ++requests; }
@@ -172,14 +195,7 @@ TEST(Repainting, PaintingWhatChangedEqualsPaintingEverything)
         for (int frame = 0; frame < 60; ++frame) {
             for (int changes = 0; changes <= frame % 3; ++changes)
                 scene.change();
-            const auto patched = host.pixels();
-            host.invalidateAll();
-            const auto whole = host.pixels();
-            const auto [differs, expected] = std::ranges::mismatch(patched, whole);
-            const auto at = differs - patched.begin();
-            ASSERT_TRUE(differs == patched.end())
-                << "seed " << seed << ", frame " << frame << ", at " << at % SIDE << ", " << at / SIDE << ": "
-                << std::hex << *differs << " for " << *expected;
+            ASSERT_TRUE(paintsAsAfresh(host)) << "seed " << seed << ", frame " << frame;
         }
     }
 }
@@ -207,10 +223,6 @@ TEST(Repainting, OnlyVisibleChangesAreAskedForAndPainted)
     EXPECT_EQ(host.requests, 2);
 }
 
-}  // namespace platform
-
-namespace platform {
-
 /// A sheet of stripes, text and a gradient that scrolls under a rectangular mask, over a background of one colour and
 /// under a translucent header, with a shape beneath it that shows through its gaps and two scroll bars that are drawn
 /// again meanwhile.
@@ -218,23 +230,14 @@ TEST(Repainting, ScrolledContentLooksAsIfPaintedAfresh)
 {
     HeadlessHost host({.screenWidth = SIDE, .screenHeight = SIDE});
     for (const double scale : {1.0, 1.5, 2.0}) {
-        host.stage()->removeChildren();
-        auto screen = host.stage()->addNew<Sprite>();
-        screen->scaleTo(scale);
-        screen->graphics().fillRect(0x223344, {0, 0, SIDE, SIDE});
+        auto screen = freshScreen(host, scale);
         auto window = screen->addNew<Sprite>();
         auto beneath = window->addNew<Shape>();
         beneath->graphics().fillRect(0xAA5500, {30, 30, 20, 90});
         auto mask = window->addNew<Shape>();
         mask->graphics().fillRect(Colour::BLACK, {5, 12, 60, 55});
         window->mask(mask);
-        auto sheet = window->addNew<Sprite>();
-        for (int row = 0; row < 12; ++row) {
-            sheet->graphics().fillRect(row % 2 == 0 ? 0xFFFFFF : 0xDDEEFF, {0, row * 11.0, 90, 10}, row % 3 ? 1 : 0.6);
-            auto cell = sheet->addNew<TextField>();
-            cell->text(row % 2 == 0 ? "Wj 12.5" : "7.0");
-            cell->moveTo(row % 4 * 3, row * 11.0 - 2);
-        }
+        auto sheet = addSheet(*window);
         sheet->graphics().beginGradientFill({{{0xFF0000, 1, 0}, {0x0000FF, 0.5, 255}}, {40, 30, 1}});
         sheet->graphics().drawRoundRect(50, 20, 30, 40, 9);
         sheet->graphics().endFill();
@@ -294,35 +297,23 @@ TEST(Repainting, ADrawingMadeAgainAlikeIsNotRepainted)
     EXPECT_EQ(host.pixel(30, 30), Colour::WHITE);
 }
 
-}  // namespace platform
-
-namespace platform {
-
 /// A sheet and a frozen column over its left side that scroll together in two branches, as a grid with a frozen
 /// column does, beside a badge that the column's holder keeps still and a marker that moves its own way.
 TEST(Repainting, ObjectsThatMoveAlikeLookAsIfPaintedAfresh)
 {
     HeadlessHost host({.screenWidth = SIDE, .screenHeight = SIDE});
     for (const double scale : {1.0, 1.5, 2.0}) {
-        host.stage()->removeChildren();
-        auto screen = host.stage()->addNew<Sprite>();
-        screen->scaleTo(scale);
-        screen->graphics().fillRect(0x223344, {0, 0, SIDE, SIDE});
+        auto screen = freshScreen(host, scale);
         auto mask = screen->addNew<Shape>();
         mask->graphics().fillRect(Colour::BLACK, {4, 10, 70, 60});
         auto window = screen->addNew<Sprite>();
         window->mask(mask);
-        auto sheet = window->addNew<Sprite>();
+        auto sheet = addSheet(*window);
         auto holder = window->addNew<Sprite>();
         auto column = holder->addNew<Sprite>();
         auto badge = holder->addNew<Shape>();
-        for (int row = 0; row < 12; ++row) {
-            sheet->graphics().fillRect(row % 2 == 0 ? 0xFFFFFF : 0xDDEEFF, {0, row * 11.0, 90, 10});
-            auto cell = sheet->addNew<TextField>();
-            cell->text(row % 2 == 0 ? "Wj 12.5" : "7.0");
-            cell->moveTo(14, row * 11.0 - 2);
+        for (int row = 0; row < 12; ++row)
             column->graphics().fillRect(row % 3 == 0 ? 0x446688 : 0x88AACC, {0, row * 11.0, 16, 11}, row % 4 ? 1 : 0.7);
-        }
         badge->graphics().fillRect(0xCC2200, {10, 30, 12, 8}, 0.6);
         auto marker = screen->addNew<Shape>();
         marker->graphics().fillRect(0x00AA00, {0, 0, 6, 6}, 0.8);

@@ -25,9 +25,8 @@ Point centredCorner(const Rect& window)
 void WindowLayer::cover(Sprite& screen, DisplayObject* root, Point centre, Rgb indicatorColour)
 {
     const auto stage = Application::stage();
-    if (_covered && _stage != stage.get())
+    if (_stage != stage.get())
         forget();
-    _covered = true;
     _stage = stage;
     _root = as<InteractiveObject>(root);
     screen.addChild(_layer);

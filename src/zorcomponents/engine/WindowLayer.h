@@ -38,9 +38,8 @@ private:
     void dim(bool dimmed);
     void showIndicator(bool shown);
 
-    /// The stage covered last; whether there was one.
+    /// The stage covered last.
     Weak<Stage> _stage;
-    bool _covered = false;
     Ref<Sprite> _layer = make<Sprite>();
     Weak<InteractiveObject> _root;
     Ref<UIActivity> _activityIndicator;
