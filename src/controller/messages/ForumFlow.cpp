@@ -60,7 +60,7 @@ void ForumFlow::postNewThread()
 
 void ForumFlow::post(std::string_view parameters, JSONRequest* reload)
 {
-    _context->sendAndWait(_context->batch({_context->request("postLeagueForumMsg", parameters), reload}));
+    _context->sendAndWait(_context->batch({_context->change("postLeagueForumMsg", parameters), reload}));
 }
 
 }  // namespace controller

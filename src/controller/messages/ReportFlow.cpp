@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "model/Breadcrumb.h"
+#include "model/transport/ChangeRequest.h"
 #include "platform/system/Application.h"
 #include "views/messages/ForumInput.h"
 
@@ -34,9 +35,9 @@ void ReportFlow::bugReport()
         return;
 
     const std::string& leagueId = _context->league.id;
-    _context->append(make<JSONRequest>(_context->queue, "sendFeedback",
-                                       JsonMembers().addJson("content", "\"" + escaped + "| Android \"").str(),
-                                       leagueId.empty() ? "" : ServerRequest::leagueQuery(leagueId)));
+    _context->append(make<ChangeRequest>(_context->queue, "sendFeedback",
+                                         JsonMembers().addJson("content", "\"" + escaped + "| Android \"").str(),
+                                         leagueId.empty() ? "" : ServerRequest::leagueQuery(leagueId)));
 }
 
 void ReportFlow::uncaughtErrorHandler(const UncaughtErrorEvent& event)
@@ -48,7 +49,7 @@ void ReportFlow::uncaughtErrorHandler(const UncaughtErrorEvent& event)
     const std::string body = trace + " Android " + Breadcrumb::text() + "|" + cleaned(ServerRequest::lastRequest()) +
                              "-------------->" + cleaned(ServerRequest::lastResponse());
     _context->append(
-        _context->request("sendEmail", JsonMembers().add("subject", "Korbalt Mobile Error").add("body", body).str()));
+        _context->change("sendEmail", JsonMembers().add("subject", "Korbalt Mobile Error").add("body", body).str()));
 }
 
 bool ReportFlow::isNew(const std::string& trace)
