@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "controller/messages/UnconfirmedPosts.h"
 #include "model/Breadcrumb.h"
 #include "model/transport/ChangeRequest.h"
 #include "platform/system/Application.h"
@@ -28,6 +29,17 @@ std::string onOneLine(std::string text)
 
 }  // namespace
 
+void ReportFlow::construct(Context* context)
+{
+    Flow::construct(context);
+    _unconfirmed = make<UnconfirmedPosts>(context->queue);
+}
+
+void ReportFlow::forgetLeague()
+{
+    _unconfirmed->forget();
+}
+
 void ReportFlow::bugReport()
 {
     const std::string escaped = ForumInput::content();
@@ -35,9 +47,11 @@ void ReportFlow::bugReport()
         return;
 
     const std::string& leagueId = _context->league.id;
-    _context->append(make<ChangeRequest>(_context->queue, "sendFeedback",
-                                         JsonMembers().addJson("content", "\"" + escaped + "| Android \"").str(),
-                                         leagueId.empty() ? "" : ServerRequest::leagueQuery(leagueId)));
+    const auto report = make<ChangeRequest>(_context->queue, "sendFeedback",
+                                            JsonMembers().addJson("content", "\"" + escaped + "| Android \"").str(),
+                                            leagueId.empty() ? "" : ServerRequest::leagueQuery(leagueId));
+    _unconfirmed->watch(report, report, ForumInput::draft());
+    _context->append(report);
 }
 
 void ReportFlow::uncaughtErrorHandler(const UncaughtErrorEvent& event)
