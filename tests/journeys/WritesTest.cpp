@@ -101,19 +101,30 @@ TEST_F(Writes, AReadAnsweredEmptyIsAskedForAgain)
     EXPECT_FALSE(shows(NOT_CONFIRMED));
 }
 
-TEST_F(Writes, AnUnconfirmedChatLineStaysInTheFieldAndAConfirmedOneDoesNot)
+TEST_F(Writes, UnconfirmedChatLinesStayInTheFieldInTheOrderTypedAndAConfirmedOneDoesNot)
 {
-    _service.answerEmpty(CHAT);
-    sendChange(CHAT);
+    // The second line is typed before the first is answered.
+    _service.answerEmpty(CHAT, standin::Times::Always);
+    _service.hold(CHAT);
+    tapTab("Chat");
+    typeInto("threadText", "Anyone there?");
+    _driver->key(KeyEvent::ENTER);
+    _driver->waitUntil([&] { return !_service.messages(CHAT).empty(); });
+    _driver->type("Hello?");
+    _driver->key(KeyEvent::ENTER);
+    _service.release();
+    finish();
     closeMessage();
-    EXPECT_EQ(message(), "Anyone there?");
+    EXPECT_THAT(received(CHAT), SizeIs(2));
+    EXPECT_EQ(message(), "Anyone there? Hello?");
 
+    _service.clearOverrides();
     _driver->tap(_driver->find("threadText").get());
     _driver->key(KeyEvent::ENTER);
     finish();
-    EXPECT_THAT(received(CHAT), SizeIs(2));
+    EXPECT_THAT(received(CHAT), SizeIs(1));
     EXPECT_EQ(message(), "");
-    EXPECT_THAT(shown(), HasTextWith("Anyone there?")) << screen();
+    EXPECT_THAT(shown(), HasTextWith("Anyone there? Hello?")) << screen();
 }
 
 TEST_F(Writes, AnUnconfirmedForumPostIsThereWhenThePageOpensAgain)
@@ -188,7 +199,8 @@ TEST_F(Redirects, ARedirectWithinTheSiteMovesTheSessionAndAChangeFollowsItOnlyOn
     EXPECT_THAT(received("login"), SizeIs(2));
     const std::string moved = _service.host(standin::loopback::SUBDOMAIN);
     EXPECT_THAT(hostsReached(), ::testing::ElementsAre(_service.host(standin::loopback::SITE), moved));
-    EXPECT_THAT(_service.requests().back().header("Cookie").value_or(""), ::testing::HasSubstr("KORBALT_REMEMBERS="));
+    EXPECT_THAT(received("getLeagueHomeInfo").back().headers,
+                ::testing::Contains(::testing::Pair("Cookie", ::testing::HasSubstr("KORBALT_REMEMBERS="))));
 
     _service.replace(FEEDBACK, movedTo(standin::loopback::SUBDOMAIN), standin::Times::Always);
     sendChange(FEEDBACK);

@@ -62,6 +62,8 @@ struct State {
     std::string threadId;
     std::string quoteId;
     std::optional<ForumInput::Draft> unconfirmed;
+    /// What was put back into the field so far, at its start.
+    std::string putBack;
 };
 
 State& state()
@@ -117,8 +119,14 @@ void takeBackUnconfirmed()
     if (!s.unconfirmed || s.unconfirmed->action != s.action || s.unconfirmed->threadId != threadOf(s.action))
         return;
 
+    // Texts put back go before what has been typed since, in the order in which they were typed.
+    const auto joined = [](const std::string& first, const std::string& second) {
+        return first.empty() || second.empty() ? first + second : first + " " + second;
+    };
     const std::string typed = message();
-    s.textView->text(typed.empty() ? s.unconfirmed->text : s.unconfirmed->text + " " + typed);
+    const std::size_t earlier = !s.putBack.empty() && typed.starts_with(s.putBack) ? s.putBack.size() : 0;
+    s.putBack = joined(typed.substr(0, earlier), s.unconfirmed->text);
+    s.textView->text(joined(s.putBack, std::string(trimmed(typed.substr(earlier)))));
     if (s.threadTitle->text().empty())
         s.threadTitle->text(s.unconfirmed->topic);
     s.unconfirmed.reset();
