@@ -16,6 +16,8 @@ constexpr auto FEEDBACK = "sendFeedback";
 constexpr auto CHAT = "postLeagueChatMsg";
 constexpr auto POST = "postLeagueForumMsg";
 constexpr auto CLAIM = "createClaimDrop";
+constexpr auto LINE_UP = "confirmOrExecuteTeamRosterChanges";
+constexpr auto TRADE = "acceptTrade";
 
 constexpr auto NOT_CONFIRMED = "did not confirm";
 
@@ -59,6 +61,21 @@ protected:
                  tapText("Claim");
                  tapText("Apply");
              }},
+            {LINE_UP,
+             [&] {
+                 tapTab("Team");
+                 tapText("Hugo Umbrell");
+                 tapText("Move Player");
+                 tapText("Silas Inglewick");
+                 tapText("Apply");
+             }},
+            {TRADE,
+             [&] {
+                 tapTab("Trans");
+                 tapText("Pending Trades");
+                 tapText("Jonas Quarrie");
+                 tapText("Accept");
+             }},
         };
         changes.at(method)();
         finish();
@@ -90,7 +107,8 @@ TEST_P(UnconfirmedChange, GoesOutOnceAndTheMemberIsToldToLookBeforeTryingAgain)
     closeMessage();
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, UnconfirmedChange, ::testing::Values(FEEDBACK, CHAT, POST, CLAIM));
+INSTANTIATE_TEST_SUITE_P(Changes, UnconfirmedChange, ::testing::Values(FEEDBACK, CHAT, POST, CLAIM, LINE_UP, TRADE),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(Writes, AReadAnsweredEmptyIsAskedForAgain)
 {
