@@ -37,7 +37,7 @@ public:
     static constexpr std::string_view MOVED_AGAIN =
         "The service sent the change elsewhere more than once, so it was not made. Please try again later.";
     static constexpr std::string_view FOREIGN_REDIRECT =
-        "The service tried to send the request to another site, so it was not sent.";
+        "The service tried to send the request on to another site. Nothing was sent there.";
 
     /// The two hosts, at first those of the settings, and the switch that routes requests to the developer host.
     static std::string serverDomain();
