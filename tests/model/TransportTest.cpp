@@ -5,6 +5,10 @@
 #include "model/league/ChatRequest.h"
 #include "model/league/CookieRequest.h"
 #include "model/scoring/LiveScoringStatsPeriodRequest.h"
+#include "model/transactions/ClaimDropRequest.h"
+#include "model/transactions/ProposeTradeRequest.h"
+#include "model/transactions/UndoTransactionsRequest.h"
+#include "model/transport/ChangeRequest.h"
 #include "model/transport/Requests.h"
 #include "platform/system/Device.h"
 #include "standin/TlsServer.h"
@@ -28,13 +32,23 @@ Reply withCookie(const std::string& value)
     return {200, {{"set-cookie", value}}, replyWith("{}")};
 }
 
+Reply movedTo(const std::string& location)
+{
+    return {302, {{"location", location}}, "moved"};
+}
+
+/// Loopback names in the certificate of the server: the service's site, a subdomain of it, and another site.
+constexpr auto SITE = "korbalt.localhost";
+constexpr auto SUBDOMAIN = "api.korbalt.localhost";
+constexpr auto OTHER_SITE = "elsewhere.localhost";
+
 /// A queue against a server that gives the scripted replies, and then empty payloads.
 class Transport : public testing::Test {
 protected:
     Transport()
     {
         setenv("KORBALT_CA_FILE", server.caFile().c_str(), 1);
-        setenv("KORBALT_SERVICE_HOST", server.host().c_str(), 1);
+        setenv("KORBALT_SERVICE_HOST", at(SITE).c_str(), 1);
         queue->addEventListener(ServerRequest::REQUEST_COMPLETE, [this] { heard.push_back("complete"); });
         queue->addEventListener(ServerRequest::REQUEST_ERROR, [this] { heard.push_back("error: " + queue->error()); });
     }
@@ -50,12 +64,18 @@ protected:
         request->addEventListener(type, [this, entry] { heard.push_back(entry); });
     }
 
+    /// A request that reads, and one that changes something.
+    template <class Request = JSONRequest>
     Ref<JSONRequest> named(const std::string& method)
     {
-        auto request = make<JSONRequest>(queue, method);
+        Ref<JSONRequest> request = make<Request>(queue, method);
         listen(request, ServerRequest::DATA_UPDATED, method);
         return request;
     }
+    Ref<JSONRequest> change(const std::string& method) { return named<ChangeRequest>(method); }
+
+    /// A name of loopback with the server's port.
+    std::string at(std::string_view name) const { return std::string(name) + ":" + std::to_string(server.port()); }
 
     /// What the listeners hear of one request.
     std::vector<std::string> run(JSONRequest* request, std::deque<Reply> replies = {})
@@ -84,18 +104,22 @@ protected:
     }
 
 private:
-    std::mutex _mutex;
-    std::deque<Reply> _replies;
-
-protected:
-    standin::TlsServer server{[this](const standin::HttpRequest&) {
+    Reply nextReply()
+    {
         const std::lock_guard lock(_mutex);
         if (_replies.empty())
             return ok();
         const Reply reply = _replies.front();
         _replies.pop_front();
         return reply;
-    }};
+    }
+
+    std::mutex _mutex;
+    std::deque<Reply> _replies;
+
+protected:
+    standin::TlsServer server{[this](const standin::HttpRequest&) { return nextReply(); },
+                              {"localhost", "127.0.0.1", SITE, SUBDOMAIN, OTHER_SITE}};
     drive::Driver driver;
     Ref<ServerRequestQueue> queue = make<ServerRequestQueue>(true);
     std::vector<std::string> heard;
@@ -160,19 +184,90 @@ TEST_F(Transport, FailsWhatIsNoAcceptableReply)
     EXPECT_EQ(request->errorMessage(), "Hm");
 }
 
-TEST_F(Transport, FollowsRedirectsAndEmptyRepliesUpToABound)
+TEST_F(Transport, ARequestThatReadsFollowsRedirectsWithinTheDomainAndEmptyRepliesUpToABound)
 {
-    const std::string other = "127.0.0.1:" + std::to_string(server.port());
-    const auto to = [](const std::string& location) { return Reply{302, {{"location", location}}, "moved"}; };
-
-    EXPECT_THAT(run(named("getFaq"), {to("http://" + other + "/x"), to("/x?u=https://evil/"), to("https://me@ev il/"),
-                                      to("https://evil:99999/"), Reply{}}),
+    const std::string subdomain = at(SUBDOMAIN);
+    EXPECT_THAT(run(named("getFaq"), {movedTo("http://" + subdomain + "/x"), movedTo("/x?u=https://evil/"),
+                                      movedTo("https://me@ev il/"), movedTo("https://evil:99999/"), Reply{}}),
                 ElementsAre("complete", "getFaq"));
-    EXPECT_EQ(ServerRequest::serverDomain(), other);
-    EXPECT_EQ(lastHeader("Host"), other);
+    EXPECT_EQ(ServerRequest::serverDomain(), subdomain);
+    EXPECT_EQ(lastHeader("Host"), subdomain);
 
-    EXPECT_THAT(run(named("getFaq"), std::deque<Reply>(20)), ElementsAre(HasSubstr("did not answer")));
+    EXPECT_THAT(run(named("getFaq"), std::deque<Reply>(20)),
+                ElementsAre("error: " + std::string(ServerRequest::NO_ANSWER)));
     EXPECT_EQ(sent().size(), 6u + 1 + ServerRequest::MAX_REISSUES);
+}
+
+TEST_F(Transport, ARedirectToAnotherSiteEndsTheRequestAndNothingIsSentThere)
+{
+    const std::string site = at(SITE);
+    const std::vector<Reply> cases = {
+        movedTo("https://" + at(OTHER_SITE) + "/kolm/req?u=ann&p=secret"),
+        movedTo("https://" + at("localhost") + "/"),
+        movedTo("https://" + at("127.0.0.1") + "/"),
+        {302, {{"location", "https://" + at(SUBDOMAIN) + "/"}, {"location", "https://" + at(OTHER_SITE) + "/"}}, ""},
+    };
+    for (const Reply& reply : cases) {
+        server.forgetRequests();
+        EXPECT_THAT(run(make<LoginRequest>(queue, "ann", "secret"), {reply}),
+                    ElementsAre("error: " + std::string(ServerRequest::FOREIGN_REDIRECT)));
+        EXPECT_EQ(server.requests().size(), 1u);
+        EXPECT_EQ(ServerRequest::serverDomain(), site);
+    }
+
+    // While the developer host is in use, its domain is the one that counts.
+    ServerRequest::localDomain(at(OTHER_SITE));
+    ServerRequest::local(true);
+    EXPECT_THAT(run(named("getFaq"), {movedTo("https://" + at("dev." + std::string(OTHER_SITE)) + "/"), {}, ok()}),
+                ElementsAre("complete", "getFaq"));
+    EXPECT_THAT(run(named("getFaq"), {movedTo("https://" + site + "/")}), ElementsAre(HasSubstr("another site")));
+}
+
+TEST_F(Transport, AChangeIsSentAgainOnlyAfterAFirstRedirect)
+{
+    const auto claim = make<ClaimDropRequest>(queue);
+    claim->startPlayersClaimDropMove("p1", "Ann", "T", "L");
+    const auto submission = make<ClaimDropRequest>(queue);
+    submission->startPlayersClaimDropMove("p1", "Ann", "T", "L");
+    submission->actionRequest("");
+    const auto post = make<ChatPostRequest>(queue);
+    post->sendMessage("hello", "", "L");
+    const auto trade = make<ProposeTradeRequest>(queue);
+    trade->newProposeTrade("L", "a", "b", {"p"}, {}, {}, {}, "");
+
+    const std::pair<Ref<JSONRequest>, bool> requests[] = {
+        {change("sendFeedback"), true},
+        {submission, true},
+        {post, true},
+        {trade, true},
+        {make<UndoTransactionsRequest>(queue, "['1']", "L"), true},
+        {make<Requests>(Requests::Members{named("getTrades"), change("acceptTrade")}), true},
+        {named("getFaq"), false},
+        {claim, false},
+        {make<Requests>(Requests::Members{named("getTrades"), named("getClaims")}), false},
+    };
+    for (const auto& [request, changes] : requests) {
+        server.forgetRequests();
+        const auto events = run(request, {Reply{}});
+        EXPECT_EQ(server.requests().size(), changes ? 1u : 2u) << request->method();
+        if (changes) {
+            EXPECT_THAT(events, ElementsAre("error: " + std::string(ServerRequest::NOT_CONFIRMED)));
+        }
+    }
+
+    const std::string subdomain = at(SUBDOMAIN);
+    const std::pair<std::deque<Reply>, std::vector<std::string>> cases[] = {
+        {{movedTo("https://" + subdomain + "/"), ok()}, {"complete", "sendFeedback"}},
+        {{movedTo("https://" + subdomain + "/"), Reply{}}, {"error: " + std::string(ServerRequest::NOT_CONFIRMED)}},
+        {{movedTo("https://" + subdomain + "/"), movedTo("https://" + subdomain + "/")},
+         {"error: " + std::string(ServerRequest::MOVED_AGAIN)}},
+    };
+    for (const auto& [replies, events] : cases) {
+        server.forgetRequests();
+        EXPECT_EQ(run(change("sendFeedback"), replies), events);
+        EXPECT_EQ(sent(), std::vector<std::string>(2, "sendFeedback"));
+        EXPECT_EQ(server.requests().back().header("Host"), subdomain);
+    }
 }
 
 TEST_F(Transport, NeedsAHost)
@@ -203,7 +298,7 @@ TEST_F(Transport, AFlushDropsOnlyReadsThatAreNotKept)
         post->sendMessage(line, "", "L");
         queue->newRequest(post);
     }
-    queue->newRequest(make<Requests>(Requests::Members{named("acceptTrade"), named("getTrades")}));
+    queue->newRequest(make<Requests>(Requests::Members{change("acceptTrade"), named("getTrades")}));
     queue->newRequest(second);
     run(named("getLast"));
 
@@ -267,7 +362,7 @@ TEST_F(Transport, EndingTheSessionLetsOnlyChangesThroughAndIgnoresTheirReplies)
 
     heard.clear();
     script({withCookie("KORBALT_REMEMBERS=late"), withCookie("KORBALT_REMEMBERS=later")});
-    queue->newRequests({named("sendFeedback"), keptRead, named("proposeTrade")});
+    queue->newRequests({change("sendFeedback"), keptRead, change("proposeTrade")});
     queue->endSession();
     driver.settle();
 

@@ -173,5 +173,26 @@ TEST(Url, OnlyAHostWithAnOptionalPortIsTakenFromAnAddress)
         EXPECT_EQ(hostOf(url), host) << url;
 }
 
+TEST(Url, HostsShareADomainOnlyBelowOnePublicSuffix)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"korbalt.example", "API.korbalt.example:8443", true},
+        {"a.example.co.uk", "b.example.co.uk", true},
+        {"korbalt.example", "korbalt.example.net", false},
+        {"example.co.uk", "other.co.uk", false},
+        {"co.uk", "example.co.uk", false},
+        {"one.github.io", "two.github.io", false},
+        {"localhost:1", "localhost:2", true},
+        {"localhost", "api.localhost", false},
+        {"127.0.0.1", "10.0.0.1", false},
+        {"127.0.0.1:1", "127.0.0.1:2", true},
+        {"[::1]:1", "[::2]:1", false},
+    };
+    for (const auto& [host, other, same] : cases) {
+        EXPECT_EQ(sameRegistrableDomain(host, other), same) << host << " " << other;
+        EXPECT_EQ(sameRegistrableDomain(other, host), same) << other << " " << host;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -52,6 +52,7 @@ struct AllOverrides {
     Overrides<Service::Edit> envelopeEdits;
     Overrides<HttpResponse> replacements;
     Overrides<Delivery> deliveries;
+    Overrides<bool> emptyBodies;
 };
 
 HttpResponse picture(const std::string& path)
@@ -114,6 +115,8 @@ struct Service::State {
         const auto replacement = overrides.replacements.take(batch);
         HttpResponse response = replacement ? *replacement : reply(request, batch);
         response.delivery = overrides.deliveries.take(batch).value_or(response.delivery);
+        if (overrides.emptyBodies.take(batch))
+            response.body.clear();
         received.insert(received.end(), batch.begin(), batch.end());
         arrived.notify_all();
         return response;
@@ -182,7 +185,8 @@ struct Service::State {
     std::vector<Message> received;
     AllOverrides overrides;
     // Last, so that its threads have ended before anything that they use goes.
-    TlsServer server{[this](const HttpRequest& request) { return answer(request); }};
+    TlsServer server{[this](const HttpRequest& request) { return answer(request); },
+                     {"localhost", "127.0.0.1", loopback::SITE, loopback::SUBDOMAIN, loopback::OTHER_SITE}};
 };
 
 std::string account::passwordOf(const std::string& user)
@@ -197,6 +201,11 @@ Service::~Service() = default;
 std::string Service::host() const
 {
     return _state->server.host();
+}
+
+std::string Service::host(const std::string& name) const
+{
+    return name + ":" + std::to_string(_state->server.port());
 }
 
 std::string Service::caFile() const
@@ -272,6 +281,11 @@ void Service::replace(const std::string& method, HttpResponse response, Times ti
 void Service::cut(const std::string& method, Times times)
 {
     _state->add(_state->overrides.deliveries, method, Delivery::Cut, times);
+}
+
+void Service::answerEmpty(const std::string& method, Times times)
+{
+    _state->add(_state->overrides.emptyBodies, method, true, times);
 }
 
 void Service::hold(const std::string& method, Times times)

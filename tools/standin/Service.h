@@ -37,6 +37,14 @@ struct Message {
 
 enum class Times { Once, Always };
 
+/// Names of loopback under which the service answers too, each in its certificate: a site, a subdomain of it, and
+/// another site.
+namespace loopback {
+constexpr auto SITE = "korbalt.localhost";
+constexpr auto SUBDOMAIN = "api.korbalt.localhost";
+constexpr auto OTHER_SITE = "elsewhere.localhost";
+}  // namespace loopback
+
 /// A stand-in for the Korbalt service on a loopback port. All operations may be called from any thread.
 ///
 /// The overrides wait for a message of their method, or of any when the method is empty. Those of one kind take
@@ -48,8 +56,9 @@ public:
     Service();
     ~Service();
 
-    /// "localhost:PORT"
+    /// "localhost:PORT", or another name of `loopback` with the port.
     std::string host() const;
+    std::string host(const std::string& name) const;
     std::string caFile() const;
 
     /// The messages received so far, all or those of one method.
@@ -82,6 +91,8 @@ public:
     void replace(const std::string& method, HttpResponse response, Times times = Times::Once);
     /// Carries the request out, then closes the connection without a reply.
     void cut(const std::string& method, Times times = Times::Once);
+    /// Carries the request out, then answers with status 200 and an empty body, as a gateway may.
+    void answerEmpty(const std::string& method, Times times = Times::Once);
     /// Carries the request out, and keeps the reply until `release`.
     void hold(const std::string& method, Times times = Times::Once);
     void release();

@@ -1,5 +1,6 @@
 #include "controller/messages/ChatFlow.h"
 
+#include "controller/messages/UnconfirmedPosts.h"
 #include "model/league/ChatPostRequest.h"
 #include "model/league/ChatRequest.h"
 #include "views/messages/ChatList.h"
@@ -10,7 +11,7 @@ namespace controller {
 void ChatFlow::construct(Context* context)
 {
     Flow::construct(context);
-    _chatPostRequest = make<ChatPostRequest>(context->queue);
+    _unconfirmed = make<UnconfirmedPosts>(context->queue);
     _chatRequest = make<ChatRequest>(context->queue);
     _chatRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &ChatFlow::chatReceived);
     _chatRequest->addEventListener(ChatRequest::POLL, this, &ChatFlow::chatPoll);
@@ -20,6 +21,7 @@ void ChatFlow::construct(Context* context)
 void ChatFlow::forgetLeague()
 {
     _chatRequest->forgetReply();
+    _unconfirmed->forget();
 }
 
 void ChatFlow::chatMode()
@@ -36,9 +38,13 @@ void ChatFlow::chatPoll()
 
 void ChatFlow::chatEnter()
 {
-    _chatPostRequest->sendMessage(ForumInput::contentLine(), ChatList::parameters(), _context->league.id);
+    // Each line has a request of its own, which tells whether the service confirmed it.
+    const auto post = make<ChatPostRequest>(_context->queue);
+    post->sendMessage(ForumInput::contentLine(), ChatList::parameters(), _context->league.id);
     _chatRequest->newChat(_context->league.id);
-    _context->send(_context->batch({_chatPostRequest, _chatRequest}));
+    const auto batch = _context->batch({post, _chatRequest});
+    _unconfirmed->watch(batch, post, ForumInput::draft());
+    _context->send(batch);
 }
 
 void ChatFlow::chatReceived()

@@ -3,11 +3,12 @@
 #include "controller/shared/Flow.h"
 
 namespace model {
-class ChatPostRequest;
 class ChatRequest;
 }  // namespace model
 
 namespace controller {
+
+class UnconfirmedPosts;
 
 /// The league's chat, which polls for as long as it is open.
 class ChatFlow : public Flow {
@@ -26,7 +27,7 @@ private:
     void chatReceived();
 
     Ref<ChatRequest> _chatRequest;
-    Ref<ChatPostRequest> _chatPostRequest;
+    Ref<UnconfirmedPosts> _unconfirmed;
 };
 
 }  // namespace controller

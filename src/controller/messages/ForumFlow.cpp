@@ -1,6 +1,7 @@
 #include "controller/messages/ForumFlow.h"
 
 #include "controller/league/LeagueHomeFlow.h"
+#include "controller/messages/UnconfirmedPosts.h"
 #include "model/league/ForumRequest.h"
 #include "views/messages/ForumInput.h"
 #include "views/messages/Thread.h"
@@ -14,11 +15,13 @@ void ForumFlow::construct(Context* context, LeagueHomeFlow* home)
     _home = home;
     _forumRequest = make<ForumRequest>(context->queue);
     _forumRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &ForumFlow::forumLoaded);
+    _unconfirmed = make<UnconfirmedPosts>(context->queue);
 }
 
 void ForumFlow::forgetLeague()
 {
     _forumRequest->forgetReply();
+    _unconfirmed->forget();
 }
 
 void ForumFlow::loadForum(std::string_view threadId)
@@ -60,7 +63,10 @@ void ForumFlow::postNewThread()
 
 void ForumFlow::post(std::string_view parameters, JSONRequest* reload)
 {
-    _context->sendAndWait(_context->batch({_context->request("postLeagueForumMsg", parameters), reload}));
+    const auto post = _context->change("postLeagueForumMsg", parameters);
+    const auto batch = _context->batch({post, reload});
+    _unconfirmed->watch(batch, post, ForumInput::draft());
+    _context->sendAndWait(batch);
 }
 
 }  // namespace controller

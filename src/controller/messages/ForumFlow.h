@@ -9,6 +9,7 @@ class ForumRequest;
 namespace controller {
 
 class LeagueHomeFlow;
+class UnconfirmedPosts;
 
 /// The league's forum: reading a thread page by page, replying to it, and starting a new one.
 class ForumFlow : public Flow {
@@ -32,6 +33,7 @@ private:
 
     Ref<LeagueHomeFlow> _home;
     Ref<ForumRequest> _forumRequest;
+    Ref<UnconfirmedPosts> _unconfirmed;
 };
 
 }  // namespace controller

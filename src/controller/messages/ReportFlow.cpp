@@ -2,7 +2,9 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "controller/messages/UnconfirmedPosts.h"
 #include "model/Breadcrumb.h"
+#include "model/transport/ChangeRequest.h"
 #include "platform/system/Application.h"
 #include "views/messages/ForumInput.h"
 
@@ -27,6 +29,17 @@ std::string onOneLine(std::string text)
 
 }  // namespace
 
+void ReportFlow::construct(Context* context)
+{
+    Flow::construct(context);
+    _unconfirmed = make<UnconfirmedPosts>(context->queue);
+}
+
+void ReportFlow::forgetLeague()
+{
+    _unconfirmed->forget();
+}
+
 void ReportFlow::bugReport()
 {
     const std::string escaped = ForumInput::content();
@@ -34,9 +47,11 @@ void ReportFlow::bugReport()
         return;
 
     const std::string& leagueId = _context->league.id;
-    _context->append(make<JSONRequest>(_context->queue, "sendFeedback",
-                                       JsonMembers().addJson("content", "\"" + escaped + "| Android \"").str(),
-                                       leagueId.empty() ? "" : ServerRequest::leagueQuery(leagueId)));
+    const auto report = make<ChangeRequest>(_context->queue, "sendFeedback",
+                                            JsonMembers().addJson("content", "\"" + escaped + "| Android \"").str(),
+                                            leagueId.empty() ? "" : ServerRequest::leagueQuery(leagueId));
+    _unconfirmed->watch(report, report, ForumInput::draft());
+    _context->append(report);
 }
 
 void ReportFlow::uncaughtErrorHandler(const UncaughtErrorEvent& event)
@@ -48,7 +63,7 @@ void ReportFlow::uncaughtErrorHandler(const UncaughtErrorEvent& event)
     const std::string body = trace + " Android " + Breadcrumb::text() + "|" + cleaned(ServerRequest::lastRequest()) +
                              "-------------->" + cleaned(ServerRequest::lastResponse());
     _context->append(
-        _context->request("sendEmail", JsonMembers().add("subject", "Korbalt Mobile Error").add("body", body).str()));
+        _context->change("sendEmail", JsonMembers().add("subject", "Korbalt Mobile Error").add("body", body).str()));
 }
 
 bool ReportFlow::isNew(const std::string& trace)

@@ -10,17 +10,25 @@ class UncaughtErrorEvent;
 
 namespace controller {
 
+class UnconfirmedPosts;
+
 /// What the service is told of faults: the member's feedback, and a report of each distinct uncaught error. Neither is
 /// ever sent twice, and nobody waits for the reply.
 class ReportFlow : public Flow {
 public:
+    void construct(Context* context);
+
     void bugReport();
     void uncaughtErrorHandler(const UncaughtErrorEvent& event);
+
+protected:
+    void forgetLeague() override;
 
 private:
     bool isNew(const std::string& trace);
 
     std::set<std::string> _errors;
+    Ref<UnconfirmedPosts> _unconfirmed;
 };
 
 }  // namespace controller

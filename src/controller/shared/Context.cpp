@@ -1,5 +1,6 @@
 #include "controller/shared/Context.h"
 
+#include "model/transport/ChangeRequest.h"
 #include "views/data/DataGrids.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
@@ -28,6 +29,11 @@ void Context::sendForGrids(JSONRequest* request) const
 Ref<JSONRequest> Context::request(std::string_view method, std::string_view parameters) const
 {
     return make<JSONRequest>(queue, method, parameters, ServerRequest::leagueQuery(league.id));
+}
+
+Ref<JSONRequest> Context::change(std::string_view method, std::string_view parameters) const
+{
+    return make<ChangeRequest>(queue, method, parameters, ServerRequest::leagueQuery(league.id));
 }
 
 Ref<Requests> Context::batch(const Requests::Members& members) const

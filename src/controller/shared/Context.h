@@ -74,8 +74,9 @@ public:
     /// The same for a request that replaces the grids, which are hidden meanwhile, as is the filter button.
     void sendForGrids(JSONRequest* request) const;
 
-    /// A message, and a batch of them, addressed to the league.
+    /// A message, one that changes something on the service, and a batch of them, addressed to the league.
     Ref<JSONRequest> request(std::string_view method, std::string_view parameters = "") const;
+    Ref<JSONRequest> change(std::string_view method, std::string_view parameters = "") const;
     Ref<Requests> batch(const Requests::Members& members) const;
 
     /// Makes it the team that is acted for, and names it in the header.

@@ -59,7 +59,7 @@ void LineUpFlow::doPlayerMove()
 
 void LineUpFlow::applyMoveAndUpdate()
 {
-    _change = _context->request(
+    _change = _context->change(
         "confirmOrExecuteTeamRosterChanges",
         _roster->reply().movePlayersData(Grids::selectedGrid(), _roster->shownTeamId(), _roster->shownPeriod()));
     _change->addEventListener(ServerRequest::DATA_UPDATED, this, &LineUpFlow::movePlayerComplete);

@@ -190,7 +190,7 @@ void TransactionsFlow::tradeAction()
         return;
 
     const auto action =
-        _context->request(GridPopUp::action(), JsonMembers().add("txSetId", trade["txSetId"].text()).str());
+        _context->change(GridPopUp::action(), JsonMembers().add("txSetId", trade["txSetId"].text()).str());
     action->addEventListener(ServerRequest::DATA_UPDATED, this, &TransactionsFlow::actionResponse);
     _context->append(_context->batch({action, _pendingTradesRequest}));
 }

@@ -9,6 +9,8 @@ class ChatPostRequest : public JSONRequest {
 public:
     void construct(ServerRequestQueue* serverRequestQueue);
 
+    bool changesService() const override { return true; }
+
     /// The message is the body of a JSON string, escaped already; the recipients are a JSON list of user ids, or "" for
     /// everyone.
     void sendMessage(std::string_view message, std::string_view recipients, std::string_view leagueId);

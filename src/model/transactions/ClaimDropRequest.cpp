@@ -95,6 +95,7 @@ JsonMembers ClaimDropRequest::playersAndTeam() const
 void ClaimDropRequest::confirmRequest()
 {
     _method = CONFIRM_METHOD;
+    _submission = false;
     aim(playersAndTeam().str());
 }
 
@@ -114,6 +115,7 @@ void ClaimDropRequest::cancelRequest(std::string_view parameters)
 void ClaimDropRequest::submit(JsonMembers members, std::string_view options)
 {
     _method = "createClaimDrop";
+    _submission = true;
     aim(members.spliceJson(options).add("future", "true").str());
 }
 

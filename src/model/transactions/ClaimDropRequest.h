@@ -34,6 +34,9 @@ public:
     /// Aims at the submission that overrides the service's objection.
     void cancelRequest(std::string_view parameters);
 
+    /// Only the submission changes something; the question of what it needs does not.
+    bool changesService() const override { return _submission; }
+
     /// Forgets both players.
     void clear();
 
@@ -66,6 +69,7 @@ private:
     Value _positionMap;
     Value _statusMap;
     Value _actionMap;
+    bool _submission = false;
 };
 
 }  // namespace model

@@ -12,6 +12,8 @@ class ProposeTradeRequest : public JSONRequest {
 public:
     void construct(ServerRequestQueue* serverRequestQueue);
 
+    bool changesService() const override { return true; }
+
     /// The picks come from `TeamRosterRequest::rowIndicesToDraftInfo`. The comment is as typed, not escaped.
     void newProposeTrade(std::string_view leagueId, std::string_view fromTeamId, std::string_view toTeamId,
                          const std::vector<std::string>& fromScorers, const std::vector<std::string>& toScorers,

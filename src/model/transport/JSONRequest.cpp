@@ -82,12 +82,6 @@ bool JSONRequest::extractParameter(std::string_view parameters, std::string_view
     return members && members->has(key);
 }
 
-bool JSONRequest::changesService() const
-{
-    const std::string name = method();
-    return !name.starts_with("get") && name != "login" && name != "loginAs";
-}
-
 bool JSONRequest::quotable() const
 {
     return method() != "sendEmail";

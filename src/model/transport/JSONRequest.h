@@ -41,9 +41,6 @@ public:
     virtual std::string method() const { return _method; }
     const std::string& parameters() const { return _parameters; }
 
-    /// True for every method but those that fetch something or sign in.
-    bool changesService() const override;
-
     /// The latest reply passed the checks.
     bool isOk() const { return _ok; }
 

@@ -24,6 +24,9 @@ struct Hosts {
 
     const std::string& chosen() const { return useDeveloper ? developer : service; }
 
+    /// Whether a redirect may lead there: only within the domain of the host in use.
+    bool mayMoveTo(std::string_view host) const { return sameRegistrableDomain(chosen(), host); }
+
     /// Why no request can be sent, or "".
     std::string problem() const
     {
@@ -164,6 +167,7 @@ void ServerRequest::send()
 {
     if (quotable())
         _outgoing.session->lastRequest(_outgoing.body);
+    _redirectRefused = false;
     if (const std::string problem = hosts().problem(); !problem.empty())
         return fail(problem);
 
@@ -193,6 +197,7 @@ void ServerRequest::send()
 void ServerRequest::onStatus(const HttpResponse& response)
 {
     _status = response.status;
+    _redirectRefused = false;
     if (_status == REDIRECT)
         handleRedirect(response);
     else
@@ -201,10 +206,20 @@ void ServerRequest::onStatus(const HttpResponse& response)
 
 void ServerRequest::handleRedirect(const HttpResponse& response)
 {
+    std::string moved;
     for (const std::string& location : response.headerValues("Location")) {
-        if (std::string host = extractServerName(location); !host.empty())
-            hosts().service = std::move(host);
+        std::string host = extractServerName(location);
+        if (host.empty())
+            continue;
+        // The body and the cookie go to no other site, and one refused Location leaves the host as it was.
+        if (!hosts().mayMoveTo(host)) {
+            _redirectRefused = true;
+            return;
+        }
+        moved = std::move(host);
     }
+    if (!moved.empty())
+        hosts().service = std::move(moved);
 }
 
 void ServerRequest::handleCookies(const HttpResponse& response)
@@ -228,7 +243,7 @@ void ServerRequest::onReply(const HttpResponse& response)
     const Ref<HttpTransfer> transfer = _transfer;
 
     if (!isComplete(response))
-        return reissue();
+        return reissue(response);
 
     if (!_outgoing.session->ended())
         guarded([&] { onComplete(response); });
@@ -242,10 +257,18 @@ void ServerRequest::onError(const HttpFailure& failure)
     fail(failure.kind == HttpFailure::Kind::CONNECTION ? CONNECTION_ERROR : failure.text);
 }
 
-void ServerRequest::reissue()
+void ServerRequest::reissue(const HttpResponse& response)
 {
+    if (_redirectRefused)
+        return fail(FOREIGN_REDIRECT);
+
+    // An empty reply may come after the service has acted, and a redirect says that it did not.
+    if (_outgoing.changesService && response.status != REDIRECT)
+        return fail(NOT_CONFIRMED);
+    if (_outgoing.changesService && _reissues > 0)
+        return fail(MOVED_AGAIN);
     if (++_reissues > MAX_REISSUES)
-        return fail("The service did not answer the request.");
+        return fail(NO_ANSWER);
 
     // A read follows a change of aim. A change is made once, by the start that was asked for it.
     if (!_outgoing.changesService && !changesService() && !_outgoing.session->ended())

@@ -26,8 +26,18 @@ public:
     /// The error text of a failed connection.
     static constexpr std::string_view CONNECTION_ERROR = "Error #2032";
 
-    /// How often one start is sent again after a redirect or an empty reply.
+    /// How often one start of a request that only reads is sent again after a redirect or an empty reply. One that
+    /// changes something is sent again only after a first redirect, which tells that nothing was done.
     static constexpr int MAX_REISSUES = 5;
+
+    /// The error texts of a start that the service left unanswered, and of a change that it did not confirm.
+    static constexpr std::string_view NO_ANSWER = "The service did not answer the request.";
+    static constexpr std::string_view NOT_CONFIRMED =
+        "The service did not confirm the change. Please look whether it was made before you try again.";
+    static constexpr std::string_view MOVED_AGAIN =
+        "The service sent the change elsewhere more than once, so it was not made. Please try again later.";
+    static constexpr std::string_view FOREIGN_REDIRECT =
+        "The service tried to send the request on to another site. Nothing was sent there.";
 
     /// The two hosts, at first those of the settings, and the switch that routes requests to the developer host.
     static std::string serverDomain();
@@ -67,8 +77,8 @@ public:
     const std::string& dataString() const { return _dataResponse; }
     virtual void dataString(std::string_view value);
 
-    /// Whether the request changes something on the service. It then keeps its place when the queue is flushed, and
-    /// goes out as it stood when it was queued.
+    /// Whether the request changes something on the service; each request that does says so. It then keeps its place
+    /// when the queue is flushed, goes out as it stood when it was queued, and is never sent twice for an empty reply.
     virtual bool changesService() const { return false; }
 
     /// A kept request keeps its place when the queue is flushed, although it only reads.
@@ -95,13 +105,13 @@ protected:
     /// Adds the device header, which accompanies the cookie.
     virtual void clientInformation(std::vector<HttpHeader>& headers) const;
 
-    /// The status and headers of a reply, which come before its body: a redirect switches host, any other status
-    /// reads the cookies.
+    /// The status and headers of a reply, which come before its body: a redirect within the domain of the host in
+    /// use switches the service host, one to any other site is refused, and any other status reads the cookies.
     virtual void onStatus(const HttpResponse& response);
     virtual void handleRedirect(const HttpResponse& response);
     virtual void handleCookies(const HttpResponse& response);
 
-    /// Whether the reply ends the start; a redirect or an empty reply sends it again.
+    /// Whether the reply ends the start; a redirect or an empty reply may send it again.
     virtual bool isComplete(const HttpResponse& response) const;
 
     /// The transfer failed before any reply.
@@ -138,7 +148,7 @@ private:
     void startAs(Sealed sealed);
     void send();
     void onReply(const HttpResponse& response);
-    void reissue();
+    void reissue(const HttpResponse& response);
     void endStart();
 
     std::string _body;
@@ -149,6 +159,7 @@ private:
     Sealed _outgoing;
     Ref<HttpTransfer> _transfer;
     int _reissues = 0;
+    bool _redirectRefused = false;
 };
 
 }  // namespace model

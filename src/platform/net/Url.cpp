@@ -1,9 +1,13 @@
 #include "platform/net/Url.h"
 
 #include "base/Number.h"
+#include "base/Ref.h"
 #include "base/Text.h"
 
+#include <libpsl.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
@@ -33,6 +37,30 @@ bool isName(std::string_view name)
 bool isPort(std::string_view port)
 {
     return consistsOf(port, "0123456789") && toNumber(port) >= 1 && toNumber(port) <= HIGHEST_PORT;
+}
+
+/// The system's public-suffix list, read once; none when it cannot be read.
+struct SuffixList {
+    std::unique_ptr<psl_ctx_t, decltype(&psl_free)> context{psl_latest(nullptr), psl_free};
+};
+
+std::string nameOf(std::string_view host)
+{
+    return toLower(hasPort(host) ? host.substr(0, host.rfind(':')) : host);
+}
+
+bool isIpAddress(std::string_view name)
+{
+    return name.starts_with('[') || consistsOf(name, "0123456789.");
+}
+
+std::string registrableDomainOf(const std::string& name)
+{
+    if (name == "localhost" || isIpAddress(name))
+        return name;
+    const psl_ctx_t* list = classWide<SuffixList>().context.get();
+    const char* domain = list ? psl_registrable_domain(list, name.c_str()) : nullptr;
+    return domain ? domain : name;
 }
 
 }  // namespace
@@ -69,6 +97,11 @@ std::optional<std::string> hostOf(std::string_view url)
 bool isWebAddress(std::string_view url)
 {
     return hostOf(url) && std::ranges::none_of(url, [](unsigned char byte) { return byte < ' '; });
+}
+
+bool sameRegistrableDomain(std::string_view host, std::string_view other)
+{
+    return registrableDomainOf(nameOf(host)) == registrableDomainOf(nameOf(other));
 }
 
 }  // namespace platform

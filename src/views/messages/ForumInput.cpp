@@ -19,6 +19,7 @@
 #include "zorcomponents/engine/UI.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace views {
 
@@ -60,6 +61,9 @@ struct State {
     std::string_view action;
     std::string threadId;
     std::string quoteId;
+    std::optional<ForumInput::Draft> unconfirmed;
+    /// What was put back into the field so far, at its start.
+    std::string putBack;
 };
 
 State& state()
@@ -91,6 +95,41 @@ bool isBlank(std::string_view text)
 bool inChat()
 {
     return state().action == CHAT;
+}
+
+std::string lineWithoutEnter()
+{
+    // Enter leaves its break before the caret, unless the text is at its limit.
+    const std::string text = message();
+    const int caret = text.empty() ? 0 : textField()->caretIndex();
+    if (caret == 0 || substring(text, caret - 1, 1) != "\r")
+        return text;
+    return substring(text, 0, caret - 1) + substring(text, caret);
+}
+
+/// The thread that a text typed for the use belongs to, "" where it belongs to none.
+std::string threadOf(std::string_view action)
+{
+    return action == ForumInput::REPLY_NO_QUOTE || action == ForumInput::REPLY_WITH_QUOTE ? state().threadId : "";
+}
+
+void takeBackUnconfirmed()
+{
+    State& s = state();
+    if (!s.unconfirmed || s.unconfirmed->action != s.action || s.unconfirmed->threadId != threadOf(s.action))
+        return;
+
+    // Texts put back go before what has been typed since, in the order in which they were typed.
+    const auto joined = [](const std::string& first, const std::string& second) {
+        return first.empty() || second.empty() ? first + second : first + " " + second;
+    };
+    const std::string typed = message();
+    const std::size_t earlier = !s.putBack.empty() && typed.starts_with(s.putBack) ? s.putBack.size() : 0;
+    s.putBack = joined(typed.substr(0, earlier), s.unconfirmed->text);
+    s.textView->text(joined(s.putBack, std::string(trimmed(typed.substr(earlier)))));
+    if (s.threadTitle->text().empty())
+        s.threadTitle->text(s.unconfirmed->topic);
+    s.unconfirmed.reset();
 }
 
 void send(std::string_view type)
@@ -141,6 +180,7 @@ void open(const Use& use)
     textField()->height(s.textView->attributes().height - BOTTOM_GAP);
     ForumInput::privateMessage(false);
     ForumInput::prompt(use.prompt);
+    takeBackUnconfirmed();
 }
 
 void openReply(std::string_view action)
@@ -324,12 +364,25 @@ std::string ForumInput::content()
 
 std::string ForumInput::contentLine()
 {
-    // Enter leaves its break before the caret, unless the text is at its limit.
-    const std::string text = message();
-    const int caret = text.empty() ? 0 : textField()->caretIndex();
-    if (caret == 0 || substring(text, caret - 1, 1) != "\r")
-        return escapeJson(text);
-    return escapeJson(substring(text, 0, caret - 1) + substring(text, caret));
+    return escapeJson(lineWithoutEnter());
+}
+
+ForumInput::Draft ForumInput::draft()
+{
+    const std::string_view action = state().action;
+    return {std::string(action), threadOf(action), topic(), inChat() ? lineWithoutEnter() : message()};
+}
+
+void ForumInput::restore(Draft draft)
+{
+    state().unconfirmed = std::move(draft);
+    if (Pages::pages()->pageNumber() == Pages::TEXT_ENTRY)
+        takeBackUnconfirmed();
+}
+
+void ForumInput::forgetDraft()
+{
+    state().unconfirmed.reset();
 }
 
 void ForumInput::chatHTML(std::string_view html)

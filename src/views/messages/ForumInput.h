@@ -50,6 +50,22 @@ public:
     /// The same without the line break that Enter added.
     static std::string contentLine();
 
+    /// What the member typed for one use of the page, and for a reply the thread.
+    struct Draft {
+        std::string action;
+        std::string threadId;
+        std::string topic;
+        std::string text;
+    };
+
+    /// The texts on the page now; in the chat without the line break that Enter added.
+    static Draft draft();
+
+    /// Puts back a draft whose post the service did not confirm: into the chat at once while it is open, else when the
+    /// page next opens for the same use and thread. It goes before what has been typed since.
+    static void restore(Draft draft);
+    static void forgetDraft();
+
     // These two are ignored outside the chat, whose replies may come after it was left.
 
     /// Shows the chat's log, scrolled to its last line.
