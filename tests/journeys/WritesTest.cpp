@@ -162,6 +162,25 @@ TEST_F(Writes, AnUnconfirmedForumPostIsThereWhenThePageOpensAgain)
     EXPECT_EQ(message(), "");
 }
 
+TEST_F(Writes, UnconfirmedTextsOfDifferentPagesEachWaitForTheirOwn)
+{
+    _service.answerEmpty(POST);
+    sendChange(POST);
+    closeMessage();
+    _service.answerEmpty(FEEDBACK);
+    sendChange(FEEDBACK);
+    closeMessage();
+
+    tapTab("Report");
+    EXPECT_EQ(message(), "It froze");
+    _driver->key(KeyEvent::BACK);
+    finish();
+    tapTab("Home");
+    tapText("Start a new thread");
+    EXPECT_EQ(title(), "Draft day");
+    EXPECT_EQ(message(), "Who is in?");
+}
+
 /// The client is configured with a site of its own, under which the stand-in answers as under its other names.
 class Redirects : public Writes {
 protected:

@@ -19,7 +19,7 @@
 #include "zorcomponents/engine/UI.h"
 
 #include <algorithm>
-#include <optional>
+#include <vector>
 
 namespace views {
 
@@ -61,7 +61,8 @@ struct State {
     std::string_view action;
     std::string threadId;
     std::string quoteId;
-    std::optional<ForumInput::Draft> unconfirmed;
+    /// Texts whose posts were not confirmed, each waiting for the page to open again for its use and thread.
+    std::vector<ForumInput::Draft> unconfirmed;
     /// What was put back into the field so far, at its start.
     std::string putBack;
 };
@@ -116,7 +117,10 @@ std::string threadOf(std::string_view action)
 void takeBackUnconfirmed()
 {
     State& s = state();
-    if (!s.unconfirmed || s.unconfirmed->action != s.action || s.unconfirmed->threadId != threadOf(s.action))
+    const auto belongsHere = [&](const ForumInput::Draft& draft) {
+        return draft.action == s.action && draft.threadId == threadOf(s.action);
+    };
+    if (std::ranges::none_of(s.unconfirmed, belongsHere))
         return;
 
     // Texts put back go before what has been typed since, in the order in which they were typed.
@@ -125,11 +129,16 @@ void takeBackUnconfirmed()
     };
     const std::string typed = message();
     const std::size_t earlier = !s.putBack.empty() && typed.starts_with(s.putBack) ? s.putBack.size() : 0;
-    s.putBack = joined(typed.substr(0, earlier), s.unconfirmed->text);
+    s.putBack = typed.substr(0, earlier);
+    for (const ForumInput::Draft& draft : s.unconfirmed) {
+        if (!belongsHere(draft))
+            continue;
+        s.putBack = joined(s.putBack, draft.text);
+        if (s.threadTitle->text().empty())
+            s.threadTitle->text(draft.topic);
+    }
+    std::erase_if(s.unconfirmed, belongsHere);
     s.textView->text(joined(s.putBack, std::string(trimmed(typed.substr(earlier)))));
-    if (s.threadTitle->text().empty())
-        s.threadTitle->text(s.unconfirmed->topic);
-    s.unconfirmed.reset();
 }
 
 void send(std::string_view type)
@@ -375,14 +384,15 @@ ForumInput::Draft ForumInput::draft()
 
 void ForumInput::restore(Draft draft)
 {
-    state().unconfirmed = std::move(draft);
-    if (Pages::pages()->pageNumber() == Pages::TEXT_ENTRY)
+    state().unconfirmed.push_back(std::move(draft));
+    // Only the chat stays open after a send; a report slides down, yet leaves the page's number where it was.
+    if (inChat() && Pages::pages()->pageNumber() == Pages::TEXT_ENTRY)
         takeBackUnconfirmed();
 }
 
 void ForumInput::forgetDraft()
 {
-    state().unconfirmed.reset();
+    state().unconfirmed.clear();
 }
 
 void ForumInput::chatHTML(std::string_view html)

@@ -62,8 +62,10 @@ public:
     static Draft draft();
 
     /// Puts back a draft whose post the service did not confirm: into the chat at once while it is open, else when the
-    /// page next opens for the same use and thread. It goes before what has been typed since.
+    /// page next opens for the same use and thread. It goes before what has been typed since. Drafts of other uses and
+    /// threads wait meanwhile, each for its own.
     static void restore(Draft draft);
+    /// Forgets every draft that waits, as when the league is left.
     static void forgetDraft();
 
     // These two are ignored outside the chat, whose replies may come after it was left.
