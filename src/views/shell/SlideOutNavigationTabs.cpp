@@ -36,9 +36,10 @@ void selectTab(int index)
         shell().tabBar->index(index);
 }
 
-void stopPollingOfLastTab(int index)
+/// Polling ends with the tab that is left, and only when another takes its place.
+void stopPollingOfTabLeft(int left, int index)
 {
-    if (shell().member.lastTabIndex == index)
+    if (left == index)
         return;
     stopLiveScoring();
     PollingRequest::stopPolling();
@@ -137,7 +138,7 @@ void Shell::tabPressed()
     DataGrids::dataGrids()->scrollPositionX(0);
     Navigation::clearWebView();
     notePress(index);
-    stopPollingOfLastTab(index);
+    stopPollingOfTabLeft(shell().member.lastTabIndex, index);
     for (const char* collection : {"teamRoster", "players", "liveScoring"})
         FilterPages::clearFilter(collection);
     runTab(index);
@@ -150,7 +151,8 @@ int SlideOutNavigation::tabBarIndex()
 
 void SlideOutNavigation::tabBarIndex(int index)
 {
-    stopPollingOfLastTab(index);
+    // The tab pressed before the last one has nothing to do with what is showing now.
+    stopPollingOfTabLeft(shell().member.tabIndex, index);
     selectTab(index);
 }
 
