@@ -22,6 +22,9 @@ public:
     void backToLiveSummary();
     void showFilter();
 
+    /// The failure that the queue reports is one more of a run of failed polls, which the member has been told of.
+    bool pollFailedAgain() const { return _request->failedAgain(); }
+
 protected:
     void forgetLeague() override;
 

@@ -41,6 +41,11 @@ void ChatFlow::chatEnter()
     _context->send(_context->batch({_chatPostRequest, _chatRequest}));
 }
 
+bool ChatFlow::pollFailedAgain() const
+{
+    return _chatRequest->failedAgain();
+}
+
 void ChatFlow::chatReceived()
 {
     if (!_chatRequest->hasNewMessages())
