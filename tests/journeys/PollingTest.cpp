@@ -43,6 +43,13 @@ protected:
         return told;
     }
 
+    void typeInChat(std::string_view text)
+    {
+        _driver->tap(_driver->find("threadText").get());
+        _driver->type(text);
+        _driver->key(KeyEvent::ENTER);
+    }
+
     void sayInChat(const std::string& text)
     {
         _service.call(standin::account::RIVAL, standin::BASEBALL_LEAGUE, "postLeagueChatMsg", {{"text", text}});
@@ -75,6 +82,33 @@ TEST_F(Polling, TheChatStopsPollingWhenItIsLeftEvenAfterAFailure)
     poll(CHAT_MILLISECONDS);
     poll(CHAT_MILLISECONDS);
     EXPECT_THAT(received(CHAT), IsEmpty());
+}
+
+TEST_F(Polling, AChatLineWhoseReloadIsRefusedKeepsTheLogUntilTheWholeChatArrives)
+{
+    tapTab("Chat");
+    ASSERT_TRUE(shows("Welcome to the league chat.")) << screen();
+    received(CHAT);
+
+    _service.refuse(CHAT, REFUSAL);
+    typeInChat("On my way.");
+    _driver->settle();
+    ASSERT_THAT(received("postLeagueChatMsg"), SizeIs(1));
+    EXPECT_TRUE(shows(REFUSAL)) << screen();
+    EXPECT_TRUE(shows("Welcome to the league chat.")) << screen();
+
+    tapText("ok");
+    const auto asked = received(CHAT);
+    ASSERT_THAT(asked, SizeIs(2));  // The refused reload, and the poll after it.
+    EXPECT_FALSE(asked[1].data.contains("lastTimestamp")) << asked[1].data.dump();
+    EXPECT_TRUE(shows("Welcome to the league chat.")) << screen();
+    EXPECT_TRUE(shows("On my way.")) << screen();
+
+    poll(CHAT_MILLISECONDS);
+    const auto next = received(CHAT);
+    ASSERT_THAT(next, Not(IsEmpty()));
+    EXPECT_TRUE(next[0].data.contains("lastTimestamp")) << next[0].data.dump();
+    EXPECT_TRUE(shows("Welcome to the league chat.")) << screen();
 }
 
 TEST_F(Polling, LiveScoresTellOfARunOfFailedPollsOnceAndGoOnPolling)
