@@ -72,10 +72,12 @@ void SlideOutNavigation::construct(Sprite* screen)
 void SlideOutNavigation::endSession()
 {
     shell().member = {};
-    clearWebView();
+    shell().closeHelp();
     resetNavBar();
     enableTabs(false);
     tabBarIndex(LEAGUES_TAB);
+    if (shell().tabBar)
+        shell().tabBar->showStart();
 }
 
 std::string SlideOutNavigation::headingText()
@@ -157,12 +159,24 @@ void Shell::openHelp()
     helpView->loadString(LOADING_PAGE);
 }
 
-bool SlideOutNavigation::clearWebView()
+bool Shell::closeHelp()
 {
-    const auto view = std::exchange(shell().helpView, nullptr);
+    const auto view = std::exchange(helpView, nullptr);
     if (view)
         view->dispose();
     return view != nullptr;
+}
+
+bool SlideOutNavigation::clearWebView()
+{
+    if (!shell().closeHelp())
+        return false;
+
+    // The screen beneath goes on as it was, and live scores are polled again.
+    Shell::uncoverTab();
+    if (tabBarIndex() == SCORING_TAB)
+        shell().send(SHOW_LIVE_SCORING);
+    return true;
 }
 
 void SlideOutNavigation::webText(std::string_view html)

@@ -136,12 +136,21 @@ void Shell::tabPressed()
 
     shell().send(Navigation::CLEAR_STATE);
     DataGrids::dataGrids()->scrollPositionX(0);
-    Navigation::clearWebView();
+    // The tab left is the one that the help view covered.
+    if (shell().closeHelp() && shell().member.tabIndex == Navigation::HELP_TAB)
+        shell().member.tabIndex = shell().member.lastTabIndex;
     notePress(index);
+    shell().tabBar->showSelected();
     stopPollingOfTabLeft(shell().member.lastTabIndex, index);
     for (const char* collection : {"teamRoster", "players", "liveScoring"})
         FilterPages::clearFilter(collection);
     runTab(index);
+}
+
+void Shell::uncoverTab()
+{
+    if (shell().member.tabIndex == Navigation::HELP_TAB)
+        selectTab(shell().member.lastTabIndex);
 }
 
 int SlideOutNavigation::tabBarIndex()
