@@ -16,6 +16,8 @@ using Shell = views::SlideOutNavigation;
 constexpr auto LIVE = "getLiveScoringStats";
 /// A little longer than the live view waits between two polls.
 constexpr double POLL_MILLISECONDS = 21000;
+/// Frames for which a finger stays down, or waits before its next move.
+constexpr int PRESS_FRAMES = 6;
 
 class Live : public LeagueJourney {
 protected:
@@ -176,6 +178,28 @@ TEST_F(Live, AfterAPlayersProfileThePollsGoOnAndBothViewsShowTheLatestScores)
         EXPECT_THAT(received(LIVE), SizeIs(1)) << byKey;
         EXPECT_GT(std::stoi(totalOf("Café Curveball")), std::stoi(shownTotal)) << byKey << ": " << screen();
     }
+}
+
+TEST_F(Live, AProfileAnsweredAfterTheMemberWentBackToTheSummaryStaysAway)
+{
+    tapText("Foghorn Nine");
+    ASSERT_TRUE(shows("ACTIVE")) << screen();
+    const auto player = _driver->findText("Hugo Umbrell");
+    ASSERT_TRUE(player);
+    const Point centre = drive::Driver::centreOf(player.get());
+    _driver->down(centre.x, centre.y);
+    _driver->frames(PRESS_FRAMES);
+    _driver->up(centre.x, centre.y);
+    _driver->frames(PRESS_FRAMES);
+    _driver->key(KeyEvent::BACK);  // Before the profile's reply has been heard.
+    finish();
+
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::TABS);
+    EXPECT_FALSE(shows("Upcoming Events")) << screen();
+    EXPECT_TRUE(shows("Café Curveball")) << screen();
+    received(LIVE);
+    poll();
+    EXPECT_THAT(received(LIVE), SizeIs(1));
 }
 
 }  // namespace
