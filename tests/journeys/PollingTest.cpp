@@ -73,15 +73,19 @@ TEST_F(Polling, TheChatTellsOfARunOfFailedPollsOnceAndGoesOnPolling)
     EXPECT_THAT(received(CHAT), Not(IsEmpty()));
 }
 
-TEST_F(Polling, TheChatStopsPollingWhenItIsLeftEvenAfterAFailure)
+TEST_F(Polling, LeavingTheChatEndsItsPollsAndItsRunOfFailures)
 {
     tapTab("Chat");
-    toldOfRefusals(CHAT, CHAT_MILLISECONDS, 1);
+    EXPECT_EQ(toldOfRefusals(CHAT, CHAT_MILLISECONDS, 2), 1);
     _driver->key(KeyEvent::BACK);
     finish();
     poll(CHAT_MILLISECONDS);
     poll(CHAT_MILLISECONDS);
     EXPECT_THAT(received(CHAT), IsEmpty());
+
+    _service.refuse(CHAT, REFUSAL);
+    tapTab("Chat");
+    EXPECT_TRUE(shows(REFUSAL)) << screen();
 }
 
 TEST_F(Polling, AChatLineWhoseReloadIsRefusedKeepsTheLogUntilTheWholeChatArrives)

@@ -27,6 +27,7 @@ void ChatRequest::construct(ServerRequestQueue* serverRequestQueue, std::string_
 void ChatRequest::newChat(std::string_view leagueId)
 {
     disownEarlierSends();
+    startAfresh();
     _wholeChatWanted = true;
     aim("", leagueId);
     startPolling(this, pollTimer()->repeatCount());

@@ -65,6 +65,9 @@ protected:
     /// Counts `_interval` seconds, unless the group has been stopped.
     void countAgain();
 
+    /// The member asks afresh: a failure from now on is news again.
+    void startAfresh() { _failures = 0; }
+
     virtual void pollDue() = 0;
 
     void updateData(std::string_view value) override;
