@@ -136,12 +136,12 @@ void SlideOutNavigation::resetNavBar()
 
     shell().tabBar->reset();
     shell().header->reset();
-
-    // The arrows step through the periods of the roster itself; any other mode would lose what it holds.
-    if (mode() != TEAM_ROSTER_MODE)
-        shell().arrows->visible(false);
     shell().header->heading(Markup().raw(Styles::WHITE16).text(shell().member.leagueName).str());
     shell().header->subtext(shell().member.teamName);
+
+    // The arrows step through the periods of the roster itself; any other mode would lose what it holds.
+    if (shell().arrows && mode() != TEAM_ROSTER_MODE)
+        shell().arrows->visible(false);
 }
 
 void SlideOutNavigation::drawArrows(bool back, bool forward)
