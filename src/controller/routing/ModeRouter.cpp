@@ -250,6 +250,7 @@ void ModeRouter::notYet()
 
 void ModeRouter::serverRequestError()
 {
+    // Of a run of failed polls the member hears once.
     if (_flows.chat->pollFailedAgain() || _flows.liveScoring->pollFailedAgain())
         return;
 
