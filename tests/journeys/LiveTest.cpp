@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "korbalt/GoBack.h"
 #include "platform/text/TextField.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
@@ -15,6 +16,8 @@ using Shell = views::SlideOutNavigation;
 constexpr auto LIVE = "getLiveScoringStats";
 /// A little longer than the live view waits between two polls.
 constexpr double POLL_MILLISECONDS = 21000;
+/// Frames for which a finger stays down, or waits before its next move.
+constexpr int PRESS_FRAMES = 6;
 
 class Live : public LeagueJourney {
 protected:
@@ -55,6 +58,23 @@ protected:
     {
         _driver->wait(POLL_MILLISECONDS);
         finish();
+    }
+
+    /// Opens a player's profile from the detail of a matchup, and leaves it by the back arrow or by the back key.
+    void visitProfile(bool byKey)
+    {
+        tapText("Hugo Umbrell");
+        ASSERT_TRUE(shows("Upcoming Events")) << screen();
+        poll();  // The scores go on while the profile shows.
+        if (byKey) {
+            _driver->key(KeyEvent::BACK);
+            return finish();
+        }
+        for (const auto& arrow : _driver->all<korbalt::GoBack>()) {
+            if (onShow(*arrow))
+                return tap(drive::Driver::centreOf(arrow.get()));
+        }
+        FAIL() << "no back arrow on show";
     }
 };
 
@@ -133,6 +153,53 @@ TEST_F(Live, TheDetailShowsBothTeamsAndIsRefreshedInPlace)
     finish();
     EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::TABS);
     EXPECT_TRUE(shows("Dockside Dingers"));
+}
+
+TEST_F(Live, AfterAPlayersProfileThePollsGoOnAndBothViewsShowTheLatestScores)
+{
+    for (const bool byKey : {false, true}) {
+        const std::string opening = totalOf("Café Curveball");
+        tapText("Foghorn Nine");
+        ASSERT_TRUE(shows("ACTIVE")) << screen();
+        const Texts detail = shown();
+
+        visitProfile(byKey);
+        ASSERT_EQ(views::Pages::pages()->pageNumber(), views::Pages::MESSAGES) << byKey;
+        EXPECT_NE(shown(), detail) << byKey << ": " << screen();
+        received(LIVE);
+        poll();
+        EXPECT_THAT(received(LIVE), SizeIs(1)) << byKey;
+
+        _driver->key(KeyEvent::BACK);
+        finish();
+        EXPECT_GT(std::stoi(totalOf("Café Curveball")), std::stoi(opening)) << byKey << ": " << screen();
+        const std::string shownTotal = totalOf("Café Curveball");
+        poll();
+        EXPECT_THAT(received(LIVE), SizeIs(1)) << byKey;
+        EXPECT_GT(std::stoi(totalOf("Café Curveball")), std::stoi(shownTotal)) << byKey << ": " << screen();
+    }
+}
+
+TEST_F(Live, AProfileAnsweredAfterTheMemberWentBackToTheSummaryStaysAway)
+{
+    tapText("Foghorn Nine");
+    ASSERT_TRUE(shows("ACTIVE")) << screen();
+    const auto player = _driver->findText("Hugo Umbrell");
+    ASSERT_TRUE(player);
+    const Point centre = drive::Driver::centreOf(player.get());
+    _driver->down(centre.x, centre.y);
+    _driver->frames(PRESS_FRAMES);
+    _driver->up(centre.x, centre.y);
+    _driver->frames(PRESS_FRAMES);
+    _driver->key(KeyEvent::BACK);  // Before the profile's reply has been heard.
+    finish();
+
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::TABS);
+    EXPECT_FALSE(shows("Upcoming Events")) << screen();
+    EXPECT_TRUE(shows("Café Curveball")) << screen();
+    received(LIVE);
+    poll();
+    EXPECT_THAT(received(LIVE), SizeIs(1));
 }
 
 }  // namespace

@@ -407,11 +407,9 @@ TEST_F(Transport, ChatPollsFromItsReplyAndRestsInTheBackground)
     run(chat);
     expectPollAfter(10);
 
-    // One failed poll ends the polling until a sound reply counts again.
+    // A failed poll counts the interval again, so that polling outlasts it.
     run(chat, {{.body = json("{'responses':[{'errors':[{'text':'Busy'}]}]}")}});
-    heard.clear();
-    driver.wait(300000);
-    EXPECT_THAT(heard, IsEmpty());
+    expectPollAfter(10);
 
     run(chat);
     driver.background();

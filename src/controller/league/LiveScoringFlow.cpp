@@ -48,6 +48,7 @@ void LiveScoringFlow::construct(Context* context, FilterCollections* filters, Le
 void LiveScoringFlow::forgetLeague()
 {
     _request->forgetReply();
+    _detail.reset();
     _liveDetailLeft = {};
     _liveDetailRight = {};
 }
@@ -62,7 +63,7 @@ void LiveScoringFlow::readyNewView()
 
 void LiveScoringFlow::requestLiveScoringStatsPeriod()
 {
-    _request->detailTeamId("");
+    backToLiveSummary();
     readyNewView();
     LiveScoring::buttonsVisible(true);
     LiveScoring::setHeading();
@@ -108,8 +109,10 @@ void LiveScoringFlow::newLiveScoringStatsPeriod()
         return;
     if (const std::string message = _request->response0Data()["noMatchupsMsg"].text(); !message.empty())
         return _context->messages->popUpMessage(serviceMarkup(message));
-    if (PlayerProfile::isPlayerProfile())
+    if (PlayerProfile::isPlayerProfile()) {
+        keepSummaryForReturn();
         return LiveScoring::buttonsVisible(false);
+    }
 
     const Value rows = summary(true);
     if (rows.isNone())
@@ -128,30 +131,43 @@ void LiveScoringFlow::refreshLiveScoringStatsPeriod()
     if (!acceptReply())
         return;
 
-    if (LiveScoring::isDetail()) {
-        _request->updateLiveDetail(LiveScoring::teamId(), _liveDetailLeft);
+    // The views that are out of sight are kept current too, for the member may return to them at any time.
+    if (_detail) {
+        _request->updateLiveDetail(_detail->teamId, _liveDetailLeft);
         if (!_liveDetailRight.isNone())
-            _request->updateLiveDetail(LiveScoring::matchId(), _liveDetailRight);
+            _request->updateLiveDetail(_detail->matchId, _liveDetailRight);
         showLiveData(false);
-    } else if (!PlayerProfile::isPlayerProfile()) {
-        if (const Value rows = summary(false); !rows.isNone())
-            LiveScoring::refreshSummaryData(rows);
     }
+    if (PlayerProfile::isPlayerProfile())
+        keepSummaryForReturn();
+    else if (const Value rows = summary(false); !rows.isNone())
+        LiveScoring::refreshSummaryData(rows);
+}
+
+void LiveScoringFlow::keepSummaryForReturn() const
+{
+    if (const Value rows = summary(true); !rows.isNone())
+        LiveScoring::keepSummaryData(rows);
 }
 
 void LiveScoringFlow::liveScoringTeamChosen()
 {
-    const std::string teamId = LiveScoring::teamId();
-    if (teamId.empty())
+    const Detail detail{LiveScoring::teamId(), LiveScoring::matchId(), LiveScoring::code()};
+    if (detail.teamId.empty())
         return;
 
-    const std::string opponentId = LiveScoring::matchId();
-    const std::string code = LiveScoring::code();
+    _detail = detail;
     LiveScoring::goToDetail();
-    _liveDetailLeft = _request->liveDetail(teamId, code);
-    _liveDetailRight = opponentId.empty() ? Value() : _request->liveDetail(opponentId, code);
+    _liveDetailLeft = _request->liveDetail(detail.teamId, detail.code);
+    _liveDetailRight = detail.matchId.empty() ? Value() : _request->liveDetail(detail.matchId, detail.code);
     showLiveData(true);
-    _request->detailTeamId(code);
+    _request->detailTeamId(detail.code);
+}
+
+void LiveScoringFlow::backToLiveSummary()
+{
+    _detail.reset();
+    _request->detailTeamId("");
 }
 
 void LiveScoringFlow::showLiveData(bool isNew) const
@@ -159,7 +175,7 @@ void LiveScoringFlow::showLiveData(bool isNew) const
     const auto rows = [this](int part) {
         return _request->toTwoColumns(_liveDetailLeft[part], _liveDetailRight[part]);
     };
-    const Value groups = Value::list({"", _request->detailHeading(LiveScoring::code()), LiveStatistics::ACTIVE,
+    const Value groups = Value::list({"", _request->detailHeading(_detail->code), LiveStatistics::ACTIVE,
                                       rows(ACTIVE_ROWS), LiveStatistics::BENCH, rows(BENCH_ROWS)});
 
     const bool columns = !_liveDetailRight.isNone();

@@ -3,6 +3,9 @@
 #include "controller/shared/Flow.h"
 #include "model/scoring/LiveScoringStatsPeriodRequest.h"
 
+#include <optional>
+#include <string>
+
 namespace controller {
 
 class FilterCollections;
@@ -16,8 +19,11 @@ public:
     /// Asks for a new view.
     void requestLiveScoringStatsPeriod();
     void liveScoringTeamChosen();
-    void backToLiveSummary() { _request->detailTeamId(""); }
+    void backToLiveSummary();
     void showFilter();
+
+    /// The failure that the queue reports is one more of a run of failed polls, which the member has been told of.
+    bool pollFailedAgain() const { return _request->failedAgain(); }
 
 protected:
     void forgetLeague() override;
@@ -30,11 +36,22 @@ private:
     void newLiveScoringStatsPeriod();
     void refreshLiveScoringStatsPeriod();
     Value summary(bool newView) const;
+
+    /// While a profile covers the summary, its latest rows wait for the return.
+    void keepSummaryForReturn() const;
     void showLiveData(bool isNew) const;
 
     Ref<FilterCollections> _filters;
     Ref<LeagueHomeFlow> _home;
     Ref<LiveScoringStatsPeriodRequest> _request;
+
+    /// The matchup whose detail is open, as the summary named it.
+    struct Detail {
+        std::string teamId;
+        std::string matchId;
+        std::string code;
+    };
+    std::optional<Detail> _detail;
 
     /// The details of the chosen team and of its opponent, if it has one.
     Value _liveDetailLeft;

@@ -5,6 +5,7 @@
 #include "views/data/DataGrids.h"
 #include "views/roster/PlayerProfile.h"
 #include "views/scoring/LiveScoring.h"
+#include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
 
@@ -44,6 +45,7 @@ void ProfileFlow::requestProfile(std::string_view playerId, bool fromGrid)
 
     _fromGrid = fromGrid;
     _mode = SlideOutNavigation::mode();
+    _page = Pages::pages()->pageNumber();
     if (fromGrid)
         DataGrids::saveSelection();
 
@@ -55,7 +57,9 @@ void ProfileFlow::requestProfile(std::string_view playerId, bool fromGrid)
 void ProfileFlow::profileLoaded()
 {
     UI::hideActivityIndicator();
-    if (SlideOutNavigation::mode() != _mode)
+
+    // The member has gone on since, and the profile would return to where the member no longer is.
+    if (SlideOutNavigation::mode() != _mode || Pages::pages()->pageNumber() != _page)
         return;
 
     const PlayerProfileRequest& profile = *_profileRequest;

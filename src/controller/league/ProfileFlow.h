@@ -29,8 +29,9 @@ private:
     Ref<PlayerProfileRequest> _profileRequest;
     bool _fromGrid = false;
 
-    /// The mode in which the profile was asked for.
+    /// The mode and the top-level page in which the profile was asked for.
     std::string _mode;
+    int _page = 0;
 };
 
 }  // namespace controller

@@ -47,6 +47,11 @@ void ChatFlow::chatEnter()
     _context->send(batch);
 }
 
+bool ChatFlow::pollFailedAgain() const
+{
+    return _chatRequest->failedAgain();
+}
+
 void ChatFlow::chatReceived()
 {
     if (!_chatRequest->hasNewMessages())

@@ -19,6 +19,9 @@ public:
     void chatMode();
     void chatEnter();
 
+    /// The failure that the queue reports is one more of a run of failed polls, which the member has been told of.
+    bool pollFailedAgain() const;
+
 protected:
     void forgetLeague() override;
 

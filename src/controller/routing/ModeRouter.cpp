@@ -6,6 +6,7 @@
 #include "controller/league/PlayersFlow.h"
 #include "controller/league/ProfileFlow.h"
 #include "controller/league/RosterFlow.h"
+#include "controller/messages/ChatFlow.h"
 #include "controller/messages/ForumFlow.h"
 #include "controller/shared/FilterCollections.h"
 #include "controller/transactions/ClaimFlow.h"
@@ -249,6 +250,10 @@ void ModeRouter::notYet()
 
 void ModeRouter::serverRequestError()
 {
+    // Of a run of failed polls the member hears once.
+    if (_flows.chat->pollFailedAgain() || _flows.liveScoring->pollFailedAgain())
+        return;
+
     _showingMoreInfo = false;
     const std::string error = _context->queue->error();
     if (error == ServerRequest::CONNECTION_ERROR) {

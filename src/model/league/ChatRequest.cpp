@@ -8,6 +8,7 @@
 #include "model/RichText.h"
 
 #include <array>
+#include <utility>
 
 namespace model {
 
@@ -26,13 +27,16 @@ void ChatRequest::construct(ServerRequestQueue* serverRequestQueue, std::string_
 void ChatRequest::newChat(std::string_view leagueId)
 {
     disownEarlierSends();
-    _room.messages.clear();
+    startAfresh();
+    _wholeChatWanted = true;
     aim("", leagueId);
     startPolling(this, pollTimer()->repeatCount());
 }
 
 void ChatRequest::nextChat()
 {
+    if (_wholeChatWanted)
+        return aim("");
     const Value& stamp = _room.lastTimestamp;
     aim(JsonMembers().add("lastTimestamp", stamp.text().empty() ? Value() : Value(stamp.number())).str());
 }
@@ -41,6 +45,7 @@ void ChatRequest::forgetReply()
 {
     PollingRequest::forgetReply();
     _room = {};
+    _wholeChatWanted = false;
 }
 
 void ChatRequest::updateData(std::string_view value)
@@ -52,13 +57,17 @@ void ChatRequest::updateData(std::string_view value)
     if (!data("pi").isNone())
         _interval = wholeNumber(data("pi"));
     readRoom();
+
+    // Every reply since `newChat` answers the whole chat: the earlier ones are disowned.
+    if (std::exchange(_wholeChatWanted, false))
+        _room.messages.clear();
     for (const Value& message : data("chatMessages")) {
         _room.messages += paragraph(message);
         refresh(_room.lastTimestamp, message["timestamp"]);
     }
 
     // A poll that is waiting already must not ask for these messages again.
-    if (hasNewMessages() && !_parameters.empty())
+    if (hasNewMessages())
         nextChat();
 }
 

@@ -9,10 +9,11 @@ class ChatRequest : public PollingRequest {
 public:
     void construct(ServerRequestQueue* serverRequestQueue, std::string_view leagueId = "");
 
-    /// Empties the log, aims at the whole chat and starts the polling. Replies to earlier sends are ignored.
+    /// Aims at the whole chat and starts the polling. Replies to earlier sends are ignored, and the log that was
+    /// shown stays until the whole chat has arrived in its place.
     void newChat(std::string_view leagueId);
 
-    /// Aims at what follows the last message received.
+    /// Aims at what follows the last message received, or at the whole chat again while that has not yet arrived.
     void nextChat();
 
     void forgetReply() override;
@@ -47,6 +48,9 @@ private:
     std::string userName(std::string_view userId) const;
 
     Room _room;
+
+    /// Asked for since `newChat`; the first sound reply replaces the log.
+    bool _wholeChatWanted = false;
 };
 
 }  // namespace model

@@ -51,6 +51,9 @@ void LiveScoringStatsPeriodRequest::liveScoringStatsPeriodRequest(std::string_vi
     refresh(_idToColourMap, idToColourMap);
     _leagueId = leagueId;
 
+    if (newView)
+        startAfresh();
+
     JsonMembers members;
     if (newView || _view.clientId.empty()) {
         disownEarlierSends();

@@ -171,6 +171,7 @@ void DataGrids::doLayout()
 {
     dataScreen().form->doLayout();
     dataGrids()->doLayout();
+    redrawColourCells();
     placeArrows();
 }
 

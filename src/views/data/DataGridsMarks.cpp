@@ -35,7 +35,8 @@ void colourText(const CellRow& row, Rgb colour)
         cell->setTextFormat({.colour = colour});
 }
 
-/// The highlight belongs to the drawing of whatever holds the cell, and goes when that is next drawn.
+/// The highlight belongs to the drawing of whatever holds the cell, and goes when that is next drawn: whoever draws
+/// the rows' colours again paints the bye cells again too.
 void paintBye(const UICell& cell)
 {
     if (const auto layer = cell.parent())
@@ -61,6 +62,7 @@ void DataScreen::highlightTrade()
     for (int row = start; row < end; ++row)
         colours.set(row, RowStyle::HIGHLIGHT);
     grid(0)->colours(colours);
+    DataGrids::redrawColourCells();
 }
 
 int DataGrids::whichActionGrid()
@@ -87,6 +89,7 @@ void DataScreen::togglePick()
     countPicks(pickCount + (picked ? -1 : 1));
     selectedGrid()->colours(colours);
     container->drawRowColours();
+    DataGrids::redrawColourCells();
 }
 
 std::vector<ChosenRow> DataGrids::rowIndices()
@@ -130,6 +133,7 @@ void DataGrids::restoreRowColours()
     for (int index = 0; index < countOf(screen.savedColours); ++index)
         screen.grid(index)->colours(screen.savedColours[index].copy());
     screen.container->drawRowColours();
+    redrawColourCells();
     countPicks(0);
 }
 

@@ -42,6 +42,7 @@ void finishEdit(const Value& colours)
 {
     DataGrids::dataGrids()->colours(colours);
     DataGrids::dataGrids()->doLayout();
+    DataGrids::redrawColourCells();
 }
 
 }  // namespace

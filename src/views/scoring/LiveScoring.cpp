@@ -204,6 +204,11 @@ void LiveScoring::refreshSummaryData(const Value& data)
     SharedList::list()->setData(data);
 }
 
+void LiveScoring::keepSummaryData(const Value& data)
+{
+    state().savedSummary = data;
+}
+
 void LiveScoring::liveSummaryListClear()
 {
     LeagueMenu::leaguesListClear();

@@ -42,6 +42,9 @@ public:
     /// Changes the rows' texts in place, which keeps the scroll position and the logos.
     static void refreshSummaryData(const Value& data);
 
+    /// Keeps the rows that the return from a player's profile shows, while the profile has the list.
+    static void keepSummaryData(const Value& data);
+
     /// Hides the shared list.
     static void liveSummaryListClear();
 

@@ -38,6 +38,12 @@ struct Shell {
     void setMode(std::string_view mode);
     void openHelp();
 
+    /// Disposes of the help view; false when none was open.
+    bool closeHelp();
+
+    /// Gives the tab bar back the tab of the screen that the help view covered.
+    static void uncoverTab();
+
     static void tabPressed();
     static void applyPressed();
     static void cancelPressed();

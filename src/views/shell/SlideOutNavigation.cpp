@@ -72,10 +72,12 @@ void SlideOutNavigation::construct(Sprite* screen)
 void SlideOutNavigation::endSession()
 {
     shell().member = {};
-    clearWebView();
+    shell().closeHelp();
     resetNavBar();
     enableTabs(false);
     tabBarIndex(LEAGUES_TAB);
+    if (shell().tabBar)
+        shell().tabBar->showStart();
 }
 
 std::string SlideOutNavigation::headingText()
@@ -136,6 +138,10 @@ void SlideOutNavigation::resetNavBar()
     shell().header->reset();
     shell().header->heading(Markup().raw(Styles::WHITE16).text(shell().member.leagueName).str());
     shell().header->subtext(shell().member.teamName);
+
+    // The arrows step through the periods of the roster itself; any other mode would lose what it holds.
+    if (shell().arrows && mode() != TEAM_ROSTER_MODE)
+        shell().arrows->visible(false);
 }
 
 void SlideOutNavigation::drawArrows(bool back, bool forward)
@@ -157,12 +163,24 @@ void Shell::openHelp()
     helpView->loadString(LOADING_PAGE);
 }
 
-bool SlideOutNavigation::clearWebView()
+bool Shell::closeHelp()
 {
-    const auto view = std::exchange(shell().helpView, nullptr);
+    const auto view = std::exchange(helpView, nullptr);
     if (view)
         view->dispose();
     return view != nullptr;
+}
+
+bool SlideOutNavigation::clearWebView()
+{
+    if (!shell().closeHelp())
+        return false;
+
+    // The screen beneath goes on as it was, and live scores are polled again.
+    Shell::uncoverTab();
+    if (tabBarIndex() == SCORING_TAB)
+        shell().send(SHOW_LIVE_SCORING);
+    return true;
 }
 
 void SlideOutNavigation::webText(std::string_view html)

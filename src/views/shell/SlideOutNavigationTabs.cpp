@@ -36,9 +36,10 @@ void selectTab(int index)
         shell().tabBar->index(index);
 }
 
-void stopPollingOfLastTab(int index)
+/// Polling ends with the tab that is left, and only when another takes its place.
+void stopPollingOfTabLeft(int left, int index)
 {
-    if (shell().member.lastTabIndex == index)
+    if (left == index)
         return;
     stopLiveScoring();
     PollingRequest::stopPolling();
@@ -135,12 +136,21 @@ void Shell::tabPressed()
 
     shell().send(Navigation::CLEAR_STATE);
     DataGrids::dataGrids()->scrollPositionX(0);
-    Navigation::clearWebView();
+    // The tab left is the one that the help view covered.
+    if (shell().closeHelp() && shell().member.tabIndex == Navigation::HELP_TAB)
+        shell().member.tabIndex = shell().member.lastTabIndex;
     notePress(index);
-    stopPollingOfLastTab(index);
+    shell().tabBar->showSelected();
+    stopPollingOfTabLeft(shell().member.lastTabIndex, index);
     for (const char* collection : {"teamRoster", "players", "liveScoring"})
         FilterPages::clearFilter(collection);
     runTab(index);
+}
+
+void Shell::uncoverTab()
+{
+    if (shell().member.tabIndex == Navigation::HELP_TAB)
+        selectTab(shell().member.lastTabIndex);
 }
 
 int SlideOutNavigation::tabBarIndex()
@@ -150,7 +160,8 @@ int SlideOutNavigation::tabBarIndex()
 
 void SlideOutNavigation::tabBarIndex(int index)
 {
-    stopPollingOfLastTab(index);
+    // The tab pressed before the last one has nothing to do with what is showing now.
+    stopPollingOfTabLeft(shell().member.tabIndex, index);
     selectTab(index);
 }
 

@@ -1,7 +1,9 @@
 #include "views/shell/TabBar.h"
 
 #include "base/Markup.h"
+#include "base/Number.h"
 #include "extendedZorness/controls/UIIcons.h"
+#include "extendedZorness/scrollers/UIScrollHorizontal.h"
 #include "theme/Pictures.h"
 #include "theme/Styles.h"
 #include "views/shell/Pages.h"
@@ -11,12 +13,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace views {
 
 namespace {
 
 constexpr Rgb APPLY_COLOUR = 0xCC6600;
 constexpr Rgb IDLE_COLOUR = 0xD8DCE0;
+
+/// The room that a tab brought into sight keeps from the end of the bar: the bar's own margin before the first tab.
+constexpr double SIGHT_MARGIN = 20;
 
 std::string iconBar(std::string_view density, std::string_view pictures)
 {
@@ -67,6 +74,7 @@ void TabBar::construct(const Listeners& listeners)
     const auto pair = page->findViewById<UIForm>("buttonsLayer");
 
     _tabs = page->findViewById<UIIcons>("slidingTabs");
+    _slider = page->findViewById<UIScrollHorizontal>("slidingTabsLayer");
     _apply = pair->findViewById<UIButton>("apply");
     _cancel = pair->findViewById<UIButton>("cancel");
     _layers = {
@@ -92,6 +100,31 @@ int TabBar::index() const
 void TabBar::index(int value)
 {
     _tabs->index(value);
+    showSelected();
+}
+
+void TabBar::showSelected()
+{
+    const int selected = _tabs->index();
+    if (selected < 0 || selected >= countOf(_tabs->icons()))
+        return;
+
+    const auto slider = _slider.lock();
+    Rect tab = _tabs->icons()[selected]->getBounds(slider.get());
+    if (selected < countOf(_tabs->labels()))
+        tab = tab.united(_tabs->labels()[selected]->getBounds(slider.get()));
+
+    const double position = slider->scrollPositionX();
+    const double width = slider->attributes().width;
+    if (tab.x < 0)
+        slider->scrollPositionX(std::max(0.0, position + tab.x - SIGHT_MARGIN));
+    else if (tab.right() > width)
+        slider->scrollPositionX(position + tab.right() - width + SIGHT_MARGIN);
+}
+
+void TabBar::showStart()
+{
+    _slider->scrollPositionX(0);
 }
 
 void TabBar::enableLeagueTabs(bool state)

@@ -15,7 +15,8 @@ class UIButton;
 
 namespace extendedZorness {
 class UIIcons;
-}
+class UIScrollHorizontal;
+}  // namespace extendedZorness
 
 namespace views {
 
@@ -41,7 +42,15 @@ public:
     void construct(const Listeners& listeners);
 
     int index() const;
+
+    /// Selects a tab, and slides the bar so that the tab shows whole.
     void index(int value);
+
+    /// Slides the bar, as little as it takes, so that the selected tab shows whole.
+    void showSelected();
+
+    /// Slides the bar back to its start.
+    void showStart();
     void enableLeagueTabs(bool state);
     void adminVisible(bool value);
 
@@ -57,6 +66,7 @@ public:
 
 private:
     Weak<UIIcons> _tabs;
+    Weak<UIScrollHorizontal> _slider;
     Weak<UIButton> _apply;
     Weak<UIButton> _cancel;
     std::map<Layer, Weak<Sprite>> _layers;

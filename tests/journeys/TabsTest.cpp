@@ -1,0 +1,100 @@
+#include "Journey.h"
+
+#include "extendedZorness/controls/UIIcons.h"
+#include "views/shell/SlideOutNavigation.h"
+
+namespace journeys {
+namespace {
+
+using ::testing::SizeIs;
+using Shell = views::SlideOutNavigation;
+
+class Tabs : public LeagueJourney {
+protected:
+    /// The tab bar shows the selected tab's label whole.
+    bool showsSelectedTab() const
+    {
+        for (const auto& tabs : _driver->all<extendedZorness::UIIcons>()) {
+            const int index = tabs->index();
+            if (tabs->name() != "slidingTabs" || index < 0 || index >= static_cast<int>(tabs->labels().size()))
+                continue;
+            const Rect box = tabs->labels()[index]->getBounds(nullptr);
+            return box.x >= 0 && box.right() <= _driver->stage()->stageWidth();
+        }
+        return false;
+    }
+
+    void leaveHelpByTheBackKey()
+    {
+        tapTab("Help");
+        ASSERT_EQ(Shell::tabBarIndex(), Shell::HELP_TAB);
+        _driver->key(KeyEvent::BACK);
+        finish();
+    }
+};
+
+TEST_F(Tabs, HelpLeftByTheBackKeyGivesTheTabBackToTheScreenBeneath)
+{
+    leaveHelpByTheBackKey();
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::HOME_TAB);
+    received("getTeamRosterInfo");
+    tapTopmost("Foghorn Nine");
+    EXPECT_THAT(received("getTeamRosterInfo"), SizeIs(1)) << screen();
+    EXPECT_EQ(Shell::mode(), "temporaryTeamRosterMode");
+
+    tapTab("Team");
+    leaveHelpByTheBackKey();
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::TEAM_TAB);
+    tapText("Hugo Umbrell");
+    EXPECT_TRUE(shows("Move Player")) << screen();
+}
+
+TEST_F(Tabs, HelpLeftByTheBackKeyOverLiveScoresLetsThemGoOn)
+{
+    tapTab("Scoring");
+    leaveHelpByTheBackKey();
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::SCORING_TAB);
+    EXPECT_THAT(received("getLiveScoringStats"), SizeIs(2));  // The first view, and one more after the help.
+    _driver->wait(21000);
+    finish();
+    EXPECT_THAT(received("getLiveScoringStats"), SizeIs(1));
+    tapText("Foghorn Nine");
+    EXPECT_TRUE(shows("ACTIVE")) << screen();
+}
+
+TEST_F(Tabs, HelpPressedTwiceIsStillLeftForTheScreenBeneath)
+{
+    tapTab("Team");
+    tapTab("Help");
+    leaveHelpByTheBackKey();
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::TEAM_TAB);
+}
+
+TEST_F(Tabs, TheSelectedTabIsBroughtIntoSight)
+{
+    tapTab("Chat");
+    _driver->key(KeyEvent::BACK);
+    finish();
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::HOME_TAB);
+    EXPECT_TRUE(showsSelectedTab()) << screen();
+
+    tapTab("Report");
+    _driver->key(KeyEvent::BACK);
+    finish();
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::HOME_TAB);
+    EXPECT_TRUE(showsSelectedTab()) << screen();
+}
+
+TEST_F(Tabs, ANewSessionShowsTheBarFromItsStart)
+{
+    tapTab("Logout");
+    signIn(standin::account::DEMO);
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::LEAGUES_TAB);
+    EXPECT_TRUE(showsSelectedTab()) << screen();
+    tapText("Harbour Lights League");
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::HOME_TAB);
+    EXPECT_TRUE(showsSelectedTab()) << screen();
+}
+
+}  // namespace
+}  // namespace journeys
