@@ -1,5 +1,8 @@
 #include "Journey.h"
 
+#include "controller/KorbaltMobileMain.h"
+#include "views/filters/FilterPages.h"
+#include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/controls/UIInput.h"
 
@@ -250,6 +253,25 @@ TEST_F(Claims, AnotherOwnTeamsDropsAndMovesGoOutUnderThatTeam)
     const auto changes = received("confirmOrExecuteTeamRosterChanges");
     ASSERT_THAT(changes, SizeIs(1));
     EXPECT_EQ(changes[0].data["fantasyTeamId"], "harbour-team-2");
+}
+
+/// The transaction is forgotten as the page's own arrow forgets it; the key left it pending.
+TEST_F(Claims, TheBackKeyOffAConfirmationForgetsTheClaim)
+{
+    open("Harbour Lights League");
+    claim("Silas Rookwell");
+    ASSERT_EQ(views::Pages::pages()->pageNumber(), views::Pages::FILTERS);
+    int forgotten = 0;
+    const auto main = _driver->all<controller::KorbaltMobileMain>().front();
+    const auto listener = make<Object>();
+    main->addEventListener(views::FilterPages::RESET_CLAIM_DROP, listener.get(), [&] { ++forgotten; });
+
+    _driver->key(KeyEvent::BACK);
+    finish();
+    EXPECT_EQ(forgotten, 1);
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::TABS);
+    EXPECT_EQ(Shell::mode(), "playersMode");
+    EXPECT_THAT(received(CREATE), IsEmpty());
 }
 
 }  // namespace

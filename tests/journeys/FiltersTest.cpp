@@ -195,5 +195,21 @@ TEST_F(Filters, TheTradeRosterCollectionShapesThePartnersRoster)
     EXPECT_EQ(Shell::mode(), "proposeTradeMode");
 }
 
+TEST_F(Filters, TheBackKeyOffAFilterPageGivesBackItsChoicesAsTheArrowDoes)
+{
+    tapTab("Players");
+    openFilters();
+    tapText("Apply");
+    const auto before = latest("getPlayerStats");
+    openFilters();
+    choose("Position/Group", "Outfield");
+    back();
+    EXPECT_FALSE(shows("Reset All Filters"));
+
+    tapShown("refreshGrid");
+    const auto after = latest("getPlayerStats");
+    EXPECT_EQ(after.value("positionOrGroup", "-"), before.value("positionOrGroup", "-")) << after.dump();
+}
+
 }  // namespace
 }  // namespace journeys

@@ -50,12 +50,6 @@ void backFromMessages()
     }
 }
 
-void backFromFilters()
-{
-    if (!FilterPages::goBack())
-        returnTo(Pages::TABS);
-}
-
 }  // namespace
 
 void BackKey::construct(ModeRouter* router, LeaguesFlow* leagues, MessageWindow* messages)
@@ -92,7 +86,7 @@ void BackKey::goBack()
     case Pages::MESSAGES:
         return backFromMessages();
     case Pages::FILTERS:
-        return backFromFilters();
+        return FilterPages::back();
     case Pages::TEXT_ENTRY:
         return ForumInput::goBackUp();
     default:

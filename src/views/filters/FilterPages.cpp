@@ -217,18 +217,6 @@ void applyPressed()
     send(inMode(FilterPages::FILTER_MODE) ? FilterPages::FILTERS_CHANGED : FilterPages::PERFORM_DROP_CLAIM_MOVE);
 }
 
-void backPressed()
-{
-    if (FilterPages::goBack())
-        return;
-    const bool filtering = inMode(FilterPages::FILTER_MODE);
-    if (filtering)
-        restoreValues();
-    leave();
-    if (!filtering)
-        send(FilterPages::RESET_CLAIM_DROP);
-}
-
 void bindControls()
 {
     State& s = state();
@@ -245,7 +233,7 @@ void bindControls()
     bar->leftButtonText("");
     bar->rightButtonText(APPLY_LABEL);
     onActionButton(bar, applyPressed);
-    addGoBack(navigation, backPressed);
+    addGoBack(navigation, FilterPages::back);
 }
 
 }  // namespace
@@ -370,6 +358,18 @@ bool FilterPages::goBack()
         return false;
     navigation->goToPage(FILTER_LIST, UIPages::SLIDE_RIGHT);
     return true;
+}
+
+void FilterPages::back()
+{
+    if (goBack() || !state().navigation)
+        return;
+    const bool filtering = inMode(FILTER_MODE);
+    if (filtering)
+        restoreValues();
+    leave();
+    if (!filtering)
+        send(RESET_CLAIM_DROP);
 }
 
 void FilterPages::clear()
