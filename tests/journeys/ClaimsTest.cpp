@@ -112,18 +112,35 @@ struct Bid {
 
 class Bidding : public Claims, public ::testing::WithParamInterface<Bid> {};
 
-TEST_P(Bidding, TheBidGoesOutAsANumberOrNotAtAll)
+/// A bid that is no number is refused on the page, where it stays to be mended.
+TEST_P(Bidding, TheBidGoesOutAsANumberOrIsRefusedOnThePage)
 {
     open("Ironwood Dynasty");
     claim("Felix Thackery");
+    const auto field = bidField();
     bid(GetParam().typed);
     tapText("Apply");
     const auto creates = received(CREATE);
-    ASSERT_THAT(creates, SizeIs(1));
-    if (GetParam().sent)
+    if (GetParam().sent) {
+        ASSERT_THAT(creates, SizeIs(1));
         EXPECT_EQ(creates[0].data["freeAgentBidAmount"], *GetParam().sent);
-    else
-        EXPECT_FALSE(creates[0].data.contains("freeAgentBidAmount")) << creates[0].data.dump();
+        return;
+    }
+    EXPECT_THAT(creates, IsEmpty());
+    EXPECT_TRUE(shows("That is no number: type a bid such as 12 or 12.5")) << screen();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->inputField()->text(), GetParam().typed);
+    EXPECT_TRUE(onShow(*field));
+
+    const Rect box = field->inputField()->getBounds(nullptr);
+    _driver->tap(std::min(box.right(), _driver->stage()->stageWidth()) - 4, box.centre().y);  // After the last one.
+    for (size_t typed = std::string_view(GetParam().typed).size(); typed > 0; --typed)
+        _driver->key(KeyEvent::BACKSPACE);
+    _driver->type("8");
+    tapText("Apply");
+    const auto mended = received(CREATE);
+    ASSERT_THAT(mended, SizeIs(1));
+    EXPECT_EQ(mended[0].data["freeAgentBidAmount"], 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, Bidding,
