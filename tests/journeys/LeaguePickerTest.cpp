@@ -2,6 +2,7 @@
 
 #include "platform/text/TextField.h"
 #include "views/entry/LeagueMenu.h"
+#include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 
 #include <cstdlib>
@@ -13,6 +14,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::SizeIs;
 using Shell = views::SlideOutNavigation;
+using views::Pages;
 
 /// The league picker on a screen so low that its rows scroll.
 class LeaguePicker : public Journey {
@@ -53,6 +55,50 @@ TEST_F(LeaguePicker, ATouchDuringTheFlashOfATapOpensTheLeagueTapped)
     ASSERT_THAT(batches, SizeIs(1));
     EXPECT_EQ(batches[0].query, "leagueId=harbour");
     EXPECT_EQ(Shell::mode(), "standingsMode");
+}
+
+/// The league list of a member inside a league, with the service out of reach for one reload.
+class LeagueListReload : public LeagueJourney {
+protected:
+    void expectThePicker()
+    {
+        EXPECT_EQ(Pages::tabpages()->pageNumber(), Pages::LEAGUE_LIST);
+        for (const char* row : {"Harbour Lights League", "Ironwood Dynasty", "League History", "Log Out"}) {
+            const auto field = _driver->findText(row);
+            EXPECT_TRUE(field && onShow(*field)) << row << " among " << screen();
+        }
+    }
+};
+
+TEST_F(LeagueListReload, AFailedOneLeavesTheListThatWasShownToTryAgain)
+{
+    _service.cut("getLeagues");
+    tapTab("Leagues");
+    ASSERT_TRUE(shows("Your device cannot connect to Korbalt.")) << screen();
+    tapText("ok");
+    expectThePicker();
+
+    tapTab("Leagues");
+    EXPECT_THAT(received("getLeagues"), SizeIs(2));
+    expectThePicker();
+    tapText("Ironwood Dynasty");
+    EXPECT_TRUE(shows("League Home")) << screen();
+}
+
+/// Live scoring has borrowed the picker's list before.
+TEST_F(LeagueListReload, ARefusedOneByTheBackKeyGivesThePickerItsListBack)
+{
+    tapTab("Scoring");
+    tapTab("Home");
+    _service.refuse("getLeagues", "Leagues are being counted.");
+    _driver->key(KeyEvent::BACK);
+    finish();
+    ASSERT_TRUE(shows("Leagues are being counted.")) << screen();
+    _driver->key(KeyEvent::BACK);
+    finish();
+    expectThePicker();
+    tapText("Log Out");
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN);
 }
 
 }  // namespace

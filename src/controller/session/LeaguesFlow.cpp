@@ -58,6 +58,7 @@ void LeaguesFlow::showLeagues(const LoginRequest& reply)
 void LeaguesFlow::forgetLeagues()
 {
     _sports = {};
+    _leagueListRequest = nullptr;
     LeagueMenu::data(Value::list());
 }
 
@@ -65,6 +66,7 @@ void LeaguesFlow::forgetLeague()
 {
     _leagueHistoryRequest->forgetReply();
     _awaitingHistory = false;
+    _leagueListRequest = nullptr;
 }
 
 void LeaguesFlow::refreshLeagues()
@@ -75,11 +77,13 @@ void LeaguesFlow::refreshLeagues()
 
     const auto request = make<CookieRequest>(_context->queue, Login::cookie().value_or(""));
     request->addEventListener(ServerRequest::DATA_UPDATED, this, &LeaguesFlow::leaguesLoaded);
+    _leagueListRequest = request;
     _context->sendAndWait(request);
 }
 
 void LeaguesFlow::leaguesLoaded(const Event& event)
 {
+    _leagueListRequest = nullptr;
     showLeagues(*event.target<LoginRequest>());
     UI::hideActivityIndicator();
 }
@@ -211,6 +215,12 @@ void LeaguesFlow::leagueHistoryUpdate()
 
 void LeaguesFlow::requestFailed()
 {
+    // Until a league is opened the tabs that borrow the picker's list are off, so the picker may have it back.
+    if (_leagueListRequest && !_context->queue->holds(_leagueListRequest)) {
+        _leagueListRequest = nullptr;
+        LeagueMenu::showLeaguesAgain();
+    }
+
     if (!_awaitingHistory || _context->queue->holds(_leagueHistoryRequest))
         return;
 

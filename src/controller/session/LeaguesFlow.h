@@ -50,6 +50,9 @@ private:
     Ref<LeagueHistoryRequest> _leagueHistoryRequest;
     Ref<JSONRequest> _subMenuRequest;
 
+    /// The reload of the league list under way; the picker holds no rows until it has been answered.
+    Ref<JSONRequest> _leagueListRequest;
+
     /// The sport entries of the latest league list.
     Value _sports;
     bool _awaitingHistory = false;

@@ -22,6 +22,9 @@ struct State {
 
     /// The leagues that came before the list was built.
     Value waiting;
+
+    /// The leagues given last, which the list shows unless another screen has borrowed it.
+    Value leagues = Value::list();
 };
 
 State& state()
@@ -92,6 +95,7 @@ void LeagueMenu::leaguesListClear()
 
 void LeagueMenu::data(const Value& leagues)
 {
+    state().leagues = leagues;
     const auto list = state().list.lock();
     if (!list) {
         state().waiting = leagues;
@@ -102,6 +106,11 @@ void LeagueMenu::data(const Value& leagues)
     setHeading();
     SharedList::show(leagueRenderer(), leagues);
     list->clickRow(true);
+}
+
+void LeagueMenu::showLeaguesAgain()
+{
+    data(state().leagues);
 }
 
 void LeagueMenu::setHeading()
