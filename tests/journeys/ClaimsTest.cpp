@@ -291,5 +291,26 @@ TEST_F(Claims, TheBackKeyOffAConfirmationForgetsTheClaim)
     EXPECT_THAT(received(CREATE), IsEmpty());
 }
 
+TEST_F(Claims, APoolFilterHoldsForThePoolThatShowsTheClaim)
+{
+    open("Harbour Lights League");
+    tapShown("settings");
+    tapText("Position/Group");
+    tapText("Outfield");
+    tapText("Apply");
+    const std::string position = received("getPlayerStats").back().data.value("positionOrGroup", "");
+    ASSERT_FALSE(position.empty());
+
+    claim("Silas Rookwell");
+    tapText("Apply");
+    ASSERT_THAT(received(CREATE), SizeIs(1));
+    const auto reloads = received("getPlayerStats");
+    ASSERT_THAT(reloads, SizeIs(1));
+    EXPECT_EQ(reloads[0].data.value("positionOrGroup", ""), position) << reloads[0].data.dump();
+    tapText("ok");
+    tapShown("refreshGrid");
+    EXPECT_EQ(received("getPlayerStats").back().data.value("positionOrGroup", ""), position);
+}
+
 }  // namespace
 }  // namespace journeys
