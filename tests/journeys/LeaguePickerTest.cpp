@@ -78,8 +78,14 @@ TEST_F(LeagueListReload, AFailedOneLeavesTheListThatWasShownToTryAgain)
     tapText("ok");
     expectThePicker();
 
+    _service.refuse("getLeagues", "");
     tapTab("Leagues");
-    EXPECT_THAT(received("getLeagues"), SizeIs(2));
+    ASSERT_TRUE(shows("unknown error")) << screen();
+    tapText("ok");
+    expectThePicker();
+
+    tapTab("Leagues");
+    EXPECT_THAT(received("getLeagues"), SizeIs(3));
     expectThePicker();
     tapText("Ironwood Dynasty");
     EXPECT_TRUE(shows("League Home")) << screen();

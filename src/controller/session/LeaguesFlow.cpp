@@ -52,12 +52,14 @@ void LeaguesFlow::construct(Context* context, LeagueHomeFlow* home)
 void LeaguesFlow::showLeagues(const LoginRequest& reply)
 {
     _sports = reply.response0Data()["leagues"];
-    LeagueMenu::data(reply.leagues());
+    _leagueRows = reply.leagues();
+    LeagueMenu::data(_leagueRows);
 }
 
 void LeaguesFlow::forgetLeagues()
 {
     _sports = {};
+    _leagueRows = Value::list();
     _leagueListRequest = nullptr;
     LeagueMenu::data(Value::list());
 }
@@ -215,10 +217,11 @@ void LeaguesFlow::leagueHistoryUpdate()
 
 void LeaguesFlow::requestFailed()
 {
-    // Until a league is opened the tabs that borrow the picker's list are off, so the picker may have it back.
+    // Until a league is opened the tabs that borrow the picker's list are off, so the picker may have it back, also
+    // where a failure without a reason has emptied it.
     if (_leagueListRequest && !_context->queue->holds(_leagueListRequest)) {
         _leagueListRequest = nullptr;
-        LeagueMenu::showLeaguesAgain();
+        LeagueMenu::data(_leagueRows);
     }
 
     if (!_awaitingHistory || _context->queue->holds(_leagueHistoryRequest))

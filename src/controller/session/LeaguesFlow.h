@@ -53,8 +53,9 @@ private:
     /// The reload of the league list under way; the picker holds no rows until it has been answered.
     Ref<JSONRequest> _leagueListRequest;
 
-    /// The sport entries of the latest league list.
+    /// The sport entries of the latest league list, and its rows in the picker.
     Value _sports;
+    Value _leagueRows = Value::list();
     bool _awaitingHistory = false;
 };
 

@@ -22,9 +22,6 @@ struct State {
 
     /// The leagues that came before the list was built.
     Value waiting;
-
-    /// The leagues given last, which the list shows unless another screen has borrowed it.
-    Value leagues = Value::list();
 };
 
 State& state()
@@ -95,7 +92,6 @@ void LeagueMenu::leaguesListClear()
 
 void LeagueMenu::data(const Value& leagues)
 {
-    state().leagues = leagues;
     const auto list = state().list.lock();
     if (!list) {
         state().waiting = leagues;
@@ -106,11 +102,6 @@ void LeagueMenu::data(const Value& leagues)
     setHeading();
     SharedList::show(leagueRenderer(), leagues);
     list->clickRow(true);
-}
-
-void LeagueMenu::showLeaguesAgain()
-{
-    data(state().leagues);
 }
 
 void LeagueMenu::setHeading()

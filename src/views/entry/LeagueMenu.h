@@ -29,9 +29,6 @@ public:
     /// Shows the leagues in the picker's own look. Before the list exists they are kept for it.
     static void data(const Value& leagues);
 
-    /// Shows the leagues given last once more, as after a reload that failed.
-    static void showLeaguesAgain();
-
     /// Gives the navigation the picker's title.
     static void setHeading();
 };
