@@ -1,6 +1,7 @@
 #include "Journey.h"
 
 #include "views/data/DataGrids.h"
+#include "views/shell/PeriodArrows.h"
 #include "views/shell/SlideOutNavigation.h"
 
 namespace journeys {
@@ -259,6 +260,16 @@ TEST_F(Filters, TheRostersDaysGoneBackHoldOnARefresh)
     EXPECT_FALSE(data.contains("period")) << data.dump();
     openFilters();
     EXPECT_TRUE(shows("Go Back # Days:\n7 days")) << screen();
+    tapText("Apply");
+
+    // A period arrow chooses a period, which ends them.
+    const auto arrows = _driver->all<views::PeriodArrows>();
+    ASSERT_THAT(arrows, SizeIs(1));
+    const Rect box = arrows[0]->getBounds(nullptr);
+    tap({box.x + box.width / 4, box.y + box.height / 2});
+    const auto stepped = latest("getTeamRosterInfo");
+    EXPECT_FALSE(stepped.value("period", "").empty()) << stepped.dump();
+    EXPECT_FALSE(stepped.contains("numDays")) << stepped.dump();
 }
 
 }  // namespace
