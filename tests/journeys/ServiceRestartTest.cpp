@@ -42,9 +42,11 @@ TEST_F(ServiceRestart, AClientKeptRunningReachesTheRestartedServiceOnItsPort)
     EXPECT_THAT(_fixed->messages("getLeagueHomeInfo"), SizeIs(1));
 }
 
-TEST_F(ServiceRestart, ATakenPortIsRefused)
+TEST_F(ServiceRestart, ATakenPortIsRefusedAndTheServerThereKeepsItsCertificate)
 {
     EXPECT_THROW(standin::Service{_port}, std::runtime_error);
+    signIn(standin::account::DEMO);
+    EXPECT_THAT(_fixed->messages("login"), SizeIs(1));
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ void addExtension(X509* certificate, int id, const std::string& value)
 
 }  // namespace
 
-Certificate::Certificate(const std::vector<std::string>& names, const std::string& fileName)
+Certificate::Certificate(const std::vector<std::string>& names)
     : _key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free)
     , _certificate(X509_new(), X509_free)
 {
     require(_key && _certificate, "make a key");
     sign(names);
-    save(fileName);
+    save();
 }
 
 Certificate::~Certificate()
@@ -85,19 +85,19 @@ void Certificate::sign(const std::vector<std::string>& names)
     require(X509_sign(certificate, _key.get(), EVP_sha256()) > 0, "sign the certificate");
 }
 
-void Certificate::save(const std::string& fileName)
+void Certificate::save()
 {
     std::string path = (std::filesystem::temp_directory_path() / "korbalt-standin-XXXXXX").string();
     const int descriptor = mkstemp(path.data());
     require(descriptor >= 0, "create " + path);
     _file = path;
-    {
-        const std::shared_ptr<BIO> output(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
-        require(output && PEM_write_bio_X509(output.get(), _certificate.get()) == 1, "write " + path);
-    }
-    if (fileName.empty())
-        return;
 
+    const std::shared_ptr<BIO> output(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
+    require(output && PEM_write_bio_X509(output.get(), _certificate.get()) == 1, "write " + path);
+}
+
+void Certificate::keepAs(const std::string& fileName)
+{
     const auto named = std::filesystem::temp_directory_path() / fileName;
     std::error_code failure;
     std::filesystem::rename(_file, named, failure);

@@ -12,11 +12,10 @@ struct x509_st;
 namespace standin {
 
 /// A fresh self-signed certificate for some host names or IP addresses. Its key never leaves memory; its public part
-/// lies in a temporary file for as long as the object lives: a new one each time, or the named one, which each new
-/// certificate replaces whole, so that a client which trusts that file trusts every later one too.
+/// lies in a temporary file for as long as the object lives.
 class Certificate {
 public:
-    explicit Certificate(const std::vector<std::string>& names, const std::string& fileName = "");
+    explicit Certificate(const std::vector<std::string>& names);
     ~Certificate();
     Certificate(const Certificate&) = delete;
     Certificate& operator=(const Certificate&) = delete;
@@ -26,9 +25,13 @@ public:
 
     void installIn(ssl_ctx_st* context) const;
 
+    /// Moves the file to that name in the temporary folder, over what an earlier certificate left there, so that a
+    /// client that trusts the file trusts this certificate too.
+    void keepAs(const std::string& fileName);
+
 private:
     void sign(const std::vector<std::string>& names);
-    void save(const std::string& fileName);
+    void save();
 
     std::shared_ptr<evp_pkey_st> _key;
     std::shared_ptr<x509_st> _certificate;

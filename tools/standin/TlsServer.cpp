@@ -118,7 +118,7 @@ HttpRequest describe(const httplib::Request& request, const Connection& connecti
 class TlsServer::Listener : public httplib::Server {
 public:
     Listener(TlsServer::Handler handler, const std::vector<std::string>& names, int fixedPort)
-        : certificate(names, fixedPort > 0 ? "korbalt-standin-" + std::to_string(fixedPort) + ".pem" : "")
+        : certificate(names)
         , _handler(std::move(handler))
         , _context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free)
     {
@@ -137,6 +137,9 @@ public:
         if (port < 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
             throw std::runtime_error(fixedPort > 0 ? "Cannot listen on port " + std::to_string(fixedPort)
                                                    : "Cannot listen on the loopback address");
+        // Only once the port is this server's, or a refused one would take the certificate file of the server there.
+        if (fixedPort > 0)
+            certificate.keepAs("korbalt-standin-" + std::to_string(fixedPort) + ".pem");
         _thread = std::thread([this] { listen_after_bind(); });
         while (!is_running())  // Until then, stop() would do nothing.
             std::this_thread::yield();
@@ -175,7 +178,7 @@ public:
         change([this] { _requests.clear(); });
     }
 
-    const Certificate certificate;
+    Certificate certificate;
     int port = 0;
 
 private:
