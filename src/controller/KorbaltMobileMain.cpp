@@ -103,7 +103,7 @@ void KorbaltMobileMain::makeFlows()
     flows.reports = make<ReportFlow>(_context);
 
     _router = make<ModeRouter>(_context, flows);
-    _backKey = make<BackKey>(_router, flows.leagues);
+    _backKey = make<BackKey>(_router, flows.leagues, _context->messages);
 }
 
 void KorbaltMobileMain::wireSession()

@@ -1,5 +1,8 @@
 #include "Journey.h"
 
+#include "controller/KorbaltMobileMain.h"
+#include "views/filters/FilterPages.h"
+#include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/controls/UIInput.h"
 
@@ -109,18 +112,35 @@ struct Bid {
 
 class Bidding : public Claims, public ::testing::WithParamInterface<Bid> {};
 
-TEST_P(Bidding, TheBidGoesOutAsANumberOrNotAtAll)
+/// A bid that is no number is refused on the page, where it stays to be mended.
+TEST_P(Bidding, TheBidGoesOutAsANumberOrIsRefusedOnThePage)
 {
     open("Ironwood Dynasty");
     claim("Felix Thackery");
+    const auto field = bidField();
     bid(GetParam().typed);
     tapText("Apply");
     const auto creates = received(CREATE);
-    ASSERT_THAT(creates, SizeIs(1));
-    if (GetParam().sent)
+    if (GetParam().sent) {
+        ASSERT_THAT(creates, SizeIs(1));
         EXPECT_EQ(creates[0].data["freeAgentBidAmount"], *GetParam().sent);
-    else
-        EXPECT_FALSE(creates[0].data.contains("freeAgentBidAmount")) << creates[0].data.dump();
+        return;
+    }
+    EXPECT_THAT(creates, IsEmpty());
+    EXPECT_TRUE(shows("That is no number: type a bid such as 12 or 12.5")) << screen();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->inputField()->text(), GetParam().typed);
+    EXPECT_TRUE(onShow(*field));
+
+    const Rect box = field->inputField()->getBounds(nullptr);
+    _driver->tap(std::min(box.right(), _driver->stage()->stageWidth()) - 4, box.centre().y);  // After the last one.
+    for (size_t typed = std::string_view(GetParam().typed).size(); typed > 0; --typed)
+        _driver->key(KeyEvent::BACKSPACE);
+    _driver->type("8");
+    tapText("Apply");
+    const auto mended = received(CREATE);
+    ASSERT_THAT(mended, SizeIs(1));
+    EXPECT_EQ(mended[0].data["freeAgentBidAmount"], 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, Bidding,
@@ -250,6 +270,46 @@ TEST_F(Claims, AnotherOwnTeamsDropsAndMovesGoOutUnderThatTeam)
     const auto changes = received("confirmOrExecuteTeamRosterChanges");
     ASSERT_THAT(changes, SizeIs(1));
     EXPECT_EQ(changes[0].data["fantasyTeamId"], "harbour-team-2");
+}
+
+/// The transaction is forgotten as the page's own arrow forgets it; the key left it pending.
+TEST_F(Claims, TheBackKeyOffAConfirmationForgetsTheClaim)
+{
+    open("Harbour Lights League");
+    claim("Silas Rookwell");
+    ASSERT_EQ(views::Pages::pages()->pageNumber(), views::Pages::FILTERS);
+    int forgotten = 0;
+    const auto main = _driver->all<controller::KorbaltMobileMain>().front();
+    const auto listener = make<Object>();
+    main->addEventListener(views::FilterPages::RESET_CLAIM_DROP, listener.get(), [&] { ++forgotten; });
+
+    _driver->key(KeyEvent::BACK);
+    finish();
+    EXPECT_EQ(forgotten, 1);
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::TABS);
+    EXPECT_EQ(Shell::mode(), "playersMode");
+    EXPECT_THAT(received(CREATE), IsEmpty());
+}
+
+TEST_F(Claims, APoolFilterHoldsForThePoolThatShowsTheClaim)
+{
+    open("Harbour Lights League");
+    tapShown("settings");
+    tapText("Position/Group");
+    tapText("Outfield");
+    tapText("Apply");
+    const std::string position = received("getPlayerStats").back().data.value("positionOrGroup", "");
+    ASSERT_FALSE(position.empty());
+
+    claim("Silas Rookwell");
+    tapText("Apply");
+    ASSERT_THAT(received(CREATE), SizeIs(1));
+    const auto reloads = received("getPlayerStats");
+    ASSERT_THAT(reloads, SizeIs(1));
+    EXPECT_EQ(reloads[0].data.value("positionOrGroup", ""), position) << reloads[0].data.dump();
+    tapText("ok");
+    tapShown("refreshGrid");
+    EXPECT_EQ(received("getPlayerStats").back().data.value("positionOrGroup", ""), position);
 }
 
 }  // namespace

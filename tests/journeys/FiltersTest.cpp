@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include "views/data/DataGrids.h"
+#include "views/shell/PeriodArrows.h"
 #include "views/shell/SlideOutNavigation.h"
 
 namespace journeys {
@@ -193,6 +195,81 @@ TEST_F(Filters, TheTradeRosterCollectionShapesThePartnersRoster)
     const auto data = latest("getTeamRosterInfo");
     EXPECT_EQ(data.value("statsType", ""), "2") << data.dump();
     EXPECT_EQ(Shell::mode(), "proposeTradeMode");
+}
+
+TEST_F(Filters, TheBackKeyOffAFilterPageGivesBackItsChoicesAsTheArrowDoes)
+{
+    tapTab("Players");
+    openFilters();
+    tapText("Apply");
+    const auto before = latest("getPlayerStats");
+    openFilters();
+    choose("Position/Group", "Outfield");
+    back();
+    EXPECT_FALSE(shows("Reset All Filters"));
+
+    tapShown("refreshGrid");
+    const auto after = latest("getPlayerStats");
+    EXPECT_EQ(after.value("positionOrGroup", "-"), before.value("positionOrGroup", "-")) << after.dump();
+}
+
+TEST_F(Filters, DaysGoneBackHoldOnEveryPageAndRefreshUntilAnotherChoice)
+{
+    tapTab("Players");
+    openFilters();
+    choose("Go Back # Days", "14 days");
+    tapText("Apply");
+    EXPECT_EQ(latest("getPlayerStats").value("goBackDays", ""), "14");
+    ASSERT_TRUE(shows("page 1/3")) << screen();
+
+    const auto turn = [&](double offset) {
+        const auto grids = views::DataGrids::dataGrids();
+        const auto& area = grids->attributes();
+        tap(grids->localToGlobal({area.width / 2, area.height / 2 + offset}));
+        return latest("getPlayerStats");
+    };
+    constexpr double PAGE_BUTTON_OFFSET = 40;
+    for (const auto& [offset, page] :
+         {std::pair{PAGE_BUTTON_OFFSET, "2"}, {PAGE_BUTTON_OFFSET, "3"}, {-PAGE_BUTTON_OFFSET, "2"}}) {
+        const auto data = turn(offset);
+        EXPECT_EQ(data.value("pageNumber", ""), page) << data.dump();
+        EXPECT_EQ(data.value("goBackDays", ""), "14") << data.dump();
+        EXPECT_FALSE(data.contains("transactionPeriod")) << data.dump();
+        EXPECT_TRUE(shows(std::string("page ") + page + "/3")) << screen();
+    }
+
+    openFilters();
+    EXPECT_TRUE(shows("Go Back # Days:\n14 days")) << screen();
+    EXPECT_TRUE(shows("Period:\n-")) << screen();
+    choose("Period", "3 (");
+    tapText("Apply");
+    const auto data = latest("getPlayerStats");
+    EXPECT_EQ(data.value("transactionPeriod", ""), "3") << data.dump();
+    EXPECT_FALSE(data.contains("goBackDays")) << data.dump();
+}
+
+TEST_F(Filters, TheRostersDaysGoneBackHoldOnARefresh)
+{
+    tapTab("Team");
+    openFilters();
+    choose("Go Back # Days", "7");
+    tapText("Apply");
+    tapShown("refreshGrid");
+    const auto data = latest("getTeamRosterInfo");
+    EXPECT_EQ(data.value("numDays", ""), "7") << data.dump();
+    EXPECT_FALSE(data.contains("period")) << data.dump();
+    openFilters();
+    EXPECT_TRUE(shows("Go Back # Days:\n7 days")) << screen();
+    tapText("Apply");
+
+    // A period arrow chooses a period, which ends them.
+    const auto arrows = _driver->all<views::PeriodArrows>();
+    ASSERT_THAT(arrows, SizeIs(1));
+    const Rect box = arrows[0]->getBounds(nullptr);
+    tap({box.x + box.width / 4, box.y + box.height / 2});
+    const auto stepped = latest("getTeamRosterInfo");
+    EXPECT_FALSE(stepped.value("period", "").empty()) << stepped.dump();
+    EXPECT_FALSE(stepped.contains("numDays")) << stepped.dump();
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ refused() {
 }
 refused '--size' --size 0x10 "$layout"
 refused '--colour' --colour "$layout"
+refused '--stores takes a folder' --stores --client
 refused 'missing.xml' missing.xml
 refused 'no display' --window "$layout"
 KORBALT_SERVICE_HOST=https://a/b refused SERVICE_HOST --client

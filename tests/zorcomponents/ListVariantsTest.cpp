@@ -265,5 +265,70 @@ TEST_F(LongList, RecyclingKeepsAboutOneScreenfulAlive)
         EXPECT_EQ(label->getTextFormat().bold.value_or(false), label->text() == "0");
 }
 
+/// Every kind of list, plain and grouped, the client's own among them.
+class AnyList : public support::ListFixture<UIList> {
+protected:
+    /// The labels, and groups, of the rows that each click end named, as its listeners read them.
+    std::vector<std::string> ends;
+
+    void openWithEnds(const std::string& tag, const std::string& attributes, const Value& data)
+    {
+        openTag(tag, attributes, ROW, data);
+        ends.clear();
+        list->addEventListener(UIList::CLICKED_END, [this] {
+            const auto grouped = list.as<UIGroupedList>();
+            ends.push_back(list->row()["label"].text() + (grouped ? " of " + std::to_string(grouped->group()) : ""));
+        });
+    }
+
+    Point at(std::string_view cell) const { return drive::Driver::centreOf(driver.find(cell).get()); }
+};
+
+TEST_F(AnyList, ATouchDuringTheFlashOfATapFirstEndsThatTapsClick)
+{
+    const Value grouped = Value::list({"First", numbered(3), "Second", numbered(25)});
+    struct Kind {
+        const char* tag;
+        const char* attributes;
+        const char* suffix;
+    };
+    const Kind kinds[] = {
+        {"list", "", ""},
+        {"longList", "", ""},
+        {"tickList", "", ""},
+        {"listHorizontal", "rowWidth='100'", ""},
+        {"groupedList", "", "_0"},
+        {"dividedList", "", "_0"},
+        {"korbaltList", "", "_0"},
+        {"columnDividedList", "", "_0"},
+        {"searchGroupedList", "", "_0"},
+    };
+    for (const auto& [tag, attributes, suffix] : kinds) {
+        SCOPED_TRACE(tag);
+        const bool isGrouped = *suffix != 0;
+        openWithEnds(tag, attributes, isGrouped ? grouped : numbered(30));
+        const Point first = at(std::string("label_1") + suffix);
+        const Point second = at(isGrouped ? "label_2_1" : "label_2");
+
+        press(first, 3);
+        driver.wait(50);
+        driver.dragWithoutRelease(second, second, 10);
+        driver.dragWithoutRelease(second, second + Point{120, 120}, 10);
+        driver.up(second.x + 120, second.y + 120);
+        driver.frames(60);
+        EXPECT_EQ(ends, (Texts{isGrouped ? "1 of 0" : "1"}));
+    }
+}
+
+TEST_F(AnyList, AClassicClickEndsBeforeTheNextOneStarts)
+{
+    openWithEnds("list", "classic='true'", numbered(30));
+    press(at("label_1"), 4);
+    driver.wait(50);
+    press(at("label_2"), 4);
+    driver.frames(60);
+    EXPECT_EQ(ends, (Texts{"1", "2"}));
+}
+
 }  // namespace
 }  // namespace zorcomponents

@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "drive/FolderStores.h"
+
 #include "base/Number.h"
 #include "base/Text.h"
 #include "platform/input/InputRouter.h"
@@ -59,6 +61,11 @@ void collect(const Ref<DisplayObject>& object, std::vector<Ref<DisplayObject>>& 
 }  // namespace
 
 Driver::Driver(const Device& device) : _host(device) {}
+
+void Driver::keepStoresIn(const std::filesystem::path& folder)
+{
+    _host.storeKeeper(make<FolderStores>(folder));
+}
 
 std::vector<Ref<DisplayObject>> Driver::descendants(DisplayObject* inside) const
 {

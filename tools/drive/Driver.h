@@ -7,6 +7,7 @@
 #include "platform/hosts/HeadlessHost.h"
 #include "platform/input/InputEvents.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,6 +42,9 @@ public:
 
     Ref<Stage> stage() const { return _host.stage(); }
     HeadlessHost& host() { return _host; }
+
+    /// From now on the stores are kept in that folder (`FolderStores`), to be found there by a later run.
+    void keepStoresIn(const std::filesystem::path& folder);
 
     /// The first object of that name, depth first; empty when there is none or it is no `T`.
     template <class T = DisplayObject>

@@ -36,6 +36,13 @@ void readDensity(const std::string& text, Device& device)
         throw Error(fmt::format("--dpi takes a density such as 160, not \"{}\"", text));
 }
 
+void readFolder(const std::string& text, std::string& folder)
+{
+    if (text.empty() || text.starts_with('-'))
+        throw Error(fmt::format("--stores takes a folder, not \"{}\"", text));
+    folder = text;
+}
+
 }  // namespace
 
 Options Options::parse(const std::vector<std::string>& words)
@@ -47,6 +54,8 @@ Options Options::parse(const std::vector<std::string>& words)
             readSize(elementOr(words, ++index), options.device);
         else if (word == "--dpi")
             readDensity(elementOr(words, ++index), options.device);
+        else if (word == "--stores")
+            readFolder(elementOr(words, ++index), options.storeFolder);
         else if (word == "--client")
             options.client = true;
         else if (word == "--window")

@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "drive/FolderStores.h"
 #include "drive/Options.h"
 #include "platform/hosts/WindowHost.h"
 #include "platform/system/Settings.h"
@@ -41,10 +42,14 @@ void run(const Options& options)
 
     if (options.window) {
         WindowHost host(options.device);
+        if (!options.storeFolder.empty())
+            host.storeKeeper(make<FolderStores>(options.storeFolder));
         open(*host.stage(), options);
         host.run();
     } else {
         Driver driver(options.device);
+        if (!options.storeFolder.empty())
+            driver.keepStoresIn(options.storeFolder);
         open(*driver.stage(), options);
         serveCommands(driver);
     }

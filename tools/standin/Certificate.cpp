@@ -96,4 +96,13 @@ void Certificate::save()
     require(output && PEM_write_bio_X509(output.get(), _certificate.get()) == 1, "write " + path);
 }
 
+void Certificate::keepAs(const std::string& fileName)
+{
+    const auto named = std::filesystem::temp_directory_path() / fileName;
+    std::error_code failure;
+    std::filesystem::rename(_file, named, failure);
+    require(!failure, "write " + named.string());
+    _file = named;
+}
+
 }  // namespace standin

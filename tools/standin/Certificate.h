@@ -25,6 +25,10 @@ public:
 
     void installIn(ssl_ctx_st* context) const;
 
+    /// Moves the file to that name in the temporary folder, over what an earlier certificate left there, so that a
+    /// client that trusts the file trusts this certificate too.
+    void keepAs(const std::string& fileName);
+
 private:
     void sign(const std::vector<std::string>& names);
     void save();

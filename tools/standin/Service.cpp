@@ -101,6 +101,12 @@ std::string newToken()
 }  // namespace
 
 struct Service::State {
+    explicit State(int port)
+        : server([this](const HttpRequest& request) { return answer(request); },
+                 {"localhost", "127.0.0.1", loopback::SITE, loopback::SUBDOMAIN, loopback::OTHER_SITE}, port)
+    {
+    }
+
     HttpResponse answer(const HttpRequest& request)
     {
         if (request.method == "GET")
@@ -185,8 +191,7 @@ struct Service::State {
     std::vector<Message> received;
     AllOverrides overrides;
     // Last, so that its threads have ended before anything that they use goes.
-    TlsServer server{[this](const HttpRequest& request) { return answer(request); },
-                     {"localhost", "127.0.0.1", loopback::SITE, loopback::SUBDOMAIN, loopback::OTHER_SITE}};
+    TlsServer server;
 };
 
 std::string account::passwordOf(const std::string& user)
@@ -194,7 +199,7 @@ std::string account::passwordOf(const std::string& user)
     return fixture("accounts").at(user).at("password");
 }
 
-Service::Service() : _state(std::make_unique<State>()) {}
+Service::Service(int port) : _state(std::make_unique<State>(port)) {}
 
 Service::~Service() = default;
 

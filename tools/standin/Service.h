@@ -53,7 +53,8 @@ class Service {
 public:
     using Edit = std::function<void(Json&)>;
 
-    Service();
+    /// On a free port, or on the one given (`TlsServer`).
+    explicit Service(int port = 0);
     ~Service();
 
     /// "localhost:PORT", or another name of `loopback` with the port.

@@ -117,7 +117,7 @@ HttpRequest describe(const httplib::Request& request, const Connection& connecti
 
 class TlsServer::Listener : public httplib::Server {
 public:
-    Listener(TlsServer::Handler handler, const std::vector<std::string>& names)
+    Listener(TlsServer::Handler handler, const std::vector<std::string>& names, int fixedPort)
         : certificate(names)
         , _handler(std::move(handler))
         , _context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free)
@@ -127,11 +127,19 @@ public:
         Get(".*", route).Post(".*", route).Put(".*", route).Delete(".*", route);
         new_task_queue = [] { return std::make_unique<ConnectionThreads>().release(); };
         set_tcp_nodelay(true);
-        set_socket_options([](socket_t) {});  // The default lets two servers share a port.
+        // The default lets two servers share a port; this only lets a restarted one have its port back at once.
+        set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
 
-        port = bind_to_any_port(LOOPBACK);
+        port = fixedPort > 0 ? (bind_to_port(LOOPBACK, fixedPort) ? fixedPort : -1) : bind_to_any_port(LOOPBACK);
         if (port < 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
-            throw std::runtime_error("Cannot listen on the loopback address");
+            throw std::runtime_error(fixedPort > 0 ? "Cannot listen on port " + std::to_string(fixedPort)
+                                                   : "Cannot listen on the loopback address");
+        // Only once the port is this server's, or a refused one would take the certificate file of the server there.
+        if (fixedPort > 0)
+            certificate.keepAs("korbalt-standin-" + std::to_string(fixedPort) + ".pem");
         _thread = std::thread([this] { listen_after_bind(); });
         while (!is_running())  // Until then, stop() would do nothing.
             std::this_thread::yield();
@@ -170,7 +178,7 @@ public:
         change([this] { _requests.clear(); });
     }
 
-    const Certificate certificate;
+    Certificate certificate;
     int port = 0;
 
 private:
@@ -280,8 +288,8 @@ private:
     bool _closing = false;
 };
 
-TlsServer::TlsServer(Handler handler, const std::vector<std::string>& certifiedNames)
-    : _listener(std::make_unique<Listener>(std::move(handler), certifiedNames))
+TlsServer::TlsServer(Handler handler, const std::vector<std::string>& certifiedNames, int fixedPort)
+    : _listener(std::make_unique<Listener>(std::move(handler), certifiedNames, fixedPort))
 {
 }
 

@@ -7,14 +7,17 @@
 
 namespace standin {
 
-/// An HTTPS server on a free loopback port, with a certificate of its own. It serves from construction to destruction
-/// on threads of its own and records every request. All operations may be called from any thread.
+/// An HTTPS server on a loopback port, with a certificate of its own. It serves from construction to destruction on
+/// threads of its own and records every request. All operations may be called from any thread.
 class TlsServer {
 public:
     /// Runs on a server thread, one call at a time. What it throws is answered with status 500.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    explicit TlsServer(Handler handler, const std::vector<std::string>& certifiedNames = {"localhost", "127.0.0.1"});
+    /// On a free port, or on the one given. On a given port the certificate lies in a file named after the port, which
+    /// the next server on that port takes over, so that a client that trusts it can reach the server after a restart.
+    explicit TlsServer(Handler handler, const std::vector<std::string>& certifiedNames = {"localhost", "127.0.0.1"},
+                       int fixedPort = 0);
     ~TlsServer();
 
     int port() const;

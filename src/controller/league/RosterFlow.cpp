@@ -228,6 +228,10 @@ void RosterFlow::showPeriod(int number)
     _filters->updateTeamRosterFilters(reply());
     FilterPages::assign(FilterCollections::LINEUP_PERIOD_INDEX, "period", FilterCollections::TEAM_ROSTER,
                         Value::record({{"parameter", "period"}, {"key", numberText(number)}}));
+    // A period excludes the days gone back, as a choice of one on the filter page does.
+    if (!reply().goBackDaysData().isNone())
+        FilterPages::assign(FilterCollections::LINEUP_PERIOD_INDEX + 1, "numDays", FilterCollections::TEAM_ROSTER,
+                            Value::record({{"parameter", "numDays"}}));
     anotherTeamRoster();
 }
 

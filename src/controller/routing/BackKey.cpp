@@ -2,6 +2,7 @@
 
 #include "controller/routing/ModeRouter.h"
 #include "controller/session/LeaguesFlow.h"
+#include "controller/shared/MessageWindow.h"
 #include "platform/input/InputEvents.h"
 #include "platform/system/Application.h"
 #include "views/entry/LeagueMenu.h"
@@ -14,6 +15,7 @@
 #include "views/scoring/LiveScoring.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
+#include "views/shell/SubMenu.h"
 #include "zorcomponents/pages/UIPages.h"
 
 namespace controller {
@@ -48,18 +50,13 @@ void backFromMessages()
     }
 }
 
-void backFromFilters()
-{
-    if (!FilterPages::goBack())
-        returnTo(Pages::TABS);
-}
-
 }  // namespace
 
-void BackKey::construct(ModeRouter* router, LeaguesFlow* leagues)
+void BackKey::construct(ModeRouter* router, LeaguesFlow* leagues, MessageWindow* messages)
 {
     _router = router;
     _leagues = leagues;
+    _messages = messages;
 }
 
 void BackKey::keyDown(const KeyEvent& event)
@@ -74,10 +71,8 @@ void BackKey::keyDown(const KeyEvent& event)
 
 void BackKey::goBack()
 {
-    if (SlideOutNavigation::clearWebView())
+    if (SlideOutNavigation::clearWebView() || closeWindow())
         return;
-    if (GridPopUp::isOpen())
-        return GridPopUp::hidePopUp();
 
     switch (Pages::pages()->pageNumber()) {
     case Pages::SIGN_IN:
@@ -91,12 +86,23 @@ void BackKey::goBack()
     case Pages::MESSAGES:
         return backFromMessages();
     case Pages::FILTERS:
-        return backFromFilters();
+        return FilterPages::back();
     case Pages::TEXT_ENTRY:
         return ForumInput::goBackUp();
     default:
         return;
     }
+}
+
+/// The pages beneath a window that dims them do not move. The message lies above the others.
+bool BackKey::closeWindow()
+{
+    if (_messages->takeBackKey() || SubMenu::takeBackKey())
+        return true;
+    if (!GridPopUp::isOpen())
+        return false;
+    GridPopUp::hidePopUp();
+    return true;
 }
 
 void BackKey::backFromTabs()

@@ -10,17 +10,20 @@ class KeyEvent;
 namespace controller {
 
 class LeaguesFlow;
+class MessageWindow;
 class ModeRouter;
 
-/// The hardware back key, which takes exactly one step back from whatever is showing.
+/// The hardware back key, which takes exactly one step back from whatever is showing. While a window shows over the
+/// pages, the key is the window's alone.
 class BackKey : public Object {
 public:
-    void construct(ModeRouter* router, LeaguesFlow* leagues);
+    void construct(ModeRouter* router, LeaguesFlow* leagues, MessageWindow* messages);
 
     void keyDown(const KeyEvent& event);
 
 private:
     void goBack();
+    bool closeWindow();
     void backFromTabs();
     void backFromLeagueList();
     void backFromDataScreen();
@@ -28,6 +31,7 @@ private:
 
     Ref<ModeRouter> _router;
     Ref<LeaguesFlow> _leagues;
+    Ref<MessageWindow> _messages;
 };
 
 }  // namespace controller

@@ -52,12 +52,15 @@ void LeaguesFlow::construct(Context* context, LeagueHomeFlow* home)
 void LeaguesFlow::showLeagues(const LoginRequest& reply)
 {
     _sports = reply.response0Data()["leagues"];
-    LeagueMenu::data(reply.leagues());
+    _leagueRows = reply.leagues();
+    LeagueMenu::data(_leagueRows);
 }
 
 void LeaguesFlow::forgetLeagues()
 {
     _sports = {};
+    _leagueRows = Value::list();
+    _leagueListRequest = nullptr;
     LeagueMenu::data(Value::list());
 }
 
@@ -65,6 +68,7 @@ void LeaguesFlow::forgetLeague()
 {
     _leagueHistoryRequest->forgetReply();
     _awaitingHistory = false;
+    _leagueListRequest = nullptr;
 }
 
 void LeaguesFlow::refreshLeagues()
@@ -75,11 +79,13 @@ void LeaguesFlow::refreshLeagues()
 
     const auto request = make<CookieRequest>(_context->queue, Login::cookie().value_or(""));
     request->addEventListener(ServerRequest::DATA_UPDATED, this, &LeaguesFlow::leaguesLoaded);
+    _leagueListRequest = request;
     _context->sendAndWait(request);
 }
 
 void LeaguesFlow::leaguesLoaded(const Event& event)
 {
+    _leagueListRequest = nullptr;
     showLeagues(*event.target<LoginRequest>());
     UI::hideActivityIndicator();
 }
@@ -211,6 +217,13 @@ void LeaguesFlow::leagueHistoryUpdate()
 
 void LeaguesFlow::requestFailed()
 {
+    // Until a league is opened the tabs that borrow the picker's list are off, so the picker may have it back, also
+    // where a failure without a reason has emptied it.
+    if (_leagueListRequest && !_context->queue->holds(_leagueListRequest)) {
+        _leagueListRequest = nullptr;
+        LeagueMenu::data(_leagueRows);
+    }
+
     if (!_awaitingHistory || _context->queue->holds(_leagueHistoryRequest))
         return;
 

@@ -50,8 +50,12 @@ private:
     Ref<LeagueHistoryRequest> _leagueHistoryRequest;
     Ref<JSONRequest> _subMenuRequest;
 
-    /// The sport entries of the latest league list.
+    /// The reload of the league list under way; the picker holds no rows until it has been answered.
+    Ref<JSONRequest> _leagueListRequest;
+
+    /// The sport entries of the latest league list, and its rows in the picker.
     Value _sports;
+    Value _leagueRows = Value::list();
     bool _awaitingHistory = false;
 };
 

@@ -47,11 +47,22 @@ Value statsFilter(const TeamRosterRequest& roster, bool full)
     return filter("Stats", "statsType", roster.statsTypes(full), {{"key", numberText(index + 1.0)}, {"index", index}});
 }
 
+/// The reply shows which days it goes back, so that a choice made on the page holds for every page and refresh after
+/// it; the period that it excludes then has none, as on the page.
 void addGoBackDays(const Value& filters, std::string_view parameter, const Value& choices, int index,
                    std::string_view excluded)
 {
-    if (!choices.isNone())
-        filters.append(filter("Go Back # Days", parameter, choices, {{"index", index}, {"exclude", excluded}}));
+    if (choices.isNone())
+        return;
+    const Value days = choices[index]["key"];
+    filters.append(filter("Go Back # Days", parameter, choices,
+                          {{"index", index}, {"exclude", excluded}, {"key", days.flag() ? days : Value()}}));
+    if (!days.flag())
+        return;
+    for (const Value& record : filters) {
+        if (record["parameter"].text() == excluded)
+            record.remove("value").set("index", -1).set("key", "");
+    }
 }
 
 }  // namespace

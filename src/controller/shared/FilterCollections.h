@@ -38,7 +38,11 @@ public:
     /// It is defined, and the member has made a choice in it.
     bool changed(std::string_view name) const;
 
-    void resetFilters() { _defined.clear(); }
+    /// Forgets every collection but the one named.
+    void resetFilters(std::string_view kept = "")
+    {
+        std::erase_if(_defined, [kept](const std::string& name) { return name != kept; });
+    }
 
 protected:
     void forgetLeague() override { resetFilters(); }

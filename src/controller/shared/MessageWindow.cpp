@@ -85,8 +85,18 @@ void MessageWindow::hide()
         UI::hidePopUp(_messagePopUp);
 }
 
+bool MessageWindow::takeBackKey()
+{
+    if (!_messagePopUp->visible() || _toastTimer->running())
+        return false;
+    if (_buttons == Buttons::OK)
+        okButtonPressed();
+    return true;
+}
+
 void MessageWindow::fill(std::string_view message, Buttons buttons)
 {
+    _buttons = buttons;
     // A label would otherwise keep the format of the text that it showed last.
     _message->defaultTextFormat(_format);
     _message->htmlText(message);

@@ -37,6 +37,10 @@ public:
     void showToast(std::string_view message);
     void hide();
 
+    /// While a message shows, the back key acts on it alone, and this answers true: a message with one button closes as
+    /// that button would, while a question of two buttons, or a message without any, stays. A toast takes no key.
+    bool takeBackKey();
+
 private:
     void fill(std::string_view message, Buttons buttons);
     void hideToast();
@@ -48,6 +52,7 @@ private:
     Ref<UIScrollVertical> _messageScroll;
     Ref<Timer> _toastTimer;
     TextFormat _format;
+    Buttons _buttons = Buttons::NONE;
 };
 
 }  // namespace controller

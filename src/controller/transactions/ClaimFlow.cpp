@@ -163,7 +163,8 @@ void ClaimFlow::performOverride()
 /// The transaction travels with a request for the grid that is to show its outcome.
 void ClaimFlow::submit()
 {
-    _filters->resetFilters();
+    // The pool's choices hold on for the pool that shows the outcome.
+    _filters->resetFilters(inPlayersMode() ? FilterCollections::PLAYERS : "");
     const auto reload = inPlayersMode() ? _players->readyPlayersRequest() : _roster->readyTeamRosterRequest();
     if (inPlayersMode())
         SlideOutNavigation::playersMode();

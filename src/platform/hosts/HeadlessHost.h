@@ -10,7 +10,8 @@
 
 namespace platform {
 
-/// A host without a window, whose clock moves only when told and whose stores live in memory.
+/// A host without a window, whose clock moves only when told and whose stores live in memory unless it is given a
+/// keeper for them.
 class HeadlessHost : public Host {
 public:
     /// What the program has asked of the system.
@@ -53,7 +54,6 @@ public:
     double now() const override { return _now; }
     std::string clipboard() const override { return _clipboard; }
     void clipboard(std::string_view text) override { _clipboard = text; }
-    bool persistsStores() const override { return false; }
     void exit() override { _outside.exited = true; }
     void openUrl(const std::string& url) override { _outside.urls.push_back(url); }
     void playSound(const std::string& url) override { _outside.sounds.push_back(url); }

@@ -11,6 +11,7 @@
 namespace platform {
 
 class InputRouter;
+class StoreKeeper;
 class Surface;
 
 /// What the platform asks of its surroundings: a window, or the headless host of the driver. One exists at a time, and
@@ -49,8 +50,9 @@ public:
     virtual std::string clipboard() const = 0;
     virtual void clipboard(std::string_view text) = 0;
 
-    /// Whether stores outlive the program.
-    virtual bool persistsStores() const = 0;
+    /// What keeps the stores for the next run; without one they live in memory for this run alone.
+    Ref<StoreKeeper> storeKeeper() const { return _storeKeeper; }
+    void storeKeeper(Ref<StoreKeeper> keeper) { _storeKeeper = std::move(keeper); }
 
     virtual void exit() = 0;
     virtual void openUrl(const std::string& url) = 0;
@@ -70,6 +72,7 @@ private:
     Ref<Stage> _stage;
     std::unique_ptr<InputRouter> _input;
     std::unique_ptr<Surface> _surface;
+    Ref<StoreKeeper> _storeKeeper;
 };
 
 }  // namespace platform

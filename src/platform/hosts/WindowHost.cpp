@@ -8,6 +8,7 @@
 #include "platform/hosts/private/SoundPlayer.h"
 #include "platform/hosts/private/StageWindow.h"
 #include "platform/system/private/KeyRing.h"
+#include "platform/system/private/SystemStores.h"
 #include "platform/time/Clock.h"
 
 #include <QApplication>
@@ -87,6 +88,8 @@ WindowHost::WindowHost(const Screen& screen)
     _parts->wakeUp.setSingleShot(true);
     _parts->wakeUp.setTimerType(Qt::PreciseTimer);
     _parts->wakeUp.callOnTimeout(&Clock::fireDueTimers);
+    if (_device.isDesktop)
+        storeKeeper(make<SystemStores>());
 }
 
 WindowHost::~WindowHost()

@@ -26,7 +26,6 @@ public:
     void pointerShape(PointerShape shape) override;
     std::string clipboard() const override;
     void clipboard(std::string_view text) override;
-    bool persistsStores() const override { return _device.isDesktop; }
     void exit() override;
     void openUrl(const std::string& url) override;
     void loadSound(const std::string& url) override;

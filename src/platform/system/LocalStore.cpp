@@ -1,15 +1,8 @@
 #include "platform/system/LocalStore.h"
 
-#include "base/Error.h"
 #include "base/Json.h"
-#include "base/Text.h"
 #include "platform/hosts/Host.h"
-#include "platform/system/private/KeyRing.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include "platform/system/StoreKeeper.h"
 
 #include <map>
 
@@ -20,39 +13,38 @@ namespace {
 using Protection = LocalStore::Protection;
 
 struct State {
-    /// Each store is one record, kept as JSON in one file or one entry of the key ring.
+    /// Each store is one record, kept as JSON by the host's keeper.
     std::map<std::pair<std::string, Protection>, Value> stores;
+
+    /// The keeper that the records were read from. Another one, of a new host, starts afresh.
+    Weak<StoreKeeper> keeper;
+    bool kept = false;
 };
 
-bool persists()
+Ref<StoreKeeper> keeper()
 {
-    return Host::exists() && Host::current().persistsStores();
+    return Host::exists() ? Host::current().storeKeeper() : nullptr;
 }
 
-QString pathOf(const std::string& name)
+State& state()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QString::fromStdString("/korbalt/" + percentEncode(name) + ".json");
-}
-
-std::string readFile(const std::string& name)
-{
-    QFile file(pathOf(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
-}
-
-bool writeFile(const std::string& name, const std::string& json)
-{
-    QSaveFile file(pathOf(name));
-    return QFileInfo(file.fileName()).dir().mkpath(".") && file.open(QIODevice::WriteOnly) &&
-           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(json.c_str()) >= 0 && file.commit();
+    State& state = classWide<State>();
+    const auto current = keeper();
+    if (state.keeper.get() != current.get() || (state.kept && !current)) {
+        state.stores.clear();
+        state.keeper = current;
+        state.kept = current != nullptr;
+    }
+    return state;
 }
 
 Value valuesOf(const std::string& name, Protection protection)
 {
-    Value& values = classWide<State>().stores[{name, protection}];
-    if (values.isNone() && persists())
-        values = parseJson(protection == Protection::PLAIN ? readFile(name) : KeyRing::read(name)).value_or(Value());
+    Value& values = state().stores[{name, protection}];
+    if (values.isNone()) {
+        if (const auto kept = keeper())
+            values = parseJson(kept->read(name, protection)).value_or(Value());
+    }
     if (!values.isRecord())
         values = Value::record();
     return values;
@@ -60,12 +52,8 @@ Value valuesOf(const std::string& name, Protection protection)
 
 void save(const std::string& name, Protection protection, const Value& values)
 {
-    if (!persists())
-        return;
-    if (protection == Protection::PROTECTED)
-        KeyRing::write(name, values.empty() ? "" : toJson(values));
-    else if (!writeFile(name, toJson(values)))
-        trace("The store \"" + name + "\" cannot be written");
+    if (const auto kept = keeper())
+        kept->write(name, protection, values.empty() && protection == Protection::PROTECTED ? "" : toJson(values));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "views/filters/FilterPages.h"
 
 #include "base/Json.h"
+#include "base/Markup.h"
 #include "base/Number.h"
 #include "base/Text.h"
 #include "theme/Styles.h"
@@ -11,9 +12,11 @@
 #include "zorcomponents/controls/UISearch.h"
 #include "zorcomponents/lists/UIGroupedList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <map>
+#include <optional>
 
 namespace views {
 
@@ -29,6 +32,10 @@ constexpr Rgb LIGHT_ROW_COLOUR = 0x999999;
 
 /// Over the first row.
 constexpr Point BID_POSITION{110, 9};
+
+/// Shown in the bid's row, beneath the field, when what was typed there is no number.
+constexpr std::string_view BID_REFUSED = "That is no number: type a bid such as 12 or 12.5";
+constexpr Rgb REFUSAL_COLOUR = 0xFFFF99;
 
 struct State {
     Weak<Sprite> screen;
@@ -86,6 +93,26 @@ void showBidField(Sprite* content)
     }
     content->addChild(s.bidField);
     s.bidField->text("");
+}
+
+/// The bid as typed, where nothing stands for 0; none when the text is no number, such as "1.2.3" or ".".
+std::optional<double> typedBid()
+{
+    const std::string text(trimmed(state().bidField->text()));
+    if (text.empty())
+        return 0;
+    const double bid = toNumber(text);
+    if (!std::isfinite(bid) || std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    return bid;
+}
+
+/// The bid's row lies first, under the field, which keeps what was typed; the refusal goes on a line below it.
+void refuseBid()
+{
+    State& s = state();
+    s.rows.showValue(Markup().lineBreak().openFont({.colour = REFUSAL_COLOUR}).text(BID_REFUSED).close().str(), 0, 0);
+    s.filterList->setData(s.rows.groups());
 }
 
 void buildRows()
@@ -213,20 +240,10 @@ void applyPressed()
 {
     if (inMode(FilterPages::LIST_MODE))
         return;
+    if (takesBid(state().shown) && state().bidField && !typedBid())
+        return refuseBid();
     leave();
     send(inMode(FilterPages::FILTER_MODE) ? FilterPages::FILTERS_CHANGED : FilterPages::PERFORM_DROP_CLAIM_MOVE);
-}
-
-void backPressed()
-{
-    if (FilterPages::goBack())
-        return;
-    const bool filtering = inMode(FilterPages::FILTER_MODE);
-    if (filtering)
-        restoreValues();
-    leave();
-    if (!filtering)
-        send(FilterPages::RESET_CLAIM_DROP);
 }
 
 void bindControls()
@@ -245,7 +262,7 @@ void bindControls()
     bar->leftButtonText("");
     bar->rightButtonText(APPLY_LABEL);
     onActionButton(bar, applyPressed);
-    addGoBack(navigation, backPressed);
+    addGoBack(navigation, FilterPages::back);
 }
 
 }  // namespace
@@ -372,6 +389,18 @@ bool FilterPages::goBack()
     return true;
 }
 
+void FilterPages::back()
+{
+    if (goBack() || !state().navigation)
+        return;
+    const bool filtering = inMode(FILTER_MODE);
+    if (filtering)
+        restoreValues();
+    leave();
+    if (!filtering)
+        send(RESET_CLAIM_DROP);
+}
+
 void FilterPages::clear()
 {
     if (state().search)
@@ -389,8 +418,8 @@ std::string FilterPages::parametersGrouped(std::string_view name)
     JsonMembers members;
     members.spliceJson(parameters(name));
     if (const FilterCollection* named = collection(name); named && takesBid(*named) && state().bidField) {
-        if (const double bid = toNumber(state().bidField->text()); std::isfinite(bid))
-            members.add("freeAgentBidAmount", bid);
+        if (const auto bid = typedBid())
+            members.add("freeAgentBidAmount", *bid);
     }
     return members.str();
 }

@@ -71,6 +71,10 @@ public:
     /// Returns from the choices to the filter list; false when that is showing already.
     static bool goBack();
 
+    /// What the back arrow does, and so the back key: from the choices to the filter list, else off the page, giving a
+    /// filter collection back the choices that it had when it was shown, or forgetting the claim, drop or move.
+    static void back();
+
     /// Empties the search field.
     static void clear();
 

@@ -118,6 +118,17 @@ void SubMenu::transactionHistory()
     refresh();
 }
 
+bool SubMenu::takeBackKey()
+{
+    if (!state().callOut->visible())
+        return false;
+    if (!state().closingTimer->running())
+        SlideOutNavigation::restoreTabButton();
+    state().closingTimer->stop();
+    hideMenu();
+    return true;
+}
+
 void SubMenu::resize()
 {
     const Attributes& screen = UI::attributes();

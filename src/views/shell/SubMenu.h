@@ -23,6 +23,10 @@ public:
 
     static void resize();
 
+    /// While the call-out shows, the back key closes it, as Cancel does unless a choice is already closing it, and
+    /// this answers true.
+    static bool takeBackKey();
+
     /// The service's own idea of the menu changes nothing: the four entries are fixed.
     static void setMaps(const Value& /*menuItems*/, const Value& /*entries*/) {}
 };

@@ -327,6 +327,7 @@ private:
     void announce(std::string_view type);
     void checkPull();
     void flash();
+    void endPendingClick();
     void clearScrollBar();
 
     std::unordered_map<std::string, Weak<DisplayObject>> _named;

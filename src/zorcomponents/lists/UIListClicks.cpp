@@ -19,6 +19,9 @@ constexpr double MOVE_MARGIN = 128;
 
 void UIList::mouseDown(const Event& event)
 {
+    endPendingClick();
+    if (_destroyed)
+        return;
     _saveIndex = _pressedCell;
     _rowClick = false;
     UIScrollVertical::mouseDown(event);
@@ -181,6 +184,19 @@ void UIList::flash()
         announce(CLICKED_END);
     else
         _highlightTimer->restart();
+}
+
+/// A click whose end is still to come, after a flash or a classic click, ends now: its listeners are to read its row,
+/// not the one that this touch is about to take.
+void UIList::endPendingClick()
+{
+    if (_highlightTimer->running()) {
+        _highlightTimer->stop();
+        clearHighlight();
+    } else if (_classic && _clickTimer->running()) {
+        _clickTimer->stop();
+        clickUp();
+    }
 }
 
 void UIList::clearHighlight()

@@ -1,0 +1,144 @@
+#include "Journey.h"
+
+#include "platform/text/TextField.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/pages/UIPages.h"
+
+namespace journeys {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+using Shell = views::SlideOutNavigation;
+using views::Pages;
+
+/// While a window shows over the pages, the back key is the window's alone.
+class BackUnderWindows : public LeagueJourney {
+protected:
+    void back()
+    {
+        _driver->key(KeyEvent::BACK);
+        finish();
+    }
+
+    /// Whether a field that shows exactly the text is on show.
+    bool showsField(std::string_view text) const
+    {
+        const auto field = _driver->findText(text);
+        return field && onShow(*field) && field->shownText() == text;
+    }
+
+    /// The back key, after which no page beneath the window may have asked the service for anything.
+    void backAndExpectNothingSent()
+    {
+        static constexpr const char* READS[] = {"getLeagueHomeInfo",      "getLeagues",
+                                                "getPlayerStats",         "getTeamRosterInfo",
+                                                "getPendingTransactions", "createClaimDrop"};
+        for (const char* method : READS)
+            received(method);
+        back();
+        for (const char* method : READS)
+            EXPECT_THAT(received(method), IsEmpty()) << method;
+    }
+};
+
+TEST_F(BackUnderWindows, TheTransCallOutClosesAndNothingElse)
+{
+    tapTab("Home");
+    tapTab("Trans");
+    ASSERT_TRUE(showsField("Pending Claims")) << screen();
+    backAndExpectNothingSent();
+    EXPECT_FALSE(showsField("Pending Claims"));
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::TABS);
+    EXPECT_EQ(Pages::tabpages()->pageNumber(), Pages::DATA_SCREEN);
+    EXPECT_EQ(Shell::mode(), "standingsMode");
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::HOME_TAB);  // As after Cancel.
+
+    // The pages take the key again, and the interface its presses.
+    back();
+    EXPECT_EQ(Pages::tabpages()->pageNumber(), Pages::LEAGUE_LIST);
+    tapText("Ironwood Dynasty");
+    EXPECT_TRUE(shows("League Home")) << screen();
+}
+
+TEST_F(BackUnderWindows, AChoiceInTheCallOutStandsWhenTheKeyComesBeforeItCloses)
+{
+    tapTab("Trans");
+    _driver->tap(_driver->findText("Pending Claims").get());
+    _driver->key(KeyEvent::BACK);
+    finish();
+    EXPECT_FALSE(showsField("Pending Claims"));
+    EXPECT_EQ(Shell::mode(), "pendingTransactionsMode");
+    EXPECT_EQ(Pages::tabpages()->pageNumber(), Pages::DATA_SCREEN);
+}
+
+TEST_F(BackUnderWindows, AMessageWithOneButtonClosesAsThatButtonWould)
+{
+    _service.refuse("getPlayerStats", "The pool is closed today.");
+    tapTab("Players");
+    ASSERT_TRUE(shows("The pool is closed today.")) << screen();
+    backAndExpectNothingSent();
+    EXPECT_FALSE(shows("The pool is closed today.")) << screen();
+    EXPECT_EQ(Pages::tabpages()->pageNumber(), Pages::DATA_SCREEN);
+    EXPECT_EQ(Shell::mode(), "playersMode");
+
+    back();
+    EXPECT_EQ(Shell::mode(), "standingsMode");
+    EXPECT_THAT(received("getLeagueHomeInfo"), SizeIs(1));
+}
+
+TEST_F(BackUnderWindows, AQuestionOfTwoButtonsStaysAndStillDecides)
+{
+    _service.edit("createClaimDrop", [](standin::Json& data) {
+        data["detailMessages"] = {"Over the limit."};
+        data["extraCode"] = "PROMPT_FOR_OVERRIDE";
+    });
+    tapTab("Players");
+    tapText("Silas Rookwell");
+    tapText("Claim");
+    tapText("Apply");
+    ASSERT_TRUE(shows("Over the limit.")) << screen();
+    received("createClaimDrop");
+
+    for (int press = 0; press < 2; ++press)
+        backAndExpectNothingSent();
+    EXPECT_TRUE(shows("Over the limit.")) << screen();
+    EXPECT_EQ(Pages::tabpages()->pageNumber(), Pages::DATA_SCREEN);
+    EXPECT_EQ(Shell::mode(), "playersMode");
+
+    tapText("cancel");
+    const auto overrides = received("createClaimDrop");
+    ASSERT_THAT(overrides, SizeIs(1));
+    EXPECT_EQ(overrides[0].data["override"], true);
+}
+
+TEST_F(BackUnderWindows, TheRowPopUpClosesAndTheGridStays)
+{
+    tapTab("Players");
+    tapText("Silas Rookwell");
+    ASSERT_TRUE(showsField("Claim")) << screen();
+    backAndExpectNothingSent();
+    EXPECT_FALSE(showsField("Claim"));
+    EXPECT_EQ(Shell::mode(), "playersMode");
+}
+
+class BackOverSignIn : public Journey {};
+
+TEST_F(BackOverSignIn, ARefusalOnTheSignInPageClosesAndTheAppStays)
+{
+    signIn(standin::account::DEMO, "offside");
+    ASSERT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN);
+    _driver->key(KeyEvent::BACK);
+    finish();
+    EXPECT_FALSE(_driver->outside().exited);
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN);
+    EXPECT_THAT(shown(), ::testing::Contains("password"));  // Closed as "ok" closes it, which empties the field.
+
+    _driver->key(KeyEvent::BACK);
+    EXPECT_TRUE(_driver->outside().exited);
+}
+
+}  // namespace
+}  // namespace journeys

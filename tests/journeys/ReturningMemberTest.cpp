@@ -1,0 +1,127 @@
+#include "Journey.h"
+
+#include "drive/FolderStores.h"
+#include "views/shell/Pages.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace journeys {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+using Protection = LocalStore::Protection;
+using views::Pages;
+
+constexpr auto STORE = "login";
+
+/// A member whose phone kept the sign-in of an earlier run, in a folder of the driver's.
+class ReturningMember : public Journey {
+protected:
+    void SetUp() override
+    {
+        setenv("KORBALT_SERVICE_HOST", _service.host().c_str(), 1);
+        setenv("KORBALT_CA_FILE", _service.caFile().c_str(), 1);
+        setenv("KORBALT_ADMIN_USER", "chief", 1);
+        setenv("KORBALT_ADMIN_PASSWORD", "whistle", 1);
+        setenv("KORBALT_TEST_USER", standin::account::DEMO, 1);
+        setenv("KORBALT_TEST_PASSWORD", standin::account::passwordOf(standin::account::DEMO).c_str(), 1);
+        _folder = std::filesystem::temp_directory_path() /
+                  ("korbalt-stores-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_folder);
+        _stores = make<drive::FolderStores>(_folder);
+    }
+
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    /// What an earlier run left in the folder.
+    void kept(const std::string& user, const std::string& password)
+    {
+        _stores->write(STORE, Protection::PLAIN, standin::Json{{"username", user}}.dump());
+        _stores->write(STORE, Protection::PROTECTED, standin::Json{{"password", password}, {"cookie", "old"}}.dump());
+    }
+
+    void startWithStores()
+    {
+        _driver = std::make_unique<drive::Driver>();
+        _driver->keepStoresIn(_folder);
+        drive::openClient(*_driver->stage());
+        finish();
+    }
+
+    standin::Json store(Protection protection) const
+    {
+        return standin::Json::parse(_stores->read(STORE, protection), nullptr, false);
+    }
+
+    std::string file(Protection protection) const
+    {
+        std::ifstream in(_stores->fileOf(STORE, protection));
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path _folder;
+    Ref<drive::FolderStores> _stores;
+};
+
+TEST_F(ReturningMember, SignsInAtOnceWithTheStoredPair)
+{
+    kept(standin::account::DEMO, standin::account::passwordOf(standin::account::DEMO));
+    startWithStores();
+    const auto logins = received("login");
+    ASSERT_THAT(logins, SizeIs(1));
+    EXPECT_EQ(logins[0].data["u"], standin::account::DEMO);
+    EXPECT_EQ(logins[0].data["p"], standin::account::passwordOf(standin::account::DEMO));
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::TABS);
+    EXPECT_TRUE(shows("Ironwood Dynasty")) << screen();
+    EXPECT_FALSE(shows("Admin"));
+}
+
+TEST_F(ReturningMember, TheAdministratorPairOpensAdministratorModeWithoutEverBeingSent)
+{
+    kept("chief", "whistle");
+    startWithStores();
+    const auto logins = received("login");
+    ASSERT_THAT(logins, SizeIs(1));
+    EXPECT_EQ(logins[0].data["u"], standin::account::DEMO);
+    tapTab("Admin");
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::ADMIN);
+}
+
+TEST_F(ReturningMember, WithoutAPasswordOnlyTheNameIsFilledIn)
+{
+    _stores->write(STORE, Protection::PLAIN, standin::Json{{"username", "demo"}}.dump());
+    startWithStores();
+    EXPECT_THAT(received("login"), IsEmpty());
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN);
+    EXPECT_TRUE(shows("demo")) << screen();
+}
+
+/// What the next run finds: the name in the plain store, the password and the token only in the protected one, and
+/// after a sign-out only the name.
+TEST_F(ReturningMember, ASignInLeavesThePairForTheNextRunAndASignOutTakesThePasswordAway)
+{
+    startWithStores();
+    signIn(standin::account::DEMO);
+    const std::string password = standin::account::passwordOf(standin::account::DEMO);
+    EXPECT_EQ(store(Protection::PLAIN), (standin::Json{{"username", "demo"}}));
+    const auto secrets = store(Protection::PROTECTED);
+    EXPECT_EQ(secrets.value("password", ""), password);
+    EXPECT_THAT(secrets.value("cookie", ""), Not(IsEmpty()));
+    EXPECT_THAT(file(Protection::PLAIN), Not(HasSubstr(password)));
+
+    tapText("Log Out");
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN);
+    EXPECT_EQ(store(Protection::PLAIN), (standin::Json{{"username", "demo"}}));
+    EXPECT_FALSE(store(Protection::PROTECTED).contains("password"));
+}
+
+}  // namespace
+}  // namespace journeys
