@@ -20,6 +20,7 @@ void ChatFlow::construct(Context* context)
 void ChatFlow::forgetLeague()
 {
     _chatRequest->forgetReply();
+    ChatList::forget();
 }
 
 void ChatFlow::chatMode()
