@@ -68,6 +68,22 @@ TEST_F(Shell_, AFootballRosterShowsSalariesAndAFlatTableOfPicks)
     EXPECT_TRUE(shows("Cap"));
 }
 
+TEST_F(Shell_, ADraftPickOfRound0HasThatRoundAndAPickNumberOf0IsNone)
+{
+    _service.edit(
+        "getTeamRosterInfo",
+        [](standin::Json& data) {
+            auto& pick = data["draftPicksData"]["draftPicksPerYear"][0]["object2"][0];
+            pick["round"] = "0";
+            pick["pickNumber"] = 0;
+        },
+        standin::Times::Always);
+    open("Harbour Lights League");
+    tapTab("Team");
+    EXPECT_TRUE(scrollUntilShown("Draft Pick: round 0")) << screen();
+    EXPECT_FALSE(shows("pick 0")) << screen();
+}
+
 TEST_F(Shell_, TheBaseballRosterShowsByesAndItsPeriodArrowsAskForAnotherPeriod)
 {
     open("Harbour Lights League");
