@@ -49,12 +49,14 @@ TEST_F(Administration, AnotherPairIsAnOrdinarySignIn)
     EXPECT_FALSE(shows("Admin"));
 }
 
-TEST_F(Administration, AHostThatIsNoHostIsRefusedOnThePage)
+TEST_F(Administration, AHostThatIsNoHostIsRefusedOnThePageAndChangesNothing)
 {
     signIn("chief", "whistle");
     tapTab("Admin");
     _driver->tap(_driver->find("url").get());
     _driver->type("https://elsewhere/path");
+    _driver->tap(_driver->find("local").get());  // Asks for the developer host as well.
+    finish();
     tapText("ok");
     EXPECT_TRUE(shows("that is not a host name with an optional port; the domain stays:"));
     EXPECT_TRUE(shows(_service.host()));
@@ -62,7 +64,7 @@ TEST_F(Administration, AHostThatIsNoHostIsRefusedOnThePage)
 
     tapText("Done");
     tapTab("Leagues");
-    EXPECT_THAT(received("getLeagues"), Not(IsEmpty()));  // Still the same service.
+    EXPECT_THAT(received("getLeagues"), Not(IsEmpty()));  // Still the same service, and not the developer host.
 }
 
 class ErrorReports : public Journey {};

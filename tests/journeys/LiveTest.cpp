@@ -106,6 +106,30 @@ TEST_F(Live, TheSummaryIsRefreshedInPlaceKeepingItsScrollAndLogos)
     EXPECT_EQ(pictureRequests(), pictures);
 }
 
+TEST_F(Live, ATeamThatARefreshLeavesOutKeepsItsGameCounts)
+{
+    const auto counted = [&] {
+        std::vector<std::string> teams;
+        for (const auto& text : shown()) {
+            if (const auto at = text.find("To play: "); at != std::string::npos && std::isdigit(text[at + 9]))
+                teams.push_back(text);
+        }
+        return teams;
+    };
+    const auto before = counted();
+    ASSERT_THAT(before, SizeIs(12)) << screen();
+
+    std::string leftOut;
+    _service.edit(LIVE, [&](standin::Json& data) {
+        auto& teams = data["statsPerTeam"];
+        leftOut = teams.begin().key();
+        teams.erase(teams.begin());
+    });
+    poll();
+    ASSERT_FALSE(leftOut.empty());
+    EXPECT_EQ(counted(), before) << leftOut;
+}
+
 TEST_F(Live, PollingStopsInTheBackgroundAndANewViewComesOnReturn)
 {
     received(LIVE);

@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include "platform/text/TextField.h"
+
 namespace journeys {
 namespace {
 
@@ -20,6 +22,41 @@ protected:
         ASSERT_TRUE(field) << name;
         _driver->tap(field.get());
         _driver->type(text);
+    }
+
+    /// Taps the text and lets the slides run, while a held reply stays away.
+    void tapBeforeTheReply(std::string_view text)
+    {
+        const auto field = _driver->findText(text);
+        ASSERT_TRUE(field) << text << " " << screen();
+        const Point centre = drive::Driver::centreOf(field.get());
+        _driver->down(centre.x, centre.y);
+        _driver->frames(6);
+        _driver->up(centre.x, centre.y);
+        _driver->frames(30);
+    }
+
+    /// Slides the bottom bar until it shows the tab, as a tap on the tab would first do.
+    void slideTabBarTo(std::string_view label)
+    {
+        const double width = _driver->stage()->stageWidth();
+        const double y = _driver->stage()->stageHeight() - 20;
+        for (const double from : {width - 10, 10.0}) {
+            const auto field = _driver->findText(label);
+            const double x = field ? drive::Driver::centreOf(field.get()).x : -1;
+            if (x >= 0 && x <= width)
+                return;
+            _driver->drag({from, y}, {width - from, y});
+            finish();
+        }
+    }
+
+    /// Lets the held chat reply go once its request has reached the service.
+    void releaseTheChat()
+    {
+        _driver->waitUntil([&] { return !_service.messages("getLeagueChatMsgs").empty(); });
+        _service.release();
+        finish();
     }
 
     /// Taps the page button on show; on the first page of a thread that is the one to the next page.
@@ -147,6 +184,38 @@ TEST_F(Messages, AChatLineGoesToTheChosenMembersAndTheChoiceEndsWithTheChat)
     lines = received(CHAT);
     ASSERT_THAT(lines, SizeIs(1));
     EXPECT_FALSE(lines[0].data.contains("privateMsgUserIds")) << lines[0].data.dump();
+}
+
+TEST_F(Messages, TheRecipientsOutliveTheChatButNotTheLeague)
+{
+    tapTab("Chat");
+    _driver->key(KeyEvent::BACK);
+    finish();
+    forgetTraffic();
+
+    // Before the chat's first reply has come, and whether or not it brings anything new.
+    _service.hold("getLeagueChatMsgs");
+    tapBeforeTheReply("Chat");
+    tapBeforeTheReply("Send to...");
+    EXPECT_TRUE(shows("Salt & Pepper")) << screen();
+    EXPECT_TRUE(shows("ALL"));
+    tapBeforeTheReply("Apply");
+    releaseTheChat();
+    _driver->key(KeyEvent::BACK);
+    finish();
+
+    tapTab("Leagues");
+    tapText("Ironwood Dynasty");
+    slideTabBarTo("Chat");
+    forgetTraffic();
+    _service.hold("getLeagueChatMsgs");
+    tapBeforeTheReply("Chat");
+    tapBeforeTheReply("Send to...");
+    EXPECT_FALSE(shows("Salt & Pepper")) << screen();
+    tapBeforeTheReply("Apply");
+    releaseTheChat();
+    tapText("Send to...");
+    EXPECT_TRUE(shows("Sawdust Storm")) << screen();
 }
 
 }  // namespace

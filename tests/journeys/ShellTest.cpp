@@ -68,6 +68,60 @@ TEST_F(Shell_, AFootballRosterShowsSalariesAndAFlatTableOfPicks)
     EXPECT_TRUE(shows("Cap"));
 }
 
+TEST_F(Shell_, ADraftPickOfRound0HasThatRoundAndAPickNumberOf0IsNone)
+{
+    _service.edit(
+        "getTeamRosterInfo",
+        [](standin::Json& data) {
+            auto& pick = data["draftPicksData"]["draftPicksPerYear"][0]["object2"][0];
+            pick["round"] = "0";
+            pick["pickNumber"] = 0;
+        },
+        standin::Times::Always);
+    open("Harbour Lights League");
+    tapTab("Team");
+    EXPECT_TRUE(scrollUntilShown("Draft Pick: round 0")) << screen();
+    EXPECT_FALSE(shows("pick 0")) << screen();
+}
+
+/// At every offset, a grid's own header either lies under the band's pinned header or stands clear below it: never
+/// half beneath it, where the band would show one header over part of another.
+TEST_F(Shell_, ThePinnedHeaderOfAFootballRosterNeverStandsOverPartOfAGridsOwnHeader)
+{
+    open("Ironwood Dynasty");
+    tapTab("Team");
+    const auto grids = views::DataGrids::dataGrids();
+    _driver->drag({100, 500}, {100, 100});
+    finish();
+    const int end = static_cast<int>(grids->scrollPositionY());
+    ASSERT_GT(end, 40);
+
+    for (int offset = 0; offset <= end; ++offset) {
+        grids->scrollPositionY(offset);
+        _driver->frames(1);
+        std::vector<Rect> pinned;
+        for (const auto& layer : grids->children()) {
+            if (layer->name() != "#header")
+                continue;
+            for (const auto& row : _driver->all<Sprite>(layer.get())) {
+                if (row->parent() == layer && onShow(*row))
+                    pinned.push_back(row->getBounds(nullptr));
+            }
+        }
+        for (const auto& grid : grids->dataGrids()) {
+            if (!grid->includeInLayout() || grid->tableCells().empty())
+                continue;
+            for (const auto& cell : grid->tableCells().front()) {
+                const Rect own = cell->getBounds(nullptr);
+                for (const Rect& band : pinned) {
+                    const bool halfBeneath = own.y < band.bottom() - 0.5 && own.bottom() > band.bottom() + 0.5;
+                    EXPECT_FALSE(halfBeneath) << "at " << offset << ": " << cell->text();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Shell_, TheBaseballRosterShowsByesAndItsPeriodArrowsAskForAnotherPeriod)
 {
     open("Harbour Lights League");

@@ -34,7 +34,7 @@ TEST(Roster, BuildsItsGridsAndFilters)
 {
     const auto roster = sampleRoster();
     const Value expected = parsed(
-        R"([['Pos','Name','Opp'],['C',['Al'],'a\nb'],['F','<font>&lt;b&gt;Bo&lt;/b&gt;</font>','x'],['F',' ',' '],
+        R"([['Pos','Name','Opp'],['C',['Al'],'a\nb'],['F','<b>Bo</b>','x'],['F',' ',' '],
                   [' ','Cy','y']])");
     expected[1][1].append(Pictures::find(Pictures::INJURED));
     EXPECT_EQ(roster->headerAndData(0), expected);

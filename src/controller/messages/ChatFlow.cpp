@@ -22,6 +22,7 @@ void ChatFlow::forgetLeague()
 {
     _chatRequest->forgetReply();
     _unconfirmed->forget();
+    ChatList::forget();
 }
 
 void ChatFlow::chatMode()

@@ -7,9 +7,13 @@ namespace extendedZorness {
 
 namespace {
 
-Xml wrapped(std::string_view name, const Xml& look)
+/// The look's form. A background belongs to the element that declares it, and a form takes its own from its own
+/// element, so the touch element's is given to both looks.
+Xml wrapped(std::string_view name, const Xml& look, const Xml& touch)
 {
     Xml wrapper = Xml::element(name);
+    if (touch.has("background"))
+        wrapper.set("background", touch.attribute("background"));
     if (look)
         wrapper.append(look);
     return wrapper;
@@ -29,8 +33,8 @@ void UITouch::initialise(const Xml& xml, const Attributes& attributes)
     const Xml up = looks.empty() ? Xml() : looks[0];
     const Xml down = looks.size() > 1 ? looks[1] : up;
     const Attributes cell = looksCell(attributes);
-    _up = UI::createForm(this, wrapped("up", up), cell);
-    _down = UI::createForm(this, wrapped("down", down), cell);
+    _up = UI::createForm(this, wrapped("up", up, xml), cell);
+    _down = UI::createForm(this, wrapped("down", down, xml), cell);
     _down->visible(false);
 }
 

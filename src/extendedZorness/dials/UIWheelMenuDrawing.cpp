@@ -15,6 +15,9 @@ namespace {
 constexpr int BLUR_COPIES = 16;
 constexpr double BLUR_ALPHA = 0.22;
 
+/// The part of a quotient that is a rounding error, where the half of a segment is a whole number of curves.
+constexpr double ROUNDING = 1e-9;
+
 /// Each copy of a blur is turned this much further from its neighbour than that one was from its own.
 constexpr double BLUR_ACCELERATION = 0.0005 * PI;
 
@@ -95,8 +98,8 @@ void UIWheelMenu::drawSegment0(Graphics& graphics, int segment, double inner, do
     const double half = _segmentAngle / 2;
     const double middle = segment * _segmentAngle;
 
-    // One curve for each half will do, but for a lone segment's half circles.
-    const double step = _nSegments > 1 ? half : ARC_STEP;
+    // Each half in equal curves of at most an eighth of a turn, beyond which a curve no longer keeps to the circle.
+    const double step = half / std::ceil(half / ARC_STEP - ROUNDING);
 
     penTo(graphics, around(inner).at(middle - half));
     lineTo(graphics, around(outer).at(middle - half));

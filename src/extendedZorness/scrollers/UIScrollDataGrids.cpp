@@ -26,11 +26,13 @@ void UIScrollDataGrids::construct(Sprite* screen, const Xml& xml, const Attribut
 
 void UIScrollDataGrids::initialiseLayers(const Xml& xml)
 {
+    // Both parts of the pinned header lie beneath the grids' own titles, so that a title rising into the band covers
+    // the whole of it.
     _headerSlider = addLayer(HEADER_NAME);
     if (xml.has("fixedColumns"))
         provideFixedColumnLayer();
-    _titleSlider = addLayer("_titleSlider");
     _headerFixedColumnSlider = addLayer(HEADER_NAME);
+    _titleSlider = addLayer("_titleSlider");
     _headerTitleSlider = addLayer(HEADER_NAME);
 }
 
@@ -318,6 +320,7 @@ void UIScrollDataGrids::sliderY(double value)
     _headerTitleSlider->y(std::max(sliderY(), 0.0));
     placeStatus();
     swapCellHeaders();
+    pushPinnedHeader();
 }
 
 }  // namespace extendedZorness

@@ -97,6 +97,10 @@ protected:
     /// Makes the copies of every grid afresh, and shows the first grid's.
     void preExtractHeadersCells();
     void swapCellHeaders();
+
+    /// The next grid's title, rising into the band, pushes the pinned header up beneath the title copy, so that the
+    /// band never stands over that grid's own header.
+    void pushPinnedHeader();
     void headerFixedColumnLine(int index);
 
     using UIScrollDataGrid::sliderX;

@@ -87,16 +87,12 @@ int UIScrollDataGrids::gridAtReadingLine() const
     if (sliderY() >= 0)
         return 0;
 
-    double bandBottom = 0;
-    for (const Heading& heading : _headings) {
-        if (heading.header)
-            bandBottom = std::max(bandBottom, heading.header->getBounds(_headerSlider).bottom());
-    }
-
-    const double readingLine = bandBottom / 2 - sliderY();
+    // A grid's copies take over once its top has reached the top of the view, where they lie exactly over its own
+    // title and header. Earlier, they would stand above its own header while that is still on view.
+    const double readingLine = -sliderY();
     const auto hasPassed = [&](int index) {
         const auto layer = elementOr(_fixedColumnLayers, index);
-        return layer && _dataGrids[index]->includeInLayout() && layer->y() < readingLine;
+        return layer && _dataGrids[index]->includeInLayout() && layer->y() <= readingLine;
     };
     int index = -1;
     while (hasPassed(index + 1))
@@ -114,6 +110,24 @@ void UIScrollDataGrids::swapCellHeaders()
     drawCornerBand(index);
     drawTitleBand(index, _headings[index].title);
     _currentHeading = index;
+}
+
+void UIScrollDataGrids::pushPinnedHeader()
+{
+    const auto& current = elementOr(_headings, _currentHeading);
+    const DisplayObject* row = current.header ? current.header : current.frozenHeader;
+    double push = 0;
+    if (row && sliderY() < 0) {
+        // The first grid below the current one that is laid out.
+        int next = _currentHeading + 1;
+        while (hasIndex(_dataGrids, next) && !_dataGrids[next]->includeInLayout())
+            ++next;
+        if (const auto layer = elementOr(_fixedColumnLayers, next))
+            push = std::min(0.0, layer->y() + sliderY() - row->height());
+    }
+    const double pinned = std::max(sliderY(), 0.0) + push;
+    _headerSlider->y(pinned);
+    _headerFixedColumnSlider->y(pinned);
 }
 
 void UIScrollDataGrids::drawTitleBand(int index, const DisplayObject* part)

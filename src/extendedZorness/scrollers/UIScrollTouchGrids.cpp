@@ -21,7 +21,7 @@ void UIScrollTouchGrids::construct(Sprite* screen, const Xml& xml, const Attribu
     _editButtonLayer = addNew<Sprite>();
     UIScrollDataGrids::construct(screen, xml, attributes);
 
-    setChildIndex(_temporaryRowHighlight, getChildIndex(_titleSlider) - 1);
+    setChildIndex(_temporaryRowHighlight, getChildIndex(_headerFixedColumnSlider) - 1);
     addChild(_editButtonLayer);
     _originalNoScroll = _noScroll;
 

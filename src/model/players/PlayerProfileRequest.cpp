@@ -31,7 +31,7 @@ std::string shortName(std::string_view name)
 std::string title(const Value& player)
 {
     Markup markup = inFont(ARIAL, Colour::BLACK, 14);
-    markup.open("b").raw(rich(player["name"])).close().text("  ");
+    markup.open("b").markupOrText(player["name"].text()).close().text("  ");
     return markup.openFont({DARK_GREY, 12}).raw(rich(player["defaultPosition"]) + " " + rich(player["team"])).str();
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/Number.h"
 #include "model/Replies.h"
-#include "model/RichText.h"
 #include "model/players/PlayersRequest.h"
 
 namespace model {
@@ -93,7 +92,8 @@ bool StatisticsRequest::claimsDropsAllowed() const
 
 Value StatisticsRequest::nameCell(const Value& player)
 {
-    const Value name = literalLabel(player["name"].text());
+    // A name that is markup shows as markup, and any other exactly as it is, as every cell decides.
+    const Value name = player["name"].text();
     const auto flag = PlayersRequest::flagClass(wholeNumber(player["status"]));
     return flag ? Value::list({name, flag}) : name;
 }

@@ -33,7 +33,7 @@ protected:
     /// Choices {`label`, `key`}; none when the reply offers none.
     Value goBackDayOptions() const;
 
-    /// The player's name, or the pair of it and his status flag.
+    /// The player's name as sent, or the pair of it and his status flag.
     static Value nameCell(const Value& player);
     std::string statusText(const Value& player) const;
 

@@ -14,20 +14,20 @@ namespace {
 /// The statistics type that the trade wizard does not offer.
 constexpr std::string_view UNTRADED_STATS_TYPE = "3";
 
-/// A member of a draft pick; "" when it has none, as which 0 counts too.
-std::string pickDetail(const Value& pick, std::string_view member)
+/// A pick's number; "" when it has none, as which 0 counts too. A round of 0 is a round.
+std::string pickNumber(const Value& pick)
 {
-    const std::string text = pick[member].text();
+    const std::string text = pick["pickNumber"].text();
     return text == "0" ? "" : text;
 }
 
 std::string pickCell(const Value& pick, const std::string& ownerName)
 {
     Markup cell;
-    if (const std::string round = pickDetail(pick, "round"); !round.empty())
+    if (const std::string round = pick["round"].text(); !round.empty())
         cell.bold("Draft Pick: ").text("round " + round);
     cell.text("\n");
-    if (const std::string number = pickDetail(pick, "pickNumber"); !number.empty())
+    if (const std::string number = pickNumber(pick); !number.empty())
         cell.text("pick " + number);
     if (!ownerName.empty())
         cell.text("(" + ownerName + ")");
@@ -37,7 +37,7 @@ std::string pickCell(const Value& pick, const std::string& ownerName)
 std::string pickTuple(const std::string& year, const Value& pick)
 {
     const std::string owner = pick["origOwnerTeamId"].text();
-    const std::string number = pickDetail(pick, "pickNumber");
+    const std::string number = pickNumber(pick);
     return join({toJson(year), toJson(pick["round"].text()), toJson(owner.empty() ? Value() : owner),
                  toJson(number.empty() ? "0" : number)},
                 ", ");

@@ -127,10 +127,7 @@ Value LiveScoringStatsPeriodRequest::partRows(std::string_view teamId, std::stri
 
     for (const Value& scorer : scorers) {
         Markup name;
-        name.raw(serviceMarkup(scorer[1].text()))
-            .text(" ")
-            .openFont({0x666666, 11})
-            .raw(serviceMarkup(scorer[3].text()));
+        name.markupOrText(scorer[1].text()).text(" ").openFont({0x666666, 11}).raw(serviceMarkup(scorer[3].text()));
         rows.append(Value::record({
             {"id", scorer[0].text()},
             {"scorer", name.str()},

@@ -50,7 +50,8 @@ SmallPrint LiveScoringStatsPeriodRequest::gameCounts(std::string_view teamId) co
 {
     if (_data["noPlayerGameInfo"].flag())
         return {};
-    const auto counts = textsOf(_data["statsPerTeam"][teamId][LiveStatistics::ACTIVE]["playerGameInfo"]);
+    // A refresh that leaves a team out leaves its counts as they were, as it does its totals.
+    const auto counts = textsOf(_view.statistics.gameCounts(teamId));
     return {countRange(counts, 0, 2), countRange(counts, 4, 4), countRange(counts, 5, 7)};
 }
 

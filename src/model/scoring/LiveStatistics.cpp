@@ -39,6 +39,8 @@ void LiveStatistics::merge(const Value& statsPerTeam, bool perMatchup)
             mergeMembers(part.gameStatuses, sent["gameStatusMap"]);
             if (!sent["totalFpts"].isNone())
                 part.totalPoints = sent["totalFpts"].text();
+            if (!sent["playerGameInfo"].isNone())
+                part.gameCounts = sent["playerGameInfo"];
             if (perMatchup)
                 mergeMembers(part.pointsPerMatchup, sent["totPtsPerMchup"]);
         }
@@ -72,6 +74,12 @@ std::string LiveStatistics::totalPoints(std::string_view teamId) const
 {
     const Part* active = find(teamId, ACTIVE);
     return active ? active->totalPoints : "";
+}
+
+Value LiveStatistics::gameCounts(std::string_view teamId) const
+{
+    const Part* active = find(teamId, ACTIVE);
+    return active ? active->gameCounts : Value();
 }
 
 std::string LiveStatistics::matchupPoints(std::string_view teamId, std::string_view matchupId,

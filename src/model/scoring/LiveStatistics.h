@@ -28,6 +28,9 @@ public:
     Value gameStatus(std::string_view teamId, std::string_view part, std::string_view scorerId) const;
 
     std::string totalPoints(std::string_view teamId) const;
+
+    /// The counts of games (`playerGameInfo`) that a reply gave the team last.
+    Value gameCounts(std::string_view teamId) const;
     std::string matchupPoints(std::string_view teamId, std::string_view matchupId, std::string_view key) const;
 
 private:
@@ -35,6 +38,7 @@ private:
         Value statistics = Value::record();
         Value gameStatuses = Value::record();
         Value pointsPerMatchup = Value::record();
+        Value gameCounts;
         std::string totalPoints;
     };
 

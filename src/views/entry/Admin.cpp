@@ -46,12 +46,12 @@ void changeHost()
 {
     const bool local = state().local->state();
     const std::string host = state().url->text();
-    ServerRequest::local(local);
     if (!isHost(host)) {
         report("that is not a host name with an optional port; the domain stays:");
         return;
     }
 
+    ServerRequest::local(local);
     if (local)
         ServerRequest::localDomain(host);
     else

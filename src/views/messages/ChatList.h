@@ -40,7 +40,8 @@ public:
     /// Empties the choice and takes the members' ticks off.
     static void clearRows();
 
-    /// Forgets the choice and the members, so that none of them carries over into another league's chat.
+    /// Forgets the choice and the members when the league is left, so that none of them carries over into another
+    /// league's chat. Leaving the chat itself keeps the members.
     static void forget();
 };
 

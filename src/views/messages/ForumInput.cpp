@@ -230,7 +230,8 @@ void leaveChat()
     SlideOutNavigation::standingsMode();
     Pages::goToDataGrid(UIPages::SLIDE_RIGHT);
     send(SlideOutNavigation::REFRESH_GRID);
-    ChatList::forget();
+    ChatList::clearRows();
+    ChatList::restoreRows();
 }
 
 void keyReleased(const KeyEvent& event)
@@ -319,7 +320,9 @@ void ForumInput::reportBug()
 
 void ForumInput::chat()
 {
-    ChatList::forget();  // The last chat may have ended with its session.
+    // The last chat may have ended with its session, and a new one starts addressed to everybody.
+    ChatList::clearRows();
+    ChatList::restoreRows();
     open({.action = CHAT, .title = "Chat", .button = "Send to...", .prompt = ChatList::toChatPrompt()});
 }
 

@@ -104,9 +104,11 @@ void ScrollBar::stopdrag()
 void ScrollBar::tick()
 {
     if (auto current = view()) {
-        const auto stage = Application::stage();
-        const double px = stage->mouseX() - screenobj->x();
-        const double py = stage->mouseY() - screenobj->y();
+        // The pointer against the target where it stands on the stage, in the units of its size.
+        const Ref<DisplayObject> frame =
+            screenobj->parent() ? Ref<DisplayObject>(screenobj->parent()) : Application::stage();
+        const double px = frame->mouseX() - screenobj->x();
+        const double py = frame->mouseY() - screenobj->y();
         const double extent = _horizontal ? screenobj->width() : screenobj->height();
         const double p = _horizontal ? px : py;
         const double base = _horizontal ? limx / step : limy / step;

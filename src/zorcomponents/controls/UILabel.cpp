@@ -34,7 +34,7 @@ void UILabel::xmlText(std::string_view value)
 
 void UILabel::htmlText(std::string_view value)
 {
-    TextField::htmlText(value);
+    TextField::htmlText(value.empty() ? NO_MARKUP : value);
     defaultTextFormat(getTextFormat());
 }
 

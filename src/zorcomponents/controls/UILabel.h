@@ -13,6 +13,8 @@ public:
     /// The format of labels that are made without one.
     static inline TextFormat FORMAT{.face = TextFormat::SANS, .size = 16, .colour = 0x333333};
 
+    static constexpr std::string_view NO_MARKUP = "null error";
+
     /// The position is cut to whole units. An empty text shows one blank.
     void construct(Sprite* screen, double xx, double yy, std::string_view txt = "",
                    const std::optional<TextFormat>& format = {});
@@ -20,7 +22,8 @@ public:
     /// Shows markup as rich text, and anything else exactly as it is.
     virtual void xmlText(std::string_view value);
 
-    /// The format of the new text becomes the default, so text that is set or typed later continues in it.
+    /// The format of the new text becomes the default, so text that is set or typed later continues in it. An empty
+    /// value shows `NO_MARKUP`.
     using TextField::htmlText;
     void htmlText(std::string_view value) override;
 

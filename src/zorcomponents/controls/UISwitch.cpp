@@ -70,6 +70,16 @@ void UISwitch::mouseUp()
     dispatchEvent(Event::CHANGE);
 }
 
+void UISwitch::touchCancel()
+{
+    // A form passes a cancel on to all its children, also to those that were not pressed.
+    if (!_press.armed())
+        return;
+    _press.cancel();
+    _timer->stop();
+    drawComponent();
+}
+
 void UISwitch::animate()
 {
     const double weight = std::min(1.0, (_timer->currentCount() + 1.0) / STEPS);

@@ -22,6 +22,9 @@ public:
 
     void drawComponent();
 
+    /// A press that becomes a scroll leaves the switch as it was.
+    void touchCancel() override;
+
     void fill(const Value& value) override { text(fieldText(value)); }
     std::string sentText() const override { return text(); }
 

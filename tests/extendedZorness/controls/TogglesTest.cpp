@@ -259,6 +259,27 @@ TEST_F(Toggles, ATouchAreaWithOneLookKeepsItWhilePressedAndLaysBothOutAgain)
     }
 }
 
+TEST_F(Toggles, ATouchAreaPaintsItsBackgroundBehindEitherLookAsAFormBesideItDoes)
+{
+    for (const std::string style : {"false", "true"}) {
+        SCOPED_TRACE(style);
+        open("<columns widths='50%,50%' border='false' style7='" + style +
+             "'><vertical background='#FF0000'><label>Form</label></vertical>"
+             "<touch id='touch' background='#00FF00'><label>Up</label><label>Down</label></touch></columns>");
+        const auto touch = driver.find<UITouch>("touch");
+        const Rect look = stageBox(touch->upForm());
+        const Point behind{look.right() - 2, look.y + 2};
+        EXPECT_EQ(driver.pixel(2, 2), 0xFF0000U) << "the form beside it";
+        EXPECT_EQ(driver.pixel(behind.x, behind.y), 0x00FF00U);
+
+        const Point middle = Driver::centreOf(driver.all<UILabel>(touch->upForm()).front());
+        driver.down(middle.x, middle.y);
+        EXPECT_EQ(driver.texts(touch), (Texts{"Down"}));
+        EXPECT_EQ(driver.pixel(behind.x, behind.y), 0x00FF00U) << "while pressed";
+        driver.up(middle.x, middle.y);
+    }
+}
+
 TEST_F(Toggles, DestroyingPressedControlsLeavesNothingListeningOnTheStage)
 {
     for (const char* id : {"box", "a", "touch"}) {

@@ -254,6 +254,19 @@ TEST_F(WheelMenu, ALoneSegmentIsAWholeRing)
     EXPECT_EQ(framesUntilSelected(), 1);
 }
 
+TEST_F(WheelMenu, FewSegmentsStillMakeARoundWheel)
+{
+    for (const int count : {2, 3}) {
+        SCOPED_TRACE(count);
+        open("background='#112233,#445566,#778899,#000000'", items(count));
+        for (double angle = PI / 8; angle < 2 * PI; angle += PI / 4) {
+            EXPECT_EQ(pixelAt(RADIUS - 20, angle), 0x112233U) << angle;
+            EXPECT_EQ(pixelAt(RADIUS + 5, angle), 0x778899U) << angle;
+            EXPECT_EQ(pixelAt(RADIUS + 13, angle), Colour::WHITE) << angle;
+        }
+    }
+}
+
 TEST_F(WheelMenu, TheRimCarriesTheNotchAndItsShadow)
 {
     open("background='#112233,#445566,#778899,#000000'", items(4));

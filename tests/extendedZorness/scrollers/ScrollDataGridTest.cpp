@@ -170,14 +170,21 @@ protected:
     Ref<UISimpleDataGrid> third = view->dataGrids().at(2);
 };
 
-TEST_F(ScrollDataGrids, TheBandShowsTheHeadingOfTheGridThatHasPassedItsMiddle)
+TEST_F(ScrollDataGrids, TheBandShowsTheHeadingOfTheGridWhoseTopHasReachedTheTopOfTheView)
 {
-    const double halfBand = first->rowPosition(1) / 2;
-    view->scrollPositionY(second->y() - halfBand - 1);
+    // Until then the grid's own title and header are on view below the band, and its title covers what of the band
+    // it reaches, frozen part and all.
+    view->scrollPositionY(second->y() - first->rowPosition(1) / 2);
     EXPECT_THAT(band()[2], ElementsAre("First"));
     EXPECT_EQ(driver.pixel(200, 3), 0x000066u);
+    const UICell& secondTitle = *second->titleCell();
+    const Point inTitle = stageBox(&secondTitle).centre();
+    EXPECT_EQ(driver.pixel(1, inTitle.y), driver.pixel(200, inTitle.y)) << "no frozen header over the title";
 
-    view->scrollPositionY(second->y() - halfBand + 1);
+    view->scrollPositionY(second->y() - 1);
+    EXPECT_THAT(band()[2], ElementsAre("First"));
+
+    view->scrollPositionY(second->y());
     EXPECT_THAT(band(), ElementsAre(Texts{"h2"}, Texts{"h0", "h1"}, Texts{"Second"}));
     EXPECT_EQ(driver.pixel(200, 3), 0x660000u);
 

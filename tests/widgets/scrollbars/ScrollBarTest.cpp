@@ -205,10 +205,14 @@ TEST_F(ScrollBars, AHorizontalBarRunsFromRightToLeft)
     EXPECT_EQ(content->scrollRect()->x, 800);
 }
 
-TEST_F(ScrollBars, ADragNearTheTargetsEdgesScrollsItAndCallsTheRefresh)
+TEST_F(ScrollBars, ADragNearTheTargetsEdgesOnTheStageScrollsItAndCallsTheRefresh)
 {
     auto scrollBar = bar(1000, 202, false);
-    content->y(100);
+    // The target's top is 100 down the stage, 40 of them within its parent.
+    const auto parent = stage->addNew<Sprite>();
+    parent->y(60);
+    parent->addChild(content);
+    content->y(40);
     scrollBar->sb_posn(80);
     int refreshed = 0;
     content->dispatchEvent(MyEvent(ScrollBar::STARTDRAG, make<ScrollBarRefresh>([&] { ++refreshed; })));

@@ -238,6 +238,27 @@ TEST_F(Switch, OnlyALongDragSetsItByTheKnob)
     }
 }
 
+TEST(SwitchInAScroller, AScrollThatStartsOnItLeavesItAsItWasAndATapStillTurnsIt)
+{
+    Driver driver(R"(<scrollVertical border="false">
+        <switch id="it" outlineColour="#000000" onColour="#FF0000"/><label height="2000">Below</label>
+    </scrollVertical>)");
+    const auto control = driver.find<UISwitch>("it");
+    HeardEvents heard(control, {Event::CHANGE});
+
+    // The knob is pulled to the right before the finger goes down the screen far enough to scroll.
+    driver.dragWithoutRelease({20, 15}, {40, 17}, 10);
+    driver.drag({40, 17}, {40, 200}, 10);
+    driver.frames(60);
+    EXPECT_FALSE(control->state());
+    EXPECT_EQ(Colour::red(driver.pixel(26, 0)), 0) << "the knob is back at the off end";
+    EXPECT_EQ(heard.take(), Texts{});
+
+    driver.tap(control);
+    EXPECT_TRUE(control->state());
+    EXPECT_EQ(heard.take(), Texts{"change"});
+}
+
 TEST(Slider, FollowsTheFingerWithinItsTrack)
 {
     Driver driver(R"(<frame border="false"><slider id="it" x="40"/></frame>)");
