@@ -87,7 +87,7 @@ void signIn()
 
 }  // namespace
 
-Xml Login::layout()
+Xml Login::LOGIN()
 {
     return Xml::literal(
         fmt::format(R"(
