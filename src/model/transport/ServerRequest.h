@@ -29,7 +29,11 @@ public:
     /// How often one start is sent again after a redirect or an empty reply.
     static constexpr int MAX_REISSUES = 5;
 
-    /// The two hosts, at first those of the settings, and the switch that routes requests to the developer host.
+    /// The hosts that requests start with: those of the settings.
+    static std::string SERVER_DOMAIN();
+    static std::string LOCAL_DOMAIN();
+
+    /// The two hosts, at first the ones above, and the switch that routes requests to the developer host.
     static std::string serverDomain();
     static void serverDomain(std::string_view host);
     static std::string localDomain();
