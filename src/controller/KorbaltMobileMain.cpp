@@ -46,7 +46,35 @@
 #include "views/shell/SubMenu.h"
 #include "zorcomponents/controls/UIBlueText.h"
 
+#include <array>
+
 namespace controller {
+
+namespace {
+
+/// The screens, each made once. The screens of one page find their controls in this order when that page is first
+/// shown, so `Pages` comes first.
+constexpr std::array VIEWS = {Pages::construct,
+                              DataGrids::construct,
+                              Welcome::construct,
+                              GridPopUp::construct,
+                              LeagueMenu::construct,
+                              Login::construct,
+                              SlideOutNavigation::construct,
+                              FilterPages::construct,
+                              Admin::construct,
+                              MessageList::construct,
+                              LiveScoring::construct,
+                              SubMenu::construct,
+                              PlayerProfile::construct,
+                              Thread::construct,
+                              ForumInput::construct,
+                              ExtraDataGrid::construct,
+                              ProposeTrade::construct,
+                              LeagueHistory::construct,
+                              ChatList::construct};
+
+}  // namespace
 
 void KorbaltMobileMain::construct(Sprite* screen)
 {
@@ -67,15 +95,9 @@ void KorbaltMobileMain::buildInterface()
     UIBlueText::BLUE = Colour::WHITE;
     Pictures::defineAll();
     registerClientTags();
-    UIe::create(this, pageMap());
+    UIe::create(this, PAGES());
 
-    // The screens of one page find their controls in this order when that page is first shown.
-    for (const auto constructScreen :
-         {Pages::construct, DataGrids::construct, Welcome::construct, GridPopUp::construct, LeagueMenu::construct,
-          Login::construct, SlideOutNavigation::construct, FilterPages::construct, Admin::construct,
-          MessageList::construct, LiveScoring::construct, SubMenu::construct, PlayerProfile::construct,
-          Thread::construct, ForumInput::construct, ExtraDataGrid::construct, ProposeTrade::construct,
-          LeagueHistory::construct, ChatList::construct})
+    for (const auto constructScreen : VIEWS)
         constructScreen(this);
 }
 

@@ -2,20 +2,20 @@
 
 namespace theme {
 
-Xml RowLayouts::profileRenderer()
+Xml RowLayouts::PROFILE_RENDERER()
 {
     static const Xml layout = Xml::literal(R"(
         <label id="label" alignH="fill" embedFonts="true" antiAliasType="advanced"/>)");
     return layout;
 }
 
-Xml RowLayouts::newsRenderer()
+Xml RowLayouts::NEWS_RENDERER()
 {
     static const Xml layout = Xml::literal(R"(<label id="label" alignH="fill"/>)");
     return layout;
 }
 
-Xml RowLayouts::profileHeader()
+Xml RowLayouts::PROFILE_HEADER()
 {
     static const Xml layout = Xml::literal(R"(
         <columns widths="85,100%">
@@ -25,7 +25,7 @@ Xml RowLayouts::profileHeader()
     return layout;
 }
 
-Xml RowLayouts::profileColumns()
+Xml RowLayouts::PROFILE_COLUMNS()
 {
     static const Xml layout = Xml::literal(R"(
         <columns gapH="2" widths="120,100%" border="false">
@@ -35,7 +35,7 @@ Xml RowLayouts::profileColumns()
     return layout;
 }
 
-Xml RowLayouts::topTotalsRenderer()
+Xml RowLayouts::TOP_TOTALS_RENDERER()
 {
     static const Xml layout = Xml::literal(R"(
         <vertical gapV="0">
@@ -57,7 +57,7 @@ Xml RowLayouts::topTotalsRenderer()
     return layout;
 }
 
-Xml RowLayouts::topTotalsRendererColumns()
+Xml RowLayouts::TOP_TOTALS_RENDERER_COLUMNS()
 {
     static const Xml layout = Xml::literal(R"(
         <vertical gapV="0">

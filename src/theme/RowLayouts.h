@@ -14,23 +14,23 @@ public:
     RowLayouts() = delete;
 
     /// A line of a player's overview: `label`.
-    static Xml profileRenderer();
+    static Xml PROFILE_RENDERER();
 
     /// A news item: `label`.
-    static Xml newsRenderer();
+    static Xml NEWS_RENDERER();
 
     /// A player's picture beside the key facts: `icon`, `detail`.
-    static Xml profileHeader();
+    static Xml PROFILE_HEADER();
 
     /// A line of a two-column table: `key`, `value`.
-    static Xml profileColumns();
+    static Xml PROFILE_COLUMNS();
 
     /// The heading of one team's live detail: `team`, `icon`, `labels`, `detail`, `total`.
-    static Xml topTotalsRenderer();
+    static Xml TOP_TOTALS_RENDERER();
 
     /// The heading of a matchup's live detail: the same for the left team, and `match`, `iconR`, `detailR` and `totalR`
     /// for the right.
-    static Xml topTotalsRendererColumns();
+    static Xml TOP_TOTALS_RENDERER_COLUMNS();
 };
 
 }  // namespace theme

@@ -223,8 +223,8 @@ TEST(LiveScoring, PairsTwoTeamsWithTheirTotalsLast)
     EXPECT_EQ(rows[2]["total"].text(), points("5"));
     EXPECT_EQ(rows[2]["$colour"], Value(0xE4F2FB));
 
-    EXPECT_EQ(live->detailHeading("a_b")[0]["$renderer"], Value(RowLayouts::topTotalsRendererColumns()));
-    EXPECT_EQ(live->detailHeading("a_-1")[0]["$renderer"], Value(RowLayouts::topTotalsRenderer()));
+    EXPECT_EQ(live->detailHeading("a_b")[0]["$renderer"], Value(RowLayouts::TOP_TOTALS_RENDERER_COLUMNS()));
+    EXPECT_EQ(live->detailHeading("a_-1")[0]["$renderer"], Value(RowLayouts::TOP_TOTALS_RENDERER()));
     EXPECT_EQ(live->oneColumnColourLegend().size(), 3);
     EXPECT_EQ(live->twoColumnColourLegend()[0]["$rightColour"], Value(2));
     EXPECT_FALSE(live->twoColumnColourLegend()[1].has("detailR"));

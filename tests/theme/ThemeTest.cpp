@@ -107,12 +107,12 @@ TEST(Pictures, EveryOneIsDrawnAtItsSize)
 
 TEST(RowLayouts, EachParsesAndHasAComponentForEveryKeyOfItsRows)
 {
-    EXPECT_EQ(idsOf(RowLayouts::profileRenderer()), "label ");
-    EXPECT_EQ(idsOf(RowLayouts::newsRenderer()), "label ");
-    EXPECT_EQ(idsOf(RowLayouts::profileHeader()), "icon detail ");
-    EXPECT_EQ(idsOf(RowLayouts::profileColumns()), "key value ");
-    EXPECT_EQ(idsOf(RowLayouts::topTotalsRenderer()), "team icon labels detail total ");
-    EXPECT_EQ(idsOf(RowLayouts::topTotalsRendererColumns()),
+    EXPECT_EQ(idsOf(RowLayouts::PROFILE_RENDERER()), "label ");
+    EXPECT_EQ(idsOf(RowLayouts::NEWS_RENDERER()), "label ");
+    EXPECT_EQ(idsOf(RowLayouts::PROFILE_HEADER()), "icon detail ");
+    EXPECT_EQ(idsOf(RowLayouts::PROFILE_COLUMNS()), "key value ");
+    EXPECT_EQ(idsOf(RowLayouts::TOP_TOTALS_RENDERER()), "team icon labels detail total ");
+    EXPECT_EQ(idsOf(RowLayouts::TOP_TOTALS_RENDERER_COLUMNS()),
               "match team icon detail labels detailR total totalR iconR ");
 }
 

@@ -21,7 +21,7 @@ void Screens::open(const Device& device)
     _screen = _driver->stage()->addNew<Sprite>();
     Pictures::defineAll();
     registerClientTags();
-    UIe::create(_screen, pageMap());
+    UIe::create(_screen, PAGES());
     for (auto construct :
          {Pages::construct, DataGrids::construct, GridPopUp::construct, LeagueMenu::construct, Login::construct,
           SlideOutNavigation::construct, SubMenu::construct, ProposeTrade::construct})

@@ -21,7 +21,7 @@ constexpr double WIDTH = 220;
 constexpr double HEIGHT = 155;
 constexpr double TOAST_MILLISECONDS = 600;
 
-Xml layout()
+Xml MESSAGE_POPUP()
 {
     return Xml::literal(fmt::format(R"(
         <rows background="#022C53" heights="100%,40" autoLayout="true" style7="true" rightButton="ok"
@@ -38,7 +38,7 @@ Xml layout()
 
 void MessageWindow::construct()
 {
-    _messagePopUp = UI::createPopUp(layout(), WIDTH, HEIGHT);
+    _messagePopUp = UI::createPopUp(MESSAGE_POPUP(), WIDTH, HEIGHT);
     UI::hidePopUp(_messagePopUp);
     _message = _messagePopUp->findViewById<UILabel>("message");
     _messageScroll = _messagePopUp->findViewById<UIScrollVertical>("scroll");

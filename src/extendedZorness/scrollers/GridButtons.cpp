@@ -48,7 +48,7 @@ void triangle(Graphics& graphics, PageButtonLook::Direction direction)
 
 }  // namespace
 
-void EditButtonLook::draw(Sprite& button, Rgb colour)
+void EditButtonLook::makeEditButton(Sprite& button, Rgb colour)
 {
     const Rgb dark = Colour::darken(colour);
     const Rgb light = Colour::lighten(colour);
@@ -65,7 +65,7 @@ void EditButtonLook::draw(Sprite& button, Rgb colour)
     graphics.endFill();
 }
 
-void PageButtonLook::drawButton(Sprite& button, Direction direction, bool pressed)
+void PageButtonLook::pageButton(Sprite& button, Direction direction, bool pressed)
 {
     Graphics& graphics = button.graphics();
     graphics.clear();

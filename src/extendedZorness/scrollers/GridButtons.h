@@ -14,7 +14,7 @@ struct EditButtonLook {
     static constexpr double SENSOR = 20;
     static constexpr double HEIGHT = BUTTON_HEIGHT + 2 * SENSOR;
 
-    static void draw(Sprite& button, Rgb colour);
+    static void makeEditButton(Sprite& button, Rgb colour);
 };
 
 /// A disc that darkens what lies beneath it, with a hole through which an arrow lightens it. Both are centred on their
@@ -25,7 +25,7 @@ struct PageButtonLook {
     /// The outer radius of the ring that a pressed button shows.
     static constexpr double PAGE_BUTTON_SENSOR_RADIUS = 40;
 
-    static void drawButton(Sprite& button, Direction direction, bool pressed);
+    static void pageButton(Sprite& button, Direction direction, bool pressed);
     static void drawArrow(Sprite& arrow, Direction direction);
 };
 

@@ -101,7 +101,7 @@ void UIScrollDataGrid::provideFixedColumnLayer()
     setChildIndex(_fixedColumnSlider, getChildIndex(_headerSlider) + 1);
 }
 
-void UIScrollDataGrid::freezeColumns(UISimpleDataGrid* dataGrid, int count, Sprite* layer)
+void UIScrollDataGrid::colourFixedColumns(UISimpleDataGrid* dataGrid, int count, Sprite* layer)
 {
     std::vector<Ref<DisplayObject>> cells;
     for (const CellRow& row : dataGrid->tableCells())
@@ -117,7 +117,7 @@ void UIScrollDataGrid::sliceTable(UISimpleDataGrid* dataGrid)
     dataGrid->reclaimCells();
     if (_fixedColumns > 0 && !dataGrid->tableCells().empty()) {
         provideFixedColumnLayer();
-        freezeColumns(dataGrid, _fixedColumns, _fixedColumnSlider);
+        colourFixedColumns(dataGrid, _fixedColumns, _fixedColumnSlider);
     }
 
     if (dataGrid->hasHeader()) {

@@ -71,7 +71,7 @@ protected:
     static Xml noChildren(const Xml& xml);
 
     /// Moves the first cells of every row, and their pictures, into a layer.
-    static void freezeColumns(UISimpleDataGrid* dataGrid, int count, Sprite* layer);
+    static void colourFixedColumns(UISimpleDataGrid* dataGrid, int count, Sprite* layer);
 
     /// Replaces the drawing of a layer of frozen cells with their rows' backgrounds, and answers its width.
     static double colourFrozenRows(const UISimpleDataGrid* dataGrid, Sprite* layer);

@@ -155,7 +155,7 @@ void UIScrollDataGrids::sliceTables(int index)
     }
 
     grid->reclaimCells();
-    freezeColumns(grid, fixedColumnsOf(index), layer);
+    colourFixedColumns(grid, fixedColumnsOf(index), layer);
     if (const auto title = grid->titleCell()) {
         _titleSlider->addChild(title);
         title->y(layer->y());

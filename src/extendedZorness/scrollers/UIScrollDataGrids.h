@@ -74,7 +74,7 @@ protected:
 
     /// Copies a cell's box, look and plain text. Without a colour it keeps the source's background.
     static Ref<UICell> copyText(Sprite* parent, const UICell& source, Rgb colour = Attributes::TRANSPARENT);
-    static Ref<Sprite> copyRow(Sprite* parent, std::span<const Ref<UICell>> cells, double y, Rgb colour);
+    static Ref<Sprite> copyRow(Sprite* parent, std::span<const Ref<UICell>> cells, double yPosition, Rgb colour);
 
     void initialiseLayers(const Xml& xml);
     void createSlider(const Xml& xml, const Attributes& attributes) override;
@@ -140,7 +140,7 @@ private:
 
     /// The last grid whose top has passed the middle of the band.
     int gridAtReadingLine() const;
-    void drawTitleBand(int index, const DisplayObject* part);
+    void drawTitleBand(int index, const DisplayObject* slidingLayer);
     void drawCornerBand(int index);
 };
 

@@ -35,10 +35,10 @@ Ref<UICell> UIScrollDataGrids::copyText(Sprite* parent, const UICell& source, Rg
     return copy;
 }
 
-Ref<Sprite> UIScrollDataGrids::copyRow(Sprite* parent, std::span<const Ref<UICell>> cells, double y, Rgb colour)
+Ref<Sprite> UIScrollDataGrids::copyRow(Sprite* parent, std::span<const Ref<UICell>> cells, double yPosition, Rgb colour)
 {
     auto row = parent->addNew<Sprite>();
-    row->y(y);
+    row->y(yPosition);
     for (const auto& cell : cells)
         copyText(row, *cell, colour);
     return row;
@@ -130,7 +130,7 @@ void UIScrollDataGrids::pushPinnedHeader()
     _headerFixedColumnSlider->y(pinned);
 }
 
-void UIScrollDataGrids::drawTitleBand(int index, const DisplayObject* part)
+void UIScrollDataGrids::drawTitleBand(int index, const DisplayObject* slidingLayer)
 {
     // The band lies above the header copies, so it may reach no further down than a title does. A grid without a
     // title has none: what another grid's title left there would hide its rows.
@@ -138,18 +138,18 @@ void UIScrollDataGrids::drawTitleBand(int index, const DisplayObject* part)
     _headerTitleSlider->graphics().clear();
     if (!heading.title)
         return;
-    if (!part)
-        part = heading.title;
-    const double height = std::min(part->height(), heading.title->height()) + TITLE_BAND_OVERLAP;
-    _headerTitleSlider->graphics().fillRect(_dataGrids[index]->headerColour(), {0, 0, part->width(), height});
+    if (!slidingLayer)
+        slidingLayer = heading.title;
+    const double height = std::min(slidingLayer->height(), heading.title->height()) + TITLE_BAND_OVERLAP;
+    _headerTitleSlider->graphics().fillRect(_dataGrids[index]->headerColour(), {0, 0, slidingLayer->width(), height});
 }
 
 void UIScrollDataGrids::drawCornerBand(int index)
 {
     Graphics& band = _headerFixedColumnSlider->graphics();
     band.clear();
-    if (const auto& part = _headings[index].frozenHeader)
-        band.fillRect(_dataGrids[index]->headerColour(), {0, 0, part->width(), part->height()});
+    if (const auto& fixedLayer = _headings[index].frozenHeader)
+        band.fillRect(_dataGrids[index]->headerColour(), {0, 0, fixedLayer->width(), fixedLayer->height()});
     headerFixedColumnLine(index);
 }
 

@@ -9,7 +9,7 @@ namespace extendedZorness {
 
 void UIScrollTouchGrids::PageButton::draw(bool pressed) const
 {
-    PageButtonLook::drawButton(*button, direction, pressed);
+    PageButtonLook::pageButton(*button, direction, pressed);
 }
 
 void UIScrollTouchGrids::PageButton::show(bool visible) const
@@ -69,7 +69,7 @@ void UIScrollTouchGrids::editButton(bool value)
 void UIScrollTouchGrids::createEditButton()
 {
     _editButton = _editButtonLayer->addNew<Sprite>();
-    EditButtonLook::draw(*_editButton, _editButtonColour);
+    EditButtonLook::makeEditButton(*_editButton, _editButtonColour);
     _editButton->handPointer(true);
     _editButton->visible(false);
     _editButton->addEventListener(PointerEvent::DOWN, this, &UIScrollTouchGrids::editButtonMouseDown);

@@ -74,7 +74,7 @@ Value eventRow(const Value& key, const Value& value, Rgb textColour, Rgb backgro
         {"value", cell(value)},
         {"$colour", background},
         {"$lines", true},
-        {"$renderer", RowLayouts::profileColumns()},
+        {"$renderer", RowLayouts::PROFILE_COLUMNS()},
     });
 }
 
@@ -132,7 +132,7 @@ Value PlayerProfileRequest::summaryHeader() const
     return Value::list().append(Value::record({
         {"detail", detail.str()},
         {"icon", data("image").text()},
-        {"$renderer", RowLayouts::profileHeader()},
+        {"$renderer", RowLayouts::PROFILE_HEADER()},
     }));
 }
 
@@ -140,7 +140,7 @@ Value PlayerProfileRequest::headline() const
 {
     Value rows = Value::list();
     if (const Value latest = data("playerNews")[0]; !latest.isNone())
-        rows.append(Value::record({{"label", newsText(latest)}, {"$renderer", RowLayouts::newsRenderer()}}));
+        rows.append(Value::record({{"label", newsText(latest)}, {"$renderer", RowLayouts::NEWS_RENDERER()}}));
     return rows;
 }
 

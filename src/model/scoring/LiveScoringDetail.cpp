@@ -88,7 +88,7 @@ Value LiveScoringStatsPeriodRequest::detailHeading(std::string_view matchUp) con
         {"labels", paired ? headingLabels(_opening["playerGameInfoTextShort"], "center")
                           : headingLabels(_opening["playerGameInfoTextLong"], "right")},
         {"$colour", DETAIL_TOP_COLOUR},
-        {"$renderer", paired ? RowLayouts::topTotalsRendererColumns() : RowLayouts::topTotalsRenderer()},
+        {"$renderer", paired ? RowLayouts::TOP_TOTALS_RENDERER_COLUMNS() : RowLayouts::TOP_TOTALS_RENDERER()},
         {"$lines", false},
         {"$highlight", false},
     });

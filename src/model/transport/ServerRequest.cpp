@@ -18,8 +18,8 @@ constexpr double IDLE_TIMEOUT = 60000;
 constexpr int REDIRECT = 302;
 
 struct Hosts {
-    std::string service = Settings::value(Settings::SERVICE_HOST);
-    std::string developer = Settings::value(Settings::DEVELOPER_HOST);
+    std::string service = ServerRequest::SERVER_DOMAIN();
+    std::string developer = ServerRequest::LOCAL_DOMAIN();
     bool useDeveloper = false;
 
     const std::string& chosen() const { return useDeveloper ? developer : service; }
@@ -49,6 +49,16 @@ Hosts& hosts()
 }
 
 }  // namespace
+
+std::string ServerRequest::SERVER_DOMAIN()
+{
+    return Settings::value(Settings::SERVICE_HOST);
+}
+
+std::string ServerRequest::LOCAL_DOMAIN()
+{
+    return Settings::value(Settings::DEVELOPER_HOST);
+}
 
 std::string ServerRequest::serverDomain()
 {

@@ -39,7 +39,11 @@ public:
     static constexpr std::string_view FOREIGN_REDIRECT =
         "The service tried to send the request on to another site. Nothing was sent there.";
 
-    /// The two hosts, at first those of the settings, and the switch that routes requests to the developer host.
+    /// The hosts that requests start with: those of the settings.
+    static std::string SERVER_DOMAIN();
+    static std::string LOCAL_DOMAIN();
+
+    /// The two hosts, at first the ones above, and the switch that routes requests to the developer host.
     static std::string serverDomain();
     static void serverDomain(std::string_view host);
     static std::string localDomain();

@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 constexpr std::array HOST_KEYS{Settings::SERVICE_HOST, Settings::DEVELOPER_HOST, Settings::WEB_HOST};
-constexpr std::array OTHER_KEYS{Settings::ADMIN_USER, Settings::ADMIN_PASSWORD, Settings::TEST_USER,
+constexpr std::array OTHER_KEYS{Settings::ADMIN_USERNAME, Settings::ADMIN_PASSWORD, Settings::TEST_USER,
                                 Settings::TEST_PASSWORD, Settings::CA_FILE};
 
 bool isKey(std::string_view key)

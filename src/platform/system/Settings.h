@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view SERVICE_HOST = "SERVICE_HOST";
     static constexpr std::string_view DEVELOPER_HOST = "DEVELOPER_HOST";
     static constexpr std::string_view WEB_HOST = "WEB_HOST";
-    static constexpr std::string_view ADMIN_USER = "ADMIN_USER";
+    /// The administrator's user name, under the shorter key.
+    static constexpr std::string_view ADMIN_USERNAME = "ADMIN_USER";
     static constexpr std::string_view ADMIN_PASSWORD = "ADMIN_PASSWORD";
     static constexpr std::string_view TEST_USER = "TEST_USER";
     static constexpr std::string_view TEST_PASSWORD = "TEST_PASSWORD";

@@ -17,7 +17,7 @@ namespace {
 /// From the top of the container down to the period arrows, which are children of the navigation and not of its page.
 constexpr double ARROWS_OFFSET = 34;
 
-Xml gridLayout()
+Xml SPECIAL_DATAGRID()
 {
     return Xml::literal(R"(
         <korbaltDataGrid background="#033366" recycle="shared" imageMarginH="3" imageMarginV="4" multiLine="true"
@@ -67,7 +67,7 @@ Ref<UISimpleDataGrid> DataScreen::grid(int index) const
     return elementOr(container->dataGrids(), index);
 }
 
-Xml DataGrids::layout()
+Xml DataGrids::TOUCH_GRIDS()
 {
     Xml grids = Xml::literal(R"(
         <scrollTouchGrids id="grids" showPressed="true" scrollBarColour="#DDDDDD" fixedColumns="0" border="false"
@@ -75,7 +75,7 @@ Xml DataGrids::layout()
                           lockSides="true" manhattan="true" pageButtons="true" longClickEnabled="true"
                           statusColour="#CCCCFF"/>)");
     for (int i = 0; i < NUMBER_OF_GRIDS; ++i)
-        grids.append(gridLayout());
+        grids.append(SPECIAL_DATAGRID());
 
     return Xml::literal(R"(
         <vertical id="gridsForm" border="false" background="#CCCCCC" gapV="0">

@@ -42,7 +42,7 @@ public:
     static constexpr Rgb ON_COLOUR = 0x333333;
     static constexpr Rgb OFF_COLOUR = 0xCCCCCC;
 
-    static Xml layout();
+    static Xml TOUCH_GRIDS();
     static void construct(Sprite* screen);
 
     // Filling.

@@ -85,7 +85,7 @@ void bindControls()
 
 }  // namespace
 
-Xml Admin::layout()
+Xml Admin::ADMIN_SETTINGS()
 {
     return Xml::literal(fmt::format(R"(
         <vertical background="#333333,#66666F" gapV="16" gapH="4">

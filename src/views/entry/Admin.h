@@ -17,7 +17,7 @@ public:
     /// Sent on the screen.
     static constexpr std::string_view ADMIN_LOGIN_AS_SOMEONE = "adminLoginAsSomeone";
 
-    static Xml layout();
+    static Xml ADMIN_SETTINGS();
     static void construct(Sprite* screen);
 
     /// Shows the service's host.

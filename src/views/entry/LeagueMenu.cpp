@@ -29,7 +29,7 @@ State& state()
     return classWide<State>();
 }
 
-Xml leagueRenderer()
+Xml LEAGUE_RENDERER()
 {
     return Xml::literal(fmt::format(R"(
         <renderer gapV="0">
@@ -55,14 +55,14 @@ void bindControls()
     state().list = UI::findViewById<CustomDividedList>("leaguesList");
     state().navigation = UI::findViewById<UINavigation>("selectLeagueNav");
     state().list->addEventListener(UIList::CLICKED_END, rowTapped);
-    state().list->renderer(leagueRenderer());
+    state().list->renderer(LEAGUE_RENDERER());
     if (!state().waiting.isNone())
         LeagueMenu::data(std::exchange(state().waiting, {}));
 }
 
 }  // namespace
 
-Xml LeagueMenu::layout()
+Xml LeagueMenu::SELECT_LEAGUE()
 {
     return Xml::literal(fmt::format(R"(
         <navigation id="selectLeagueNav" title="Select League" colour="#001133">
@@ -70,7 +70,7 @@ Xml LeagueMenu::layout()
                          inactiveColour="#3333CC" colour="#CCCCCC" headingColour="#033366" scrollBarColour="#DDDDDD"
                          headingTextColour="#B5BACC" headingShadowColour="#002244">{}</korbaltList>
         </navigation>)",
-                                    leagueRenderer().markup()));
+                                    LEAGUE_RENDERER().markup()));
 }
 
 void LeagueMenu::construct(Sprite* screen)
@@ -100,7 +100,7 @@ void LeagueMenu::data(const Value& leagues)
 
     list->highlightGroup(false);
     setHeading();
-    SharedList::show(leagueRenderer(), leagues);
+    SharedList::show(LEAGUE_RENDERER(), leagues);
     list->clickRow(true);
 }
 

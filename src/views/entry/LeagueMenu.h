@@ -17,7 +17,7 @@ public:
     /// Sent on the screen: a row was tapped, and the list's `row` tells which.
     static constexpr std::string_view CLICKED_END = "clickedEnd";
 
-    static Xml layout();
+    static Xml SELECT_LEAGUE();
     static void construct(Sprite* screen);
 
     /// Empty until the tab pages are first shown.

@@ -59,7 +59,7 @@ std::string withoutWhiteSpace(std::string text)
 /// The administrator's user name is half of a secret, and so is kept where the password is.
 void storeUsername(const std::string& username)
 {
-    const bool secret = !username.empty() && username == Settings::value(Settings::ADMIN_USER);
+    const bool secret = !username.empty() && username == Settings::value(Settings::ADMIN_USERNAME);
     (secret ? state().protectedStore : state().plainStore).write(USERNAME_KEY, username);
     (secret ? state().plainStore : state().protectedStore).remove(USERNAME_KEY);
 }
@@ -87,7 +87,7 @@ void signIn()
 
 }  // namespace
 
-Xml Login::layout()
+Xml Login::LOGIN()
 {
     return Xml::literal(
         fmt::format(R"(
@@ -143,7 +143,7 @@ std::string Login::password()
 
 bool Login::isAdministrator(std::string_view username, std::string_view password)
 {
-    return !username.empty() && !password.empty() && username == Settings::value(Settings::ADMIN_USER) &&
+    return !username.empty() && !password.empty() && username == Settings::value(Settings::ADMIN_USERNAME) &&
            password == Settings::value(Settings::ADMIN_PASSWORD);
 }
 

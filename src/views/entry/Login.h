@@ -22,7 +22,7 @@ public:
     /// The session has ended, and whatever was held for the member is to be forgotten.
     static constexpr std::string_view LOGGED_OUT = "loggedOut";
 
-    static Xml layout();
+    static Xml LOGIN();
     static void construct(Sprite* screen);
 
     /// What the fields hold, without any white space.

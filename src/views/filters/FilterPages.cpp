@@ -267,7 +267,7 @@ void bindControls()
 
 }  // namespace
 
-Xml FilterPages::layout()
+Xml FilterPages::FILTER()
 {
     return Xml::literal(fmt::format(R"(
         <navigation id="filterNavigation" style7="true" rightButton="Apply" background="#FFFFFF" title="filter"

@@ -33,7 +33,7 @@ public:
     static constexpr std::string_view FILTER_SELECTED = "filterSelected";
     static constexpr std::string_view RESET_CLAIM_DROP = "resetClaimDrop";
 
-    static Xml layout();
+    static Xml FILTER();
     static void construct(Sprite* screen);
 
     // The collections.

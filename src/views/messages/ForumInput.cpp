@@ -268,7 +268,7 @@ void bindControls()
 
 }  // namespace
 
-Xml ForumInput::layout()
+Xml ForumInput::FORUM_INPUT()
 {
     return Xml::literal(R"(
         <navigation id="forumNavigation" border="false" background="#001133" title="Post To Forum" colour="#001133"

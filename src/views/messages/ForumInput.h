@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view REPORT_BUG = "reportBug";
     static constexpr std::string_view CHAT_ENTER = "chatEnter";
 
-    static Xml layout();
+    static Xml FORUM_INPUT();
     static void construct(Sprite* screen);
 
     // Each slides the page in, prepared for one use.

@@ -46,7 +46,7 @@ void LeagueHistory::data(const Value& groups)
 {
     Pages::pages()->goToPage(Pages::MESSAGES, UIPages::SLIDE_LEFT);
     MessageList::navigation()->title("League History");
-    MessageList::showLabels(MessageList::messageRenderer(), groups, true);
+    MessageList::showLabels(MessageList::MESSAGE_RENDERER(), groups, true);
 }
 
 Value LeagueHistory::row()

@@ -50,7 +50,7 @@ void bindControls()
 
 }  // namespace
 
-Xml MessageList::layout()
+Xml MessageList::MESSAGE_LIST()
 {
     return Xml::literal(fmt::format(R"(
         <navigation id="messageNavigation" autoBack="false" title="errors" colour="#001133">
@@ -58,10 +58,10 @@ Xml MessageList::layout()
                                lineGap="0" autoLayout="true" colour="#EEEEEE" headingTextColour="#999999"
                                background="#CCCCCC,#FFFFFF">{}</columnDividedList>
         </navigation>)",
-                                    messageRenderer().markup()));
+                                    MESSAGE_RENDERER().markup()));
 }
 
-Xml MessageList::messageRenderer()
+Xml MessageList::MESSAGE_RENDERER()
 {
     return Xml::literal(R"(<label id="label" alignH="fill"/>)");
 }
@@ -79,7 +79,7 @@ void MessageList::setHeading()
 
 void MessageList::messageListData(const Value& data)
 {
-    showLabels(messageRenderer(), data, false);
+    showLabels(MESSAGE_RENDERER(), data, false);
     setHeading();
     goBackButton()->visible(true);
     LiveScoring::buttonsVisible(false);

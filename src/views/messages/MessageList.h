@@ -16,7 +16,7 @@ class MessageList {
 public:
     MessageList() = delete;
 
-    static Xml layout();
+    static Xml MESSAGE_LIST();
 
     /// Precedes the construction of the page's other users.
     static void construct(Sprite* screen);
@@ -32,7 +32,7 @@ public:
     static void showLabels(const Xml& renderer, const Value& data, bool highlightPressed);
 
     /// The row layout of the errors and of the league history.
-    static Xml messageRenderer();
+    static Xml MESSAGE_RENDERER();
 
     // The shared controls. Asking for one builds the page.
     static Ref<ColumnDividedList> list();

@@ -33,7 +33,7 @@ State& state()
     return classWide<State>();
 }
 
-Xml threadRenderer()
+Xml THREAD_RENDERER()
 {
     return Xml::literal(R"(<label id="label" alignH="fill" embedFonts="true" antiAliasType="advanced"/>)");
 }
@@ -119,7 +119,7 @@ void Thread::setThreadData(std::string_view title, const Value& rows, const Valu
     pageinatedResultSet(resultSet);
     MessageList::navigation()->title(s.moreThanOnePage ? fmt::format("{} ({}/{})", title, s.pageNumber, s.totalNumPages)
                                                        : s.title);
-    MessageList::showLabels(threadRenderer(), rows, true);
+    MessageList::showLabels(THREAD_RENDERER(), rows, true);
 }
 
 void Thread::pageinatedResultSet(const Value& resultSet)

@@ -111,7 +111,7 @@ void onClick(std::string_view id, const Handler& handler)
 
 }  // namespace
 
-Xml GridPopUp::layout()
+Xml GridPopUp::GRID_POPUP()
 {
     return Xml::literal(fmt::format(R"(
         <vertical background="#022C53" gapV="2" style7="true">
@@ -130,7 +130,7 @@ void GridPopUp::construct(Sprite* screen)
     State& s = state();
     s.screen = screen;
     s.offers = {profileOffer()};
-    s.popUp = UI::createPopUp(layout(), WIDTH, HEIGHT);
+    s.popUp = UI::createPopUp(GRID_POPUP(), WIDTH, HEIGHT);
     UI::hidePopUp(s.popUp);
     s.popUp->findViewById<UILabel>("playerName")->autoSize(TextField::AutoSize::CENTRE);
 

@@ -26,7 +26,7 @@ public:
     static constexpr std::string_view FLIP_CANCEL = "flipCancel";
     static constexpr std::string_view TRADE_ACTIONS = "tradeActions";
 
-    static Xml layout();
+    static Xml GRID_POPUP();
     static void construct(Sprite* screen);
 
     /// For a player of a roster and of the pool. Neither opens for an empty name or an empty slot.

@@ -167,12 +167,12 @@ void PlayerProfile::playerProfileListClear()
 
 void PlayerProfile::summaryData(const Value& data)
 {
-    SharedList::show(RowLayouts::profileRenderer(), data);
+    SharedList::show(RowLayouts::PROFILE_RENDERER(), data);
 }
 
 void PlayerProfile::newsData(const Value& data)
 {
-    SharedList::show(RowLayouts::newsRenderer(), data);
+    SharedList::show(RowLayouts::NEWS_RENDERER(), data);
 }
 
 }  // namespace views

@@ -39,7 +39,7 @@ State& state()
     return classWide<State>();
 }
 
-Xml summaryRenderer()
+Xml MY_TEAMS_RENDERER()
 {
     return Xml::literal(R"(<vertical><label id="label" alignH="fill"/></vertical>)");
 }
@@ -158,7 +158,7 @@ void ProposeTrade::myTeamsData(const Value& data)
         return;
     }
 
-    SharedList::show(s.step == SUMMARY ? summaryRenderer() : Xml(), data,
+    SharedList::show(s.step == SUMMARY ? MY_TEAMS_RENDERER() : Xml(), data,
                      {.band = s.headingColour, .text = TEXT_COLOUR, .shadow = s.headingColour});
     SharedList::list()->clickRow(true);
     SharedList::list()->highlightGroup(false);

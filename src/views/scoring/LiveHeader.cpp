@@ -39,7 +39,7 @@ Attributes barArea()
 
 }  // namespace
 
-Xml LiveHeader::summaryLayout()
+Xml LiveHeader::SUMMARY_HEADER()
 {
     return Xml::literal(fmt::format(R"(
         <frame border="false">
@@ -53,7 +53,7 @@ Xml LiveHeader::summaryLayout()
                                     headings(), BUTTONS));
 }
 
-Xml LiveHeader::detailLayout()
+Xml LiveHeader::DETAIL_HEADER()
 {
     return Xml::literal(
         fmt::format(R"(<columns gapH="0" widths="40,100%,40,40"><image/>{}{}</columns>)", headings(), BUTTONS));

@@ -13,8 +13,8 @@ namespace views {
 class LiveHeader : public Object {
 public:
     /// The summary's has the sport's logo, where the detail's leaves room for the back arrow.
-    static Xml summaryLayout();
-    static Xml detailLayout();
+    static Xml SUMMARY_HEADER();
+    static Xml DETAIL_HEADER();
 
     void construct(Sprite* screen, UINavigationBar* bar, const Xml& layout);
 

@@ -33,7 +33,7 @@ State& state()
     return classWide<State>();
 }
 
-Xml summaryRenderer()
+Xml LIVE_SCORING_RENDERER()
 {
     return Xml::literal(R"(
         <columns widths="40,100%">
@@ -47,7 +47,7 @@ Xml summaryRenderer()
 }
 
 /// One player, whose ids end in the suffix.
-Xml playerRenderer(std::string_view suffix = "")
+Xml playerRenderer(std::string_view suffix)
 {
     return Xml::literal(fmt::format(R"(
         <renderer gapH="0">
@@ -57,9 +57,19 @@ Xml playerRenderer(std::string_view suffix = "")
                                     suffix));
 }
 
-Xml twoPlayersRenderer()
+Xml DETAIL_RENDERER()
 {
-    return Xml::literal(R"(<columns gapH="10"/>)").append(playerRenderer()).append(playerRenderer("R"));
+    return playerRenderer("");
+}
+
+Xml DETAIL_RENDERER_RIGHT()
+{
+    return playerRenderer("R");
+}
+
+Xml DETAIL_RENDERER_COLUMNS()
+{
+    return Xml::literal(R"(<columns gapH="10"/>)").append(DETAIL_RENDERER()).append(DETAIL_RENDERER_RIGHT());
 }
 
 std::vector<Ref<LiveHeader>> headers()
@@ -128,7 +138,7 @@ void bindSummary()
     if (s.summaryButtons)
         return;
     s.summaryButtons =
-        make<LiveHeader>(s.screen, SharedList::navigation()->navigationBar(), LiveHeader::summaryLayout());
+        make<LiveHeader>(s.screen, SharedList::navigation()->navigationBar(), LiveHeader::SUMMARY_HEADER());
     s.screen->addEventListener(UI::RESIZED, resized);
     fillHeaders();
 }
@@ -142,7 +152,7 @@ void bindDetail()
     if (s.detailButtons)
         return;
     s.detailButtons =
-        make<LiveHeader>(s.screen, MessageList::navigation()->navigationBar(), LiveHeader::detailLayout());
+        make<LiveHeader>(s.screen, MessageList::navigation()->navigationBar(), LiveHeader::DETAIL_HEADER());
     fillHeaders();
 }
 
@@ -196,7 +206,7 @@ void LiveScoring::summaryData(const Value& data)
     SharedList::list()->highlightGroup(true);
     SharedList::list()->clickRow(true);
     SharedList::navigation()->title("");
-    SharedList::show(summaryRenderer(), data);
+    SharedList::show(LIVE_SCORING_RENDERER(), data);
 }
 
 void LiveScoring::refreshSummaryData(const Value& data)
@@ -240,7 +250,7 @@ void LiveScoring::goToDetail()
 void LiveScoring::setDetailData(const Value& data, bool columns, bool isNew)
 {
     const auto list = MessageList::list();
-    list->renderer(columns ? twoPlayersRenderer() : playerRenderer());
+    list->renderer(columns ? DETAIL_RENDERER_COLUMNS() : DETAIL_RENDERER());
     list->columnHighlights(columns);
     list->clickRow(false);
     list->highlightPressed(true);

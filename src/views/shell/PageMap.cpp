@@ -14,28 +14,28 @@ namespace views {
 
 namespace {
 
-Xml tabPages()
+Xml TAB_PAGES()
 {
     return Xml::literal(R"(<rows heights="100%,38" border="false" gapV="0"/>)")
         .append(Xml::literal(R"(<pages id="tabpages"/>)")
-                    .append(LeagueMenu::layout())
-                    .append(SlideOutNavigation::layout())
+                    .append(LeagueMenu::SELECT_LEAGUE())
+                    .append(SlideOutNavigation::SLIDE_OUT_NAVIGATION())
                     .append(ExtraDataGrid::layout()))
-        .append(SlideOutNavigation::scrollingTabs());
+        .append(SlideOutNavigation::SCROLLING_TABS());
 }
 
 }  // namespace
 
-Xml pageMap()
+Xml PAGES()
 {
     return Xml::literal(R"(<pages id="pages" lazyRender="true" style7="true" activityIndicatorColour="#BBBBFF"/>)")
-        .append(Login::layout())
+        .append(Login::LOGIN())
         .append(Welcome::layout())
-        .append(tabPages())
-        .append(Admin::layout())
-        .append(MessageList::layout())
-        .append(FilterPages::layout())
-        .append(ForumInput::layout());
+        .append(TAB_PAGES())
+        .append(Admin::ADMIN_SETTINGS())
+        .append(MessageList::MESSAGE_LIST())
+        .append(FilterPages::FILTER())
+        .append(ForumInput::FORUM_INPUT());
 }
 
 }  // namespace views

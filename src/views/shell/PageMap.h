@@ -7,6 +7,6 @@ namespace views {
 
 /// The whole interface as one layout, with its pages in the order of `Pages::Page` and `Pages::TabPage`.
 /// The client's tags and pictures must be registered before it is built.
-Xml pageMap();
+Xml PAGES();
 
 }  // namespace views

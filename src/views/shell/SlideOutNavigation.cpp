@@ -52,12 +52,12 @@ void resized()
 
 }  // namespace
 
-Xml SlideOutNavigation::layout()
+Xml SlideOutNavigation::SLIDE_OUT_NAVIGATION()
 {
-    return Xml::literal(R"(<navigation id="slideOutNavigation" colour="#001133"/>)").append(DataGrids::layout());
+    return Xml::literal(R"(<navigation id="slideOutNavigation" colour="#001133"/>)").append(DataGrids::TOUCH_GRIDS());
 }
 
-Xml SlideOutNavigation::scrollingTabs()
+Xml SlideOutNavigation::SCROLLING_TABS()
 {
     return TabBar::layout();
 }

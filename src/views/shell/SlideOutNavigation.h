@@ -66,8 +66,8 @@ public:
     };
 
     /// The data screen under its header, and the tab bar.
-    static Xml layout();
-    static Xml scrollingTabs();
+    static Xml SLIDE_OUT_NAVIGATION();
+    static Xml SCROLLING_TABS();
 
     static void construct(Sprite* screen);
 

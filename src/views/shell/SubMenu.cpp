@@ -33,7 +33,7 @@ State& state()
     return classWide<State>();
 }
 
-Xml menuLayout()
+Xml SUB_MENU()
 {
     return Xml::literal(fmt::format(R"(
         <vertical arrowPosition="-40" style7="true" background="#002244,#000022,#CCCCCC" alignH="fill" curve="10"
@@ -71,7 +71,7 @@ void refresh()
 void SubMenu::construct(Sprite* screen)
 {
     state().screen = screen;
-    state().callOut = as<UIDropWindow>(UIe::showCallOut(menuLayout(), FIRST_PLACE.x, FIRST_PLACE.y));
+    state().callOut = as<UIDropWindow>(UIe::showCallOut(SUB_MENU(), FIRST_PLACE.x, FIRST_PLACE.y));
     state().callOut->visible(false);
     resize();
 

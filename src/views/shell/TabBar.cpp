@@ -39,6 +39,17 @@ std::string iconBar(std::string_view density, std::string_view pictures)
                        density, pictures);
 }
 
+/// The two sizes of the tab bar, of which the screen's density chooses one.
+std::string ICONS()
+{
+    return iconBar("160DPI", Pictures::tabIcons());
+}
+
+std::string ICONSX2()
+{
+    return iconBar("350DPI", Pictures::tabIconsX2());
+}
+
 }  // namespace
 
 Xml TabBar::layout()
@@ -62,8 +73,7 @@ Xml TabBar::layout()
                 </segmentedControl>
             </scrollHorizontal>
         </frame>)",
-                                    fmt::arg("largeIcons", iconBar("350DPI", Pictures::tabIconsX2())),
-                                    fmt::arg("smallIcons", iconBar("160DPI", Pictures::tabIcons())),
+                                    fmt::arg("largeIcons", ICONSX2()), fmt::arg("smallIcons", ICONS()),
                                     fmt::arg("block", R"(curve="0" alt="true" alignH="fill" height="38")"),
                                     fmt::arg("dark", Styles::APPLY14), fmt::arg("white", Styles::WHITE14)));
 }

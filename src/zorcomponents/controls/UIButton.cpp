@@ -15,12 +15,22 @@ namespace {
 
 enum ColourEntry { RIM, INNER, PRESSED_INNER, CORNER, IGNORE_FILLS };
 
-constexpr Rgb LABEL_COLOUR7 = 0x0B79EC;
 constexpr int PRESSED_LIGHT7 = 8;
 
-TextFormat labelFormat(Rgb colour)
+TextFormat FORMAT()
 {
-    return {.face = "Tahoma", .size = 17, .colour = colour};
+    return {.face = "Tahoma", .size = 17, .colour = Colour::WHITE};
+}
+
+TextFormat FORMAT7()
+{
+    return {.face = "Tahoma", .size = 17, .colour = 0x0B79EC};
+}
+
+/// The shadow's, whose colour follows the button's.
+TextFormat DARK_FORMAT()
+{
+    return {.face = "Tahoma", .size = 17, .colour = 0x111111};
 }
 
 Rgb shadowColour(Rgb colour)
@@ -45,7 +55,7 @@ void UIButton::construct(Sprite* screen, double xx, double yy, std::string_view 
         _border = THIN_BORDER;
         _alt = true;
     }
-    _format = labelFormat(style7 ? LABEL_COLOUR7 : Colour::WHITE);
+    _format = style7 ? FORMAT7() : FORMAT();
     ZorSprite::construct(screen);
     moveTo(xx, yy);
     _style7 = style7;
@@ -71,7 +81,8 @@ void UIButton::init()
 
 void UIButton::makeLabels()
 {
-    _darkFormat = labelFormat(shadowColour(_colour));
+    _darkFormat = DARK_FORMAT();
+    _darkFormat.colour = shadowColour(_colour);
     _format.align = _darkFormat.align = TextAlign::CENTRE;
     _shadowLabel = make<UILabel>(this, _gap - 1, _sizeY - 2, " ", _darkFormat);
     _shadowLabel->multiline(true);

@@ -11,6 +11,12 @@ namespace {
 
 constexpr Rgb SELECTED_ICON_COLOUR = 0xCCCCFF;
 
+/// The label of a tab that is not tiny.
+TextFormat SMALL_FORMAT()
+{
+    return {.face = "Tahoma", .size = 12, .colour = Colour::WHITE};
+}
+
 }  // namespace
 
 void UITabButton::construct(Sprite* screen, double xx, double yy, std::string_view text, Rgb colour, bool tiny,
@@ -29,7 +35,7 @@ void UITabButton::construct(Sprite* screen, double xx, double yy, std::string_vi
 void UITabButton::init()
 {
     if (!_tiny)
-        _format = {.face = "Tahoma", .size = 12, .colour = Colour::WHITE};
+        _format = SMALL_FORMAT();
     _border = THIN_BORDER;
 }
 

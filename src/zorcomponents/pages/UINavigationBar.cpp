@@ -18,18 +18,25 @@ constexpr double BACK_X = 4;
 constexpr double FLAT_ARROW_MARGIN = 6;
 constexpr double BUTTON_TEXT_SIZE = 14;
 
-struct TitleLook {
-    double size;
-    Rgb colour;
-    Rgb shadow;
-};
-
-constexpr TitleLook ON_DARK{20, 0xFFFFFF, 0x333366};
-constexpr TitleLook ON_LIGHT{18, 0x000000, 0xFFFFFF};
-
-TextFormat titleFormat(double size, Rgb colour)
+TextFormat FORMAT()
 {
-    return {.face = "Tahoma", .size = size, .colour = colour};
+    return {.face = "Tahoma", .size = 20, .colour = 0xFFFFFF};
+}
+
+TextFormat DARK_FORMAT()
+{
+    return {.face = "Tahoma", .size = 20, .colour = 0x333366};
+}
+
+/// On the light bar of the flat look.
+TextFormat FORMAT7()
+{
+    return {.face = "Tahoma", .size = 18, .colour = 0x000000};
+}
+
+TextFormat DARK_FORMAT7()
+{
+    return {.face = "Tahoma", .size = 18, .colour = 0xFFFFFF};
 }
 
 std::string buttonMarkup(std::string_view text)
@@ -56,9 +63,9 @@ void UINavigationBar::construct(Sprite* screen, const Xml& xml, const Attributes
 
 void UINavigationBar::makeTitle()
 {
-    const TitleLook look = _attributes.style7() && _colour == Attributes::COLOUR7 ? ON_LIGHT : ON_DARK;
-    _shadowLabel = make<UILabel>(this, 0, Y + 1, "", titleFormat(look.size, look.shadow));
-    _label = make<UILabel>(this, 0, Y + 2, "", titleFormat(look.size, look.colour));
+    const bool light = _attributes.style7() && _colour == Attributes::COLOUR7;
+    _shadowLabel = make<UILabel>(this, 0, Y + 1, "", light ? DARK_FORMAT7() : DARK_FORMAT());
+    _label = make<UILabel>(this, 0, Y + 2, "", light ? FORMAT7() : FORMAT());
 }
 
 void UINavigationBar::makeButtons()
