@@ -127,7 +127,7 @@ TEST_P(Bidding, TheBidGoesOutAsANumberOrIsRefusedOnThePage)
         return;
     }
     EXPECT_THAT(creates, IsEmpty());
-    EXPECT_TRUE(shows("That is no number: type a bid such as 12 or 12.5")) << screen();
+    EXPECT_TRUE(shows("A bid is a number, such as 12 or 12.5.")) << screen();
     ASSERT_TRUE(field);
     EXPECT_EQ(field->inputField()->text(), GetParam().typed);
     EXPECT_TRUE(onShow(*field));

@@ -34,7 +34,7 @@ constexpr Rgb LIGHT_ROW_COLOUR = 0x999999;
 constexpr Point BID_POSITION{110, 9};
 
 /// Shown in the bid's row, beneath the field, when what was typed there is no number.
-constexpr std::string_view BID_REFUSED = "That is no number: type a bid such as 12 or 12.5";
+constexpr std::string_view BID_REFUSED = "A bid is a number, such as 12 or 12.5.";
 constexpr Rgb REFUSAL_COLOUR = 0xFFFF99;
 
 struct State {
