@@ -115,6 +115,7 @@ struct Service::State {
         HttpResponse response = replacement ? *replacement : reply(request, batch);
         response.delivery = overrides.deliveries.take(batch).value_or(response.delivery);
         received.insert(received.end(), batch.begin(), batch.end());
+        exchanges.push_back({batch, response});
         arrived.notify_all();
         return response;
     }
@@ -180,6 +181,7 @@ struct Service::State {
     Backend backend;
     std::map<std::string, std::string> usersByCookie;
     std::vector<Message> received;
+    std::vector<Exchange> exchanges;
     AllOverrides overrides;
     // Last, so that its threads have ended before anything that they use goes.
     TlsServer server{[this](const HttpRequest& request) { return answer(request); }};
@@ -216,6 +218,12 @@ bool Service::waitFor(const std::string& method, size_t count, std::chrono::mill
     return _state->arrived.wait_for(lock, limit, [&] { return _state->receivedOf(method).size() >= count; });
 }
 
+std::vector<Exchange> Service::exchanges() const
+{
+    const std::lock_guard lock(_state->mutex);
+    return _state->exchanges;
+}
+
 std::vector<HttpRequest> Service::requests() const
 {
     return _state->server.requests();
@@ -226,6 +234,7 @@ void Service::forgetTraffic()
     {
         const std::lock_guard lock(_state->mutex);
         _state->received.clear();
+        _state->exchanges.clear();
     }
     _state->server.forgetRequests();
 }

@@ -35,6 +35,12 @@ struct Message {
     Headers headers;
 };
 
+/// A request's messages and what the service sent back, in the order the requests arrived.
+struct Exchange {
+    std::vector<Message> messages;
+    HttpResponse response;
+};
+
 enum class Times { Once, Always };
 
 /// A stand-in for the Korbalt service on a loopback port. All operations may be called from any thread.
@@ -57,6 +63,9 @@ public:
     /// Blocks until that many have been received; false when the time runs out first.
     bool waitFor(const std::string& method, size_t count = 1,
                  std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    /// The requests that held messages, each with the reply it was given (as it was meant, also when its delivery cuts
+    /// or holds it), oldest first.
+    std::vector<Exchange> exchanges() const;
     /// The HTTP requests received so far, those for pictures too.
     std::vector<HttpRequest> requests() const;
     /// Forgets the messages and requests received so far, for a test that measures its own memory.
