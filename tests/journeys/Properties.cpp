@@ -153,7 +153,6 @@ void Properties::beforeStep(int step)
                     !_driver.outside().exited;
     if (_dimmedBefore)
         ++_gesturesUnderWindow;
-    _popUpDue = false;
     _popUps = 0;
 
     // Row taps on the data screen are judged as they happen, since the screen clears its selection after them.
@@ -163,12 +162,15 @@ void Properties::beforeStep(int step)
         grids->addEventListener("rowClicked", _listener.get(), [this] {
             const int tab = Shell::tabBarIndex();
             // On the league home a tap on any data row opens the row pop-up: its grids are never the special ones.
-            if (tab == 1 && Shell::mode() == Shell::STANDINGS_MODE && views::DataGrids::index() > 0 &&
-                views::DataGrids::selectDataGrid() >= 0 && _popUps == 0) {
-                _popUpDue = true;
-                _popUpDueWhy = fmt::format("row {} of grid {}", views::DataGrids::index(),
-                                           views::DataGrids::selectDataGrid());
-            }
+            // The data screen hears the tap before this does, and asks for the pop-up at once.
+            if (tab != 1 || Shell::mode() != Shell::STANDINGS_MODE || views::DataGrids::index() <= 0 ||
+                views::DataGrids::selectDataGrid() < 0)
+                return;
+            ++_tried["a row tap does what the mode says"];
+            if (_popUps == 0)
+                find("a row tap does what the mode says",
+                     fmt::format("a tap on row {} of grid {} of the league home opened nothing",
+                                 views::DataGrids::index(), views::DataGrids::selectDataGrid()));
         });
     }
 }
@@ -193,10 +195,6 @@ void Properties::afterStep(bool inBackground, bool backKey)
 {
     _inBackground = inBackground;
     _backKey = backKey;
-    if (_popUpDue)
-        ++_tried["a row tap does what the mode says"];
-    if (_popUpDue && _popUps == 0)
-        find("a row tap does what the mode says", "a tap on a league home row opened nothing: " + _popUpDueWhy);
     sample(false, false);
     checkBackKey();
 }

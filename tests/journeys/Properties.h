@@ -160,8 +160,6 @@ private:
     // Row taps on the data screen.
     bool _listening = false;
     int _popUps = 0;
-    bool _popUpDue = false;
-    std::string _popUpDueWhy;
 };
 
 }  // namespace journeys
