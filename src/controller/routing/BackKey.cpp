@@ -76,6 +76,10 @@ void BackKey::goBack()
 {
     if (SlideOutNavigation::clearWebView())
         return;
+    // A page change asked for while the pages slide is dropped, so a step back taken now would be left half done: the
+    // flow would leave a screen that stays on show. The key waits for the slide to end.
+    if (const auto tabs = Pages::tabpages(); Pages::pages()->sliding() || (tabs && tabs->sliding()))
+        return;
     if (GridPopUp::isOpen())
         return GridPopUp::hidePopUp();
 
