@@ -33,8 +33,14 @@ constexpr auto LIVE_POLL_ID = "refresh";
 constexpr auto ERROR_REPORT = "sendEmail";
 /// How long a list's highlight flash runs after a quick tap, and a frame.
 constexpr double CLICK_FLASH_MILLISECONDS = 167 + 17;
-/// The tallest that a list row grows.
-constexpr double ROW_HEIGHT_MOST = 100;
+/// What a bye cell shows once its mark is taken off, and its background.
+constexpr std::string_view BYE = "Bye";
+constexpr Rgb BYE_YELLOW = 0xFFFF00;
+/// The grids' pinned header rows and frozen first column lie over the cells within these of the container's edges.
+constexpr double PINNED_HEIGHT = 60;
+constexpr double FROZEN_WIDTH = 100;
+/// Half the height of a list row.
+constexpr double HALF_ROW = 25;
 
 /// The seconds between polls when no reply names others.
 constexpr int LIVE_SECONDS = 20;
@@ -132,7 +138,7 @@ Properties::Properties(drive::Driver& driver, standin::Service& service) : _driv
     _root->addEventListener(views::DataGrids::LIVE_SCORING_POPUP, _listener.get(), [this] { ++_popUps; });
     _exchangesSeen = _service.exchanges().size();
     _heading = Shell::headingText();
-    sample(true, false);
+    sample(true);
 }
 
 void Properties::find(std::string check, std::string what, Fault fault)
@@ -178,14 +184,14 @@ void Properties::beforeStep(int step)
 void Properties::tapping(Point point)
 {
     _tapTimes.push_back(_driver.host().now());
-    // What lies under the finger, taking each text with the row that holds it, so that a tap beside the text counts.
+    // What lies under the finger. A row takes presses beyond its texts, so each text counts within half a row of it
+    // and across the whole width: that may take a neighbour for tapped, never miss the row itself.
+    const double width = _driver.stage()->stageWidth();
     for (const auto& field : _driver.all<TextField>()) {
         if (!field->isShown())
             continue;
-        Rect row = field->getBounds(nullptr);
-        for (auto holder = field->parent(); holder && holder->getBounds(nullptr).height <= ROW_HEIGHT_MOST;
-             holder = holder->parent())
-            row = holder->getBounds(nullptr);
+        const Rect text = field->getBounds(nullptr);
+        const Rect row{0, text.y - HALF_ROW, width, text.height + 2 * HALF_ROW};
         if (row.contains(point))
             _tappedLeagues.push_back(field->shownText());
     }
@@ -195,27 +201,28 @@ void Properties::afterStep(bool inBackground, bool backKey)
 {
     _inBackground = inBackground;
     _backKey = backKey;
-    sample(false, false);
+    sample(false);
     checkBackKey();
 }
 
-void Properties::afterSettle(bool held)
+void Properties::afterSettle()
 {
     const auto exchanges = _service.exchanges();
     for (size_t index = _exchangesSeen; index < exchanges.size(); ++index)
         take(exchanges[index], _samples.size());
     _exchangesSeen = exchanges.size();
-    sample(true, held);
+    sample(true);
     checkWrites();
     checkPolling(Poller::LIVE);
     checkPolling(Poller::CHAT);
+    checkByeCells();
 }
 
 void Properties::take(const standin::Exchange& exchange, size_t sample)
 {
     const standin::Json reply = standin::Json::parse(exchange.response.body, nullptr, false);
     const bool delivered = exchange.response.status == 200 && (exchange.response.delivery == standin::Delivery::Whole ||
-                                                                exchange.response.delivery == standin::Delivery::Held);
+                                                               exchange.response.delivery == standin::Delivery::Held);
     const bool batch = exchange.messages.size() > 1;
     const standin::Json responses =
         reply.is_object() && reply.contains("responses") ? reply["responses"] : standin::Json::array();
@@ -223,7 +230,9 @@ void Properties::take(const standin::Exchange& exchange, size_t sample)
     const bool batchFailed = batch && (!responses.is_array() || responses.empty() || hasErrors(responses[0]));
 
     for (const auto& message : exchange.messages) {
-        Sent sent{.message = message, .sample = sample, .emptyReply = exchange.response.body.empty(),
+        Sent sent{.message = message,
+                  .sample = sample,
+                  .emptyReply = exchange.response.body.empty(),
                   .reply = {},
                   .interval = std::nullopt};
         standin::Json response;
@@ -236,10 +245,11 @@ void Properties::take(const standin::Exchange& exchange, size_t sample)
                                  : exchange.response.delivery == standin::Delivery::Held ? ", held"
                                                                                          : "");
         sent.valid = delivered && !reply.is_discarded() && !batchFailed && response.is_object() && !hasErrors(response);
-        const standin::Json data = response.is_object() && response.contains("data") ? response["data"] : standin::Json();
+        const standin::Json data =
+            response.is_object() && response.contains("data") ? response["data"] : standin::Json();
         if (data.is_object()) {
-            sent.live = (data.contains("live") && data["live"].is_boolean() && data["live"].get<bool>()) ||
-                        data.contains("rb");
+            sent.live =
+                (data.contains("live") && data["live"].is_boolean() && data["live"].get<bool>()) || data.contains("rb");
             if (data.contains(message.method == LIVE_METHOD ? "rt" : "pi"))
                 sent.interval = wholeNumberOf(data[message.method == LIVE_METHOD ? "rt" : "pi"]);
         }
@@ -247,11 +257,10 @@ void Properties::take(const standin::Exchange& exchange, size_t sample)
     }
 }
 
-void Properties::sample(bool settled, bool held)
+void Properties::sample(bool settled)
 {
     _samples.push_back({.time = _driver.host().now(),
                         .settled = settled,
-                        .held = held,
                         .live = livePresence(),
                         .chat = chatPresence(),
                         .profile = views::PlayerProfile::isPlayerProfile()});
@@ -306,8 +315,8 @@ Presence Properties::livePresence() const
 Presence Properties::chatPresence() const
 {
     const Scene now = scene();
-    if (_inBackground || now.page == Pages::SIGN_IN || now.page == Pages::WELCOME || Shell::tabBarIndex() != 6 ||
-        now.mode != Shell::CHAT_MODE)
+    if (_inBackground || now.page == Pages::SIGN_IN || now.page == Pages::WELCOME ||
+        (now.page != Pages::TEXT_ENTRY && now.mode != Shell::CHAT_MODE))
         return Presence::GONE;
     if (now.page != Pages::TEXT_ENTRY || WindowLayer::instance().dimmed())
         return Presence::EITHER;
@@ -332,13 +341,13 @@ void Properties::checkDimming(bool settled)
     if (WindowLayer::instance().dimmed())
         ++_tried["dimmed only under a window"];
     if (WindowLayer::instance().dimmed() && windowsShown().empty())
-        find("dimmed only under a window", fmt::format("the interface is dimmed with no window over it, mode \"{}\"",
-                                                       Shell::mode()));
+        find("dimmed only under a window",
+             fmt::format("the interface is dimmed with no window over it, mode \"{}\"", Shell::mode()));
     // Once every reply has been heard, nothing is being waited for: a spinner then turns for nothing.
     if (settled && WindowLayer::instance().spinning())
-        find("the spinner turns only while a request is in flight",
-             fmt::format("the spinner turns with nothing in flight, page {}, mode \"{}\"", scene().page,
-                         Shell::mode()));
+        find(
+            "the spinner turns only while a request is in flight",
+            fmt::format("the spinner turns with nothing in flight, page {}, mode \"{}\"", scene().page, Shell::mode()));
 }
 
 void Properties::checkTabAndMode()
@@ -369,9 +378,8 @@ void Properties::checkHeader()
     const std::string before = std::exchange(_heading, heading);
     // A league is opened from its row in the picker (or in the league history, whose rows name it otherwise), so the
     // header names a league whose row the member tapped since the last one was opened.
-    const bool tapped = std::ranges::any_of(_tappedLeagues, [&](const std::string& text) {
-        return contains(text, heading);
-    });
+    const bool tapped =
+        std::ranges::any_of(_tappedLeagues, [&](const std::string& text) { return contains(text, heading); });
     // A second touch that came down while the flash of the first tap ran.
     bool quickly = false;
     for (size_t index = 1; index < _tapTimes.size(); ++index)
@@ -466,7 +474,8 @@ void Properties::checkPolling(Poller poller)
     const auto isPoll = [&](const Sent& sent) {
         if (!ofPoller(sent))
             return false;
-        return poller == Poller::LIVE ? sent.message.msgId == LIVE_POLL_ID : sent.message.data.contains("lastTimestamp");
+        return poller == Poller::LIVE ? sent.message.msgId == LIVE_POLL_ID
+                                      : sent.message.data.contains("lastTimestamp");
     };
     const size_t now = _samples.size() - 1;
 
@@ -482,15 +491,17 @@ void Properties::checkPolling(Poller poller)
         if (sent.sample == now && isPoll(sent))
             ++_tried[fmt::format("polls of {} only while shown", name)];
         if (sent.sample == now && isPoll(sent) && goneThroughout)
-            find("polls only while shown", fmt::format("a poll of {} went out while it was not shown", name));
+            find("polls only while shown",
+                 fmt::format("a poll of {} went out while it was not shown, on page {} in mode \"{}\"", name,
+                             scene().page, Shell::mode()));
     }
 
     // While the screen is shown, in the foreground, and its last good reply said to go on, a poll goes out within its
     // interval and a second of the later of that reply and the screen's return, unless another request came between.
-    if (presence(_samples[now]) != Presence::SHOWN || _samples[now].held)
+    if (presence(_samples[now]) != Presence::SHOWN)
         return;
     size_t start = now;
-    while (start > 0 && presence(_samples[start - 1]) == Presence::SHOWN && !_samples[start - 1].held)
+    while (start > 0 && presence(_samples[start - 1]) == Presence::SHOWN)
         --start;
 
     const Sent* last = nullptr;
@@ -527,7 +538,7 @@ void Properties::checkPolling(Poller poller)
     bool profileBetween = false;
     for (size_t index = last->sample; index < start; ++index)
         profileBetween = profileBetween || _samples[index].profile;
-    const Fault fault = !last->valid      ? Fault::POLLING_ENDS_AFTER_FAILED_POLL
+    const Fault fault = !last->valid     ? Fault::POLLING_ENDS_AFTER_FAILED_POLL
                         : profileBetween ? Fault::POLLING_ENDS_AFTER_PROFILE
                                          : Fault::NONE;
     find("polls while shown",
@@ -536,5 +547,36 @@ void Properties::checkPolling(Poller poller)
          fault);
 }
 
+void Properties::checkByeCells()
+{
+    // A bye cell is shown on yellow whatever else happens to its row: a pick, a move, a resize.
+    const auto grids = _driver.find("grids");
+    if (!grids || !dataScreenInView())
+        return;
+    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    const Rect area = grids->getBounds(nullptr).intersected(screen);
+    const Rect open{area.x + FROZEN_WIDTH, area.y + PINNED_HEIGHT, area.width - FROZEN_WIDTH,
+                    area.height - 2 * PINNED_HEIGHT};
+    for (const auto& field : _driver.all<TextField>(grids.get())) {
+        const Rect cell = field->getBounds(nullptr);
+        if (!field->isShown() || trimmed(field->shownText()) != BYE || !open.contains(cell.topLeft()) ||
+            !open.contains(cell.bottomRight() - Point{1, 1}))
+            continue;
+        ++_tried["bye cells are yellow"];
+        constexpr double INSET = 2;
+        bool yellow = false;
+        for (const Point corner :
+             {Point{cell.x + INSET, cell.y + INSET}, Point{cell.right() - INSET, cell.y + INSET},
+              Point{cell.x + INSET, cell.bottom() - INSET}, Point{cell.right() - INSET, cell.bottom() - INSET}})
+            yellow = yellow ||
+                     (_driver.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)) & 0xFFFFFF) == BYE_YELLOW;
+        if (!yellow)
+            find("bye cells are yellow",
+                 fmt::format("a bye cell at ({:.0f}, {:.0f}) is not yellow in mode \"{}\"", cell.x, cell.y,
+                             Shell::mode()),
+                 Fault::BYE_CELLS_LOSE_YELLOW);
+        return;
+    }
+}
 
 }  // namespace journeys

@@ -36,9 +36,13 @@ enum class Fault {
 };
 
 inline const std::set<Fault> STILL_OPEN = {
-    Fault::WRITE_SENT_AGAIN_AFTER_EMPTY_REPLY, Fault::BACK_KEY_UNDER_MESSAGE, Fault::BACK_KEY_UNDER_CALL_OUT,
-    Fault::HELP_LEFT_SELECTED,                 Fault::POLLING_ENDS_AFTER_FAILED_POLL,
-    Fault::POLLING_ENDS_AFTER_PROFILE,         Fault::LATE_CLICK_END_OPENS_SECOND_ROW,
+    Fault::WRITE_SENT_AGAIN_AFTER_EMPTY_REPLY,
+    Fault::BACK_KEY_UNDER_MESSAGE,
+    Fault::BACK_KEY_UNDER_CALL_OUT,
+    Fault::HELP_LEFT_SELECTED,
+    Fault::POLLING_ENDS_AFTER_FAILED_POLL,
+    Fault::POLLING_ENDS_AFTER_PROFILE,
+    Fault::LATE_CLICK_END_OPENS_SECOND_ROW,
     Fault::BYE_CELLS_LOSE_YELLOW,
 };
 
@@ -67,8 +71,8 @@ public:
     void tapping(Point point);
     /// After each step, with whether the app is in the background and whether the step was the back key.
     void afterStep(bool inBackground, bool backKey);
-    /// After the replies to all that was sent have been heard. A held reply keeps the checks of polling quiet.
-    void afterSettle(bool held);
+    /// After the replies to all that was sent have been heard.
+    void afterSettle();
 
     const std::vector<Finding>& findings() const { return _findings; }
 
@@ -79,18 +83,17 @@ private:
     /// A message that the service received, and what its reply told.
     struct Sent {
         standin::Message message;
-        size_t sample = 0;  ///< The settle after which it was first seen.
+        size_t sample = 0;   ///< The settle after which it was first seen.
         bool valid = false;  ///< Its reply reached the client whole, as JSON, without an error for it.
         bool live = false;
         bool emptyReply = false;
-        std::string reply;  ///< How the reply went, in a few words.
+        std::string reply;            ///< How the reply went, in a few words.
         std::optional<int> interval;  ///< The polling interval that its reply asks for.
     };
 
     struct Sample {
         double time = 0;
         bool settled = false;
-        bool held = false;
         Presence live = Presence::GONE;
         Presence chat = Presence::GONE;
         bool profile = false;
@@ -98,7 +101,7 @@ private:
 
     enum class Poller { LIVE, CHAT };
 
-    void sample(bool settled, bool held);
+    void sample(bool settled);
     void take(const standin::Exchange& exchange, size_t sample);
 
     void checkUncaught();
@@ -108,6 +111,7 @@ private:
     void checkBackKey();
     void checkWrites();
     void checkPolling(Poller poller);
+    void checkByeCells();
 
     Presence livePresence() const;
     Presence chatPresence() const;

@@ -1,20 +1,25 @@
 #include "Journey.h"
 #include "Properties.h"
 
+#include "base/Text.h"
 #include "drive/Monkey.h"
 #include "platform/net/HttpTransfer.h"
-#include "platform/text/TextField.h"
-#include "base/Text.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/engine/WindowLayer.h"
+#include "zorcomponents/pages/UIPages.h"
 
+#include <array>
 #include <cstdlib>
+#include <iostream>
 #include <random>
 
 namespace journeys {
 namespace {
 
-/// The seeds that every build runs; `KORBALT_SEEDS` ("FIRST-LAST") and `KORBALT_STEPS` run others by hand.
+/// The seeds that every build runs. By hand, `KORBALT_SEEDS` ("FIRST-LAST") and `KORBALT_STEPS` run others, one seed a
+/// process; `KORBALT_TRACE` tells each step, and `KORBALT_PNG_STEP` saves the screen before that step.
 constexpr unsigned FIXED_SEEDS = 6;
 constexpr int FIXED_STEPS = 400;
 
@@ -50,6 +55,7 @@ int steps()
 
 /// The ways in which a reply goes wrong.
 enum class Spoil { EMPTY, CUT, ERROR_PAGE, ERROR_TEXT, SLOW, COUNT };
+constexpr std::array<const char*, 5> SPOILS{"empty", "cut", "an error page", "an error text", "slow"};
 
 class RandomUse : public Journey, public ::testing::WithParamInterface<unsigned> {
 protected:
@@ -85,6 +91,15 @@ protected:
         FAIL() << "a transfer is still in flight";
     }
 
+    void trace(int step, const drive::Monkey& monkey) const
+    {
+        using Shell = views::SlideOutNavigation;
+        const auto window = join(_driver->texts(zorcomponents::UI::windowLayer().get()), " | ");
+        std::cout << "step " << step << " [page " << views::Pages::pages()->pageNumber() << ", \"" << Shell::mode()
+                  << "\", tab " << Shell::tabBarIndex() << "]: " << monkey.did()
+                  << (zorcomponents::WindowLayer::instance().dimmed() ? " (under: " + window + ")" : "") << "\n";
+    }
+
     bool _held = false;
 };
 
@@ -113,23 +128,15 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
         if (below(SPOILED_SHARE) == 0) {
             const auto how = static_cast<Spoil>(below(static_cast<int>(Spoil::COUNT)));
             if (tracing)
-                std::cout << "the next reply goes wrong: " << static_cast<int>(how) << "\n";
+                std::cout << "the next reply comes " << SPOILS[static_cast<size_t>(how)] << "\n";
             spoil(how);
         }
         if (const char* shot = std::getenv("KORBALT_PNG_STEP"); shot && std::atoi(shot) == step)
-        {
-            _driver->png("/tmp/step.png");
-            for (const auto& field : _driver->all<TextField>())
-                std::cout << "field \"" << field->shownText() << "\" shown " << field->isShown() << " at "
-                          << drive::Driver::centreOf(field.get()).x << "," << drive::Driver::centreOf(field.get()).y << "\n";
-        }
+            _driver->png(std::string("/tmp/korbalt-step-") + shot + ".png");
         properties.beforeStep(step);
         monkey.act();
         if (tracing)
-            std::cout << "step " << step << ": " << monkey.did()
-                      << (zorcomponents::WindowLayer::instance().dimmed() ? " (dimmed: " +
-                          join(_driver->texts(zorcomponents::UI::windowLayer().get()), " | ") + ")" : "")
-                      << "\n";
+            trace(step, monkey);
         properties.afterStep(monkey.inBackground(), monkey.pressedBack());
         if (--untilSettled > 0)
             continue;
@@ -138,18 +145,19 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
         if (std::exchange(_held, false))
             continue;
         settle();
-        properties.afterSettle(false);
+        properties.afterSettle();
         if (tracing)
-            std::cout << "settled\n";
+            std::cout << "every reply heard\n";
     }
     settle();
-    properties.afterSettle(false);
+    properties.afterSettle();
 
     for (const auto& [check, count] : properties.tried())
         std::cout << "tried " << count << ": " << check << "\n";
     for (const auto& finding : properties.findings()) {
         if (finding.known())
-            std::cout << "known fault at step " << finding.step << ": " << finding.check << ": " << finding.what << "\n";
+            std::cout << "known fault at step " << finding.step << ": " << finding.check << ": " << finding.what
+                      << "\n";
         else
             ADD_FAILURE() << "step " << finding.step << ": " << finding.check << ": " << finding.what;
     }

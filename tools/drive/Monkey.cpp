@@ -26,17 +26,17 @@ constexpr double TINY = 100;
 constexpr int REST_FRAMES = 40;
 
 /// The screens that poll come up more often, and signing out less.
-constexpr std::array TABS{"Leagues", "Home",    "Players", "Team", "Scoring", "Scoring", "Scoring", "Trans",
-                          "Trans",   "Chat",    "Chat",    "Help", "Logout",  "Report",  "Admin"};
+constexpr std::array TABS{"Leagues", "Home", "Players", "Team", "Scoring", "Scoring", "Scoring", "Trans",
+                          "Trans",   "Chat", "Chat",    "Help", "Logout",  "Report",  "Admin"};
 
 /// What lists rows or grid cells.
 constexpr std::array ROW_HOLDERS{"grids", "leaguesList", "messageList", "filterList", "extraGrid"};
 
 /// Buttons by their names, and by the words that the windows' own buttons show.
-constexpr std::array BUTTONS{"apply",       "cancel",   "cancelDropMode", "cancelPlayers", "dropClaim",
-                             "dropPlayer",  "movePlayer", "showProfile",  "ok",            "gotIt",
-                             "settings",    "refreshGrid", "liveFilter",  "liveRefresh",   "filterSelect",
-                             "error",       "login"};
+constexpr std::array BUTTONS{
+    "apply",        "cancel", "cancelDropMode", "cancelPlayers", "dropClaim",   "dropPlayer", "movePlayer",
+    "showProfile",  "ok",     "gotIt",          "settings",      "refreshGrid", "liveFilter", "liveRefresh",
+    "filterSelect", "error",  "login"};
 constexpr std::array BUTTON_WORDS{"ok", "Ok", "cancel", "Cancel", "Apply", "Next", "Finish", "Send", "Send to..."};
 
 }  // namespace
