@@ -155,8 +155,9 @@ void Properties::beforeStep(int step)
     _dimmedBefore = WindowLayer::instance().dimmed();
     _windowsBefore = windowsShown();
     _sceneBefore = scene();
-    _signInBefore = _sceneBefore.page == Pages::SIGN_IN && !_dimmedBefore && !_driver.outside().webView &&
-                    !_driver.outside().exited;
+    // While the pages slide the back key waits, so the sign-in page counts once it has come to rest.
+    _signInBefore = _sceneBefore.page == Pages::SIGN_IN && !Pages::pages()->sliding() && !_dimmedBefore &&
+                    !_driver.outside().webView && !_driver.outside().exited;
     if (_dimmedBefore)
         ++_gesturesUnderWindow;
     _popUps = 0;
@@ -305,7 +306,7 @@ Presence Properties::livePresence() const
     if (_inBackground || now.page == Pages::SIGN_IN || now.page == Pages::WELCOME || Shell::tabBarIndex() != 4 ||
         now.mode != Shell::LIVE_SCORING_MODE)
         return Presence::GONE;
-    // A profile, a message or a filter page over live scoring: the Parts say nothing of polling then.
+    // A profile, a message or a filter page over live scoring: polling may go on or not while it lasts.
     if (now.profile || WindowLayer::instance().dimmed())
         return Presence::EITHER;
     const bool summary = now.page == Pages::TABS && now.tabPage == Pages::LEAGUE_LIST;

@@ -56,7 +56,7 @@ struct Finding {
     bool known() const { return fault != Fault::NONE && STILL_OPEN.contains(fault); }
 };
 
-/// Whether a screen that polls is on show, by what the member sees; `EITHER` where the Parts let polling go either way.
+/// Whether a screen that polls is on show, by what the member sees; `EITHER` where polling may go either way.
 enum class Presence { GONE, SHOWN, EITHER };
 
 /// What must hold after every step of a member's use of the whole client, whatever the member did. It watches the
