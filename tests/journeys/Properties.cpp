@@ -35,7 +35,17 @@ constexpr auto ERROR_REPORT = "sendEmail";
 constexpr double CLICK_FLASH_MILLISECONDS = 167 + 17;
 /// What a bye cell shows once its mark is taken off, and its background.
 constexpr std::string_view BYE = "Bye";
-constexpr Rgb BYE_YELLOW = 0xFFFF00;
+/// Yellow, also under the band that marks the selected row: red and green alike and strong, hardly any blue.
+bool isYellow(Rgb colour)
+{
+    const int red = static_cast<int>((colour >> 16) & 0xFF);
+    const int green = static_cast<int>((colour >> 8) & 0xFF);
+    const int blue = static_cast<int>(colour & 0xFF);
+    constexpr int STRONG = 0x80;
+    constexpr int FAINT = 0x40;
+    constexpr int ALIKE = 0x30;
+    return red >= STRONG && green >= STRONG && blue <= FAINT && std::abs(red - green) <= ALIKE;
+}
 /// The grids' pinned header rows and frozen first column lie over the cells within these of the container's edges.
 constexpr double PINNED_HEIGHT = 60;
 constexpr double FROZEN_WIDTH = 100;
@@ -569,8 +579,7 @@ void Properties::checkByeCells()
         for (const Point corner :
              {Point{cell.x + INSET, cell.y + INSET}, Point{cell.right() - INSET, cell.y + INSET},
               Point{cell.x + INSET, cell.bottom() - INSET}, Point{cell.right() - INSET, cell.bottom() - INSET}})
-            yellow = yellow ||
-                     (_driver.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)) & 0xFFFFFF) == BYE_YELLOW;
+            yellow = yellow || isYellow(_driver.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)));
         if (!yellow)
             find("bye cells are yellow",
                  fmt::format("a bye cell at ({:.0f}, {:.0f}) is not yellow in mode \"{}\"", cell.x, cell.y,
