@@ -124,6 +124,7 @@ struct Service::State {
         if (overrides.emptyBodies.take(batch))
             response.body.clear();
         received.insert(received.end(), batch.begin(), batch.end());
+        exchanges.push_back({batch, response});
         arrived.notify_all();
         return response;
     }
@@ -189,6 +190,7 @@ struct Service::State {
     Backend backend;
     std::map<std::string, std::string> usersByCookie;
     std::vector<Message> received;
+    std::vector<Exchange> exchanges;
     AllOverrides overrides;
     // Last, so that its threads have ended before anything that they use goes.
     TlsServer server;
@@ -230,6 +232,12 @@ bool Service::waitFor(const std::string& method, size_t count, std::chrono::mill
     return _state->arrived.wait_for(lock, limit, [&] { return _state->receivedOf(method).size() >= count; });
 }
 
+std::vector<Exchange> Service::exchanges() const
+{
+    const std::lock_guard lock(_state->mutex);
+    return _state->exchanges;
+}
+
 std::vector<HttpRequest> Service::requests() const
 {
     return _state->server.requests();
@@ -240,6 +248,7 @@ void Service::forgetTraffic()
     {
         const std::lock_guard lock(_state->mutex);
         _state->received.clear();
+        _state->exchanges.clear();
     }
     _state->server.forgetRequests();
 }

@@ -35,6 +35,12 @@ struct Message {
     Headers headers;
 };
 
+/// A request's messages and what the service sent back, in the order the requests arrived.
+struct Exchange {
+    std::vector<Message> messages;
+    HttpResponse response;
+};
+
 enum class Times { Once, Always };
 
 /// Names of loopback under which the service answers too, each in its certificate: a site, a subdomain of it, and
@@ -67,6 +73,9 @@ public:
     /// Blocks until that many have been received; false when the time runs out first.
     bool waitFor(const std::string& method, size_t count = 1,
                  std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    /// The requests that held messages, each with the reply it was given (as it was meant, also when its delivery cuts
+    /// or holds it), oldest first.
+    std::vector<Exchange> exchanges() const;
     /// The HTTP requests received so far, those for pictures too.
     std::vector<HttpRequest> requests() const;
     /// Forgets the messages and requests received so far, for a test that measures its own memory.

@@ -14,6 +14,7 @@
 #include "views/shell/SubMenu.h"
 #include "zorcomponents/engine/UI.h"
 
+#include <map>
 namespace views {
 
 namespace {
@@ -34,6 +35,38 @@ void selectTab(int index)
     shell().member.tabIndex = index;
     if (shell().tabBar)
         shell().tabBar->index(index);
+}
+
+/// The tab whose screen the mode shows; none for a mode that no tab opens.
+Navigation::Tab tabOfMode(std::string_view mode)
+{
+    static const std::map<std::string_view, Navigation::Tab> TABS{
+        {"", Navigation::LEAGUES_TAB},
+        {Navigation::LEAGUE_HISTORY_MODE, Navigation::LEAGUES_TAB},
+        {Navigation::STANDINGS_MODE, Navigation::HOME_TAB},
+        {Navigation::PLAYERS_MODE, Navigation::PLAYERS_TAB},
+        {Navigation::TEAM_ROSTER_MODE, Navigation::TEAM_TAB},
+        {Navigation::TEMPORARY_TEAM_ROSTER_MODE, Navigation::TEAM_TAB},
+        {Navigation::MOVE_PLAYER_MODE, Navigation::TEAM_TAB},
+        {Navigation::DROP_PLAYER_MODE, Navigation::TEAM_TAB},
+        {Navigation::LIVE_SCORING_MODE, Navigation::SCORING_TAB},
+        {Navigation::PENDING_TRANSACTIONS_MODE, Navigation::TRANSACTIONS_TAB},
+        {Navigation::PENDING_TRADES_MODE, Navigation::TRANSACTIONS_TAB},
+        {Navigation::PROPOSE_TRADE_MODE, Navigation::TRANSACTIONS_TAB},
+        {Navigation::TRANSACTION_HISTORY_MODE, Navigation::TRANSACTIONS_TAB},
+        {Navigation::CHAT_MODE, Navigation::CHAT_TAB},
+    };
+    const auto found = TABS.find(mode);
+    return found == TABS.end() ? Navigation::NO_TAB : found->second;
+}
+
+/// The tab of the screen that shows again when what a tab opened over it goes: the data screen decides by the tab
+/// what a row tap opens, so it must be the tab of the mode. In a mode of no tab, the tab pressed before.
+int tabBeneath()
+{
+    const auto& member = shell().member;
+    const Navigation::Tab ofMode = tabOfMode(member.mode);
+    return ofMode != Navigation::NO_TAB ? ofMode : member.lastTabIndex;
 }
 
 /// Polling ends with the tab that is left, and only when another takes its place.
@@ -150,7 +183,7 @@ void Shell::tabPressed()
 void Shell::uncoverTab()
 {
     if (shell().member.tabIndex == Navigation::HELP_TAB)
-        selectTab(shell().member.lastTabIndex);
+        selectTab(tabBeneath());
 }
 
 int SlideOutNavigation::tabBarIndex()
@@ -167,13 +200,13 @@ void SlideOutNavigation::tabBarIndex(int index)
 
 void SlideOutNavigation::restoreTabBar()
 {
-    if (shell().member.lastTabIndex != NO_TAB)
+    if (tabBeneath() != NO_TAB)
         restoreTabButton();
 }
 
 void SlideOutNavigation::restoreTabButton()
 {
-    selectTab(shell().member.lastTabIndex);
+    selectTab(tabBeneath());
 }
 
 void SlideOutNavigation::enableTabs(bool state)

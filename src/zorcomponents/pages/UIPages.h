@@ -54,6 +54,9 @@ public:
     virtual void nextPage(std::string_view transition = "");
     virtual void previousPage(std::string_view transition = "");
 
+    /// A slide runs; a change asked for meanwhile is dropped.
+    bool sliding() const;
+
     /// With "down" and "drawerDown", `page` is the page to dismiss, and the one beneath it becomes current.
     /// A number that names no page is ignored.
     virtual void goToPage(int page, std::string_view transition = "");
@@ -107,7 +110,6 @@ protected:
     /// The y at which a page rests after it has risen.
     virtual double pageTop(int index) const;
 
-    bool sliding() const;
     bool slidingVertically() const;
 
     /// The page that is current once the running slide has ended.
