@@ -57,6 +57,20 @@ TEST_F(LeaguePicker, ATouchDuringTheFlashOfATapOpensTheLeagueTapped)
     EXPECT_EQ(Shell::mode(), "standingsMode");
 }
 
+TEST_F(LeaguePicker, APressOnARowThatSlidesAwayOpensNothingWhenTheFingerLifts)
+{
+    const Point pressed = centreOf("Harbour Lights League");
+    _driver->dragWithoutRelease(pressed, pressed + Point{-60, 0}, 10);
+    _driver->key(KeyEvent::BACK);
+    _driver->frames(60);
+    ASSERT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN);
+
+    _driver->up(pressed.x - 60, pressed.y);
+    finish();
+    EXPECT_THAT(received("getLeagueHomeInfo"), IsEmpty());
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN) << screen();
+}
+
 /// The league list of a member inside a league, with the service out of reach for one reload.
 class LeagueListReload : public LeagueJourney {
 protected:

@@ -71,13 +71,11 @@ void BackKey::keyDown(const KeyEvent& event)
 
 void BackKey::goBack()
 {
-    if (SlideOutNavigation::clearWebView())
+    if (SlideOutNavigation::clearWebView() || closeWindow())
         return;
     // A page change asked for while the pages slide is dropped, so a step back taken now would be left half done: the
     // flow would leave a screen that stays on show. The key does nothing until the slide has ended.
     if (const auto tabs = Pages::tabpages(); Pages::pages()->sliding() || (tabs && tabs->sliding()))
-        return;
-    if (closeWindow())
         return;
 
     switch (Pages::pages()->pageNumber()) {

@@ -150,6 +150,10 @@ void UIList::stopMovement()
 
 void UIList::mouseUp(const Event& event)
 {
+    // The finger may lift after the list's page has slid away beneath it: a row that is no longer on show opens
+    // nothing.
+    if (!isShown())
+        touchCancel();
     if (!_classic && _rowClick) {
         if (!_showPressed)
             clearPressed();
