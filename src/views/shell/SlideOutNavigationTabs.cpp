@@ -69,10 +69,17 @@ int tabBeneath()
     return ofMode != Navigation::NO_TAB ? ofMode : member.lastTabIndex;
 }
 
-/// Polling ends with the tab that is left, and only when another takes its place.
+/// The tabs whose page opens over the screen and gives its tab back when it goes.
+bool opensOver(int index)
+{
+    return index == Navigation::REPORT_TAB || index == Navigation::ADMIN_TAB;
+}
+
+/// Polling ends with the tab that is left, and only when another takes its place; a page that opens over the screen
+/// leaves no tab.
 void stopPollingOfTabLeft(int left, int index)
 {
-    if (left == index)
+    if (left == index || opensOver(index))
         return;
     stopLiveScoring();
     PollingRequest::stopPolling();
