@@ -179,8 +179,11 @@ void Shell::tabPressed()
         shell().send(Navigation::CLEAR_STATE);
         DataGrids::dataGrids()->scrollPositionX(0);
     }
-    // The tab left is the one that the help view covered.
-    if (shell().closeHelp() && shell().member.tabIndex == Navigation::HELP_TAB)
+    // The tab left is the one that the help view covered; a page over the screen lets that screen go on beneath it, as
+    // it does when the help view closes by the back key.
+    if (!leavesScreen)
+        Navigation::clearWebView();
+    else if (shell().closeHelp() && shell().member.tabIndex == Navigation::HELP_TAB)
         shell().member.tabIndex = shell().member.lastTabIndex;
     notePress(index);
     shell().tabBar->showSelected();
