@@ -133,6 +133,7 @@ void KorbaltMobileMain::wireSession()
     on(Login::LOGIN_ATTEMPT, _flows.session, &SessionFlow::loginAttempt);
     on(Login::ADMIN, _flows.session, &SessionFlow::admin);
     on(Login::LOGGED_OUT, _flows.session, &SessionFlow::loggedOut);
+    on(Login::LOGGED_OUT, _flows.reports, &ReportFlow::forgetMember);
     on(Admin::ADMIN_LOGIN_AS_SOMEONE, _flows.session, &SessionFlow::adminLogInAsSomeone);
     on(SlideOutNavigation::REFRESH_LEAGUES, _flows.leagues, &LeaguesFlow::refreshLeagues);
     on(LeagueMenu::CLICKED_END, _flows.leagues, &LeaguesFlow::leagueSelected);

@@ -213,6 +213,34 @@ TEST_F(Filters, TheBackKeyOffAFilterPageGivesBackItsChoicesAsTheArrowDoes)
     EXPECT_EQ(after.value("positionOrGroup", "-"), before.value("positionOrGroup", "-")) << after.dump();
 }
 
+TEST_F(Filters, AProblemReportOpenedOverThePoolLeavesItsChoicesInForce)
+{
+    tapTab("Players");
+    openFilters();
+    choose("Position/Group", "Outfield");
+    tapText("Apply");
+    const auto chosen = latest("getPlayerStats").value("positionOrGroup", "");
+    ASSERT_FALSE(chosen.empty());
+
+    for (const bool sent : {false, true}) {
+        tapTab("Report");
+        if (sent) {
+            _driver->tap(_driver->find("threadText").get());
+            _driver->type("Where are the pitchers?");
+            tapText("Send");
+        } else {
+            back();
+        }
+        EXPECT_EQ(Shell::mode(), "playersMode");
+        tapShown("refreshGrid");
+        const auto data = latest("getPlayerStats");
+        EXPECT_EQ(data.value("positionOrGroup", ""), chosen) << sent << ": " << data.dump();
+        openFilters();
+        EXPECT_TRUE(shows("Position/Group:\nOutfield")) << sent << ": " << screen();
+        back();
+    }
+}
+
 TEST_F(Filters, DaysGoneBackHoldOnEveryPageAndRefreshUntilAnotherChoice)
 {
     tapTab("Players");

@@ -152,6 +152,28 @@ TEST_F(Live, PollingStopsWhenTheScoringTabIsLeft)
     EXPECT_THAT(received(LIVE), IsEmpty());
 }
 
+TEST_F(Live, AProblemReportOpenedOverTheScoresLeavesThemPollingWithTheirButtons)
+{
+    for (const bool sent : {false, true}) {
+        tapTab("Report");
+        if (sent) {
+            _driver->tap(_driver->find("threadText").get());
+            _driver->type("The totals froze");
+            tapText("Send");
+        } else {
+            _driver->key(KeyEvent::BACK);
+            finish();
+        }
+        ASSERT_EQ(Shell::tabBarIndex(), Shell::SCORING_TAB) << sent;
+        const auto filter = _driver->find("liveFilter");
+        ASSERT_TRUE(filter);
+        EXPECT_TRUE(onShow(*filter)) << sent;
+        received(LIVE);
+        poll();
+        EXPECT_THAT(received(LIVE), SizeIs(1)) << sent;
+    }
+}
+
 TEST_F(Live, TheDetailShowsBothTeamsAndIsRefreshedInPlace)
 {
     tapText("Foghorn Nine");

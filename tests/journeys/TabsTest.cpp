@@ -62,6 +62,22 @@ TEST_F(Tabs, HelpLeftByTheBackKeyOverLiveScoresLetsThemGoOn)
     EXPECT_TRUE(shows("ACTIVE")) << screen();
 }
 
+TEST_F(Tabs, AProblemReportOverTheHelpViewGivesTheTabBackToTheLiveScoresBeneath)
+{
+    tapTab("Scoring");
+    tapTab("Help");
+    tapTab("Report");
+    EXPECT_FALSE(_driver->outside().webView);
+    _driver->key(KeyEvent::BACK);
+    finish();
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::SCORING_TAB);
+    EXPECT_TRUE(showsSelectedTab()) << screen();
+    received("getLiveScoringStats");
+    _driver->wait(21000);
+    finish();
+    EXPECT_THAT(received("getLiveScoringStats"), SizeIs(1));
+}
+
 TEST_F(Tabs, HelpPressedTwiceIsStillLeftForTheScreenBeneath)
 {
     tapTab("Team");

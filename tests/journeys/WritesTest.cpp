@@ -181,6 +181,38 @@ TEST_F(Writes, UnconfirmedTextsOfDifferentPagesEachWaitForTheirOwn)
     EXPECT_EQ(message(), "Who is in?");
 }
 
+TEST_F(Writes, AnUnconfirmedReportWaitsForItsPageInEveryLeagueButNotForAnotherMember)
+{
+    const auto sendUnconfirmed = [&](std::string_view text) {
+        _service.answerEmpty(FEEDBACK);
+        tapTab("Report");
+        typeInto("threadText", text);
+        tapText("Send");
+        closeMessage();
+    };
+    const auto expectPutBack = [&](std::string_view text) {
+        tapTab("Report");
+        EXPECT_EQ(message(), text) << screen();
+        _driver->key(KeyEvent::BACK);
+        finish();
+    };
+
+    // Typed on the league picker, then in a league, each is put back in the league opened next.
+    tapTab("Leagues");
+    sendUnconfirmed("Typed on the picker");
+    tapText("Harbour Lights League");
+    expectPutBack("Typed on the picker");
+    sendUnconfirmed("Typed in a league");
+    tapTab("Leagues");
+    tapText("Ironwood Dynasty");
+    expectPutBack("Typed in a league");
+
+    sendUnconfirmed("Mine alone");
+    tapTab("Logout");
+    openLeague(standin::account::RIVAL, "Harbour Lights League");
+    expectPutBack("");
+}
+
 /// The client is configured with a site of its own, under which the stand-in answers as under its other names.
 class Redirects : public Writes {
 protected:

@@ -22,6 +22,7 @@ void ChatFlow::forgetLeague()
 {
     _chatRequest->forgetReply();
     _unconfirmed->forget();
+    ForumInput::forgetLeagueDrafts();
     ChatList::forget();
 }
 

@@ -22,6 +22,7 @@ void ForumFlow::forgetLeague()
 {
     _forumRequest->forgetReply();
     _unconfirmed->forget();
+    ForumInput::forgetLeagueDrafts();
 }
 
 void ForumFlow::loadForum(std::string_view threadId)

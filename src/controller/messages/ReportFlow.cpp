@@ -35,9 +35,10 @@ void ReportFlow::construct(Context* context)
     _unconfirmed = make<UnconfirmedPosts>(context->queue);
 }
 
-void ReportFlow::forgetLeague()
+void ReportFlow::forgetMember()
 {
     _unconfirmed->forget();
+    ForumInput::forgetDrafts();
 }
 
 void ReportFlow::bugReport()

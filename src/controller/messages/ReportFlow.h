@@ -21,8 +21,8 @@ public:
     void bugReport();
     void uncaughtErrorHandler(const UncaughtErrorEvent& event);
 
-protected:
-    void forgetLeague() override;
+    /// Forgets the member's reports on their way and those that wait to be put back, as when the member signs out.
+    void forgetMember();
 
 private:
     bool isNew(const std::string& trace);

@@ -17,7 +17,6 @@ void UnconfirmedPosts::watch(JSONRequest* sent, JSONRequest* post, ForumInput::D
 void UnconfirmedPosts::forget()
 {
     _posts.clear();
-    ForumInput::forgetDraft();
 }
 
 /// A post has ended once its queue no longer holds what carried it; it was confirmed when its own reply passed.

@@ -17,7 +17,8 @@ public:
     /// Watches the post, which is sent alone or as a member of the batch `sent`.
     void watch(JSONRequest* sent, JSONRequest* post, ForumInput::Draft draft);
 
-    /// Forgets the posts on their way and a text that waits to be put back, as when the league is left.
+    /// Forgets the posts on their way, so that none of them is put back; what already waits is `ForumInput`'s to
+    /// forget.
     void forget();
 
 private:

@@ -393,7 +393,12 @@ void ForumInput::restore(Draft draft)
         takeBackUnconfirmed();
 }
 
-void ForumInput::forgetDraft()
+void ForumInput::forgetLeagueDrafts()
+{
+    std::erase_if(state().unconfirmed, [](const Draft& draft) { return draft.action != REPORT_BUG; });
+}
+
+void ForumInput::forgetDrafts()
 {
     state().unconfirmed.clear();
 }

@@ -65,8 +65,11 @@ public:
     /// page next opens for the same use and thread. It goes before what has been typed since. Drafts of other uses and
     /// threads wait meanwhile, each for its own.
     static void restore(Draft draft);
-    /// Forgets every draft that waits, as when the league is left.
-    static void forgetDraft();
+    /// Forgets the drafts that wait for the league's forum and chat, as when the league is left. A problem report is
+    /// the member's own, whichever league it was typed in, and waits on.
+    static void forgetLeagueDrafts();
+    /// Forgets every draft that waits, as when the member signs out.
+    static void forgetDrafts();
 
     // These two are ignored outside the chat, whose replies may come after it was left.
 

@@ -69,6 +69,12 @@ int tabBeneath()
     return ofMode != Navigation::NO_TAB ? ofMode : member.lastTabIndex;
 }
 
+/// The tabs whose page opens over the screen and gives its tab back when it goes.
+bool opensOver(int index)
+{
+    return index == Navigation::REPORT_TAB || index == Navigation::ADMIN_TAB;
+}
+
 /// Polling ends with the tab that is left, and only when another takes its place.
 void stopPollingOfTabLeft(int left, int index)
 {
@@ -166,17 +172,26 @@ void runTab(int index)
 void Shell::tabPressed()
 {
     const int index = Navigation::tabBarIndex();
+    // A page that opens over the screen leaves the screen as it was, its choices, team and polls, for when it goes.
+    const bool leavesScreen = !opensOver(index);
 
-    shell().send(Navigation::CLEAR_STATE);
-    DataGrids::dataGrids()->scrollPositionX(0);
-    // The tab left is the one that the help view covered.
-    if (shell().closeHelp() && shell().member.tabIndex == Navigation::HELP_TAB)
+    if (leavesScreen) {
+        shell().send(Navigation::CLEAR_STATE);
+        DataGrids::dataGrids()->scrollPositionX(0);
+    }
+    // The tab left is the one that the help view covered; a page over the screen lets that screen go on beneath it, as
+    // it does when the help view closes by the back key.
+    if (!leavesScreen)
+        Navigation::clearWebView();
+    else if (shell().closeHelp() && shell().member.tabIndex == Navigation::HELP_TAB)
         shell().member.tabIndex = shell().member.lastTabIndex;
     notePress(index);
     shell().tabBar->showSelected();
-    stopPollingOfTabLeft(shell().member.lastTabIndex, index);
-    for (const char* collection : {"teamRoster", "players", "liveScoring"})
-        FilterPages::clearFilter(collection);
+    if (leavesScreen) {
+        stopPollingOfTabLeft(shell().member.lastTabIndex, index);
+        for (const char* collection : {"teamRoster", "players", "liveScoring"})
+            FilterPages::clearFilter(collection);
+    }
     runTab(index);
 }
 
