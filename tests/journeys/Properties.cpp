@@ -31,8 +31,6 @@ constexpr auto LIVE_METHOD = "getLiveScoringStats";
 constexpr auto CHAT_METHOD = "getLeagueChatMsgs";
 constexpr auto LIVE_POLL_ID = "refresh";
 constexpr auto ERROR_REPORT = "sendEmail";
-/// How long a list's highlight flash runs after a quick tap, and a frame.
-constexpr double CLICK_FLASH_MILLISECONDS = 167 + 17;
 /// What a bye cell shows once its mark is taken off, and its background.
 constexpr std::string_view BYE = "Bye";
 /// Yellow, also under the band that marks the selected row: red and green alike and strong, hardly any blue.
@@ -151,12 +149,12 @@ Properties::Properties(drive::Driver& driver, standin::Service& service) : _driv
     sample(true);
 }
 
-void Properties::find(std::string check, std::string what, Fault fault)
+void Properties::find(std::string check, std::string what)
 {
     // One finding of a kind is enough to tell.
     if (!_reported.insert(check + what).second)
         return;
-    _findings.push_back({std::move(check), std::move(what), _step, fault});
+    _findings.push_back({std::move(check), std::move(what), _step});
 }
 
 void Properties::beforeStep(int step)
@@ -194,7 +192,6 @@ void Properties::beforeStep(int step)
 
 void Properties::tapping(Point point)
 {
-    _tapTimes.push_back(_driver.host().now());
     // What lies under the finger. A row takes presses beyond its texts, so each text counts within half a row of it
     // and across the whole width: that may take a neighbour for tapped, never miss the row itself.
     const double width = _driver.stage()->stageWidth();
@@ -241,11 +238,7 @@ void Properties::take(const standin::Exchange& exchange, size_t sample)
     const bool batchFailed = batch && (!responses.is_array() || responses.empty() || hasErrors(responses[0]));
 
     for (const auto& message : exchange.messages) {
-        Sent sent{.message = message,
-                  .sample = sample,
-                  .emptyReply = exchange.response.body.empty(),
-                  .reply = {},
-                  .interval = std::nullopt};
+        Sent sent{.message = message, .sample = sample, .reply = {}, .interval = std::nullopt};
         standin::Json response;
         for (const auto& candidate : responses) {
             if (candidate.is_object() && candidate.value("msgId", "") == message.msgId)
@@ -372,9 +365,7 @@ void Properties::checkTabAndMode()
     ++_tried["the tab selected is the mode's"];
     if (!expected || tab == *expected)
         return;
-    constexpr int HELP = 7;
-    find("the tab selected is the mode's", fmt::format("tab {} is selected over mode \"{}\"", tab, Shell::mode()),
-         tab == HELP ? Fault::HELP_LEFT_SELECTED : Fault::NONE);
+    find("the tab selected is the mode's", fmt::format("tab {} is selected over mode \"{}\"", tab, Shell::mode()));
 }
 
 void Properties::checkHeader()
@@ -391,18 +382,12 @@ void Properties::checkHeader()
     // header names a league whose row the member tapped since the last one was opened.
     const bool tapped =
         std::ranges::any_of(_tappedLeagues, [&](const std::string& text) { return contains(text, heading); });
-    // A second touch that came down while the flash of the first tap ran.
-    bool quickly = false;
-    for (size_t index = 1; index < _tapTimes.size(); ++index)
-        quickly = quickly || _tapTimes[index] - _tapTimes[index - 1] <= CLICK_FLASH_MILLISECONDS;
     ++_tried["the header names the league last opened"];
     if (!heading.empty() && !tapped && !_leagueHistoryShown)
         find("the header names the league last opened",
              fmt::format("the header names \"{}\" after \"{}\", and only these were tapped: {}", heading, before,
-                         join(_tappedLeagues, " / ")),
-             quickly ? Fault::LATE_CLICK_END_OPENS_SECOND_ROW : Fault::NONE);
+                         join(_tappedLeagues, " / ")));
     _tappedLeagues.clear();
-    _tapTimes.clear();
     _leagueHistoryShown = false;
 }
 
@@ -426,8 +411,7 @@ void Properties::checkBackKey()
             find("the back key leaves no window over a page it left",
                  fmt::format("a {} stays open while the back key goes from page {}.{} \"{}\" to page {}.{} \"{}\"",
                              isMessage ? "message" : "window", _sceneBefore.page, _sceneBefore.tabPage,
-                             _sceneBefore.mode, after.page, after.tabPage, after.mode),
-                 isMessage ? Fault::BACK_KEY_UNDER_MESSAGE : Fault::BACK_KEY_UNDER_CALL_OUT);
+                             _sceneBefore.mode, after.page, after.tabPage, after.mode));
             break;
         }
     }
@@ -454,23 +438,13 @@ void Properties::checkWrites()
         if (count <= asked + _writes[kind])
             continue;
 
-        // Whether a copy went out again after the service had answered an earlier one with nothing.
-        bool afterEmpty = false;
-        for (size_t index = 0; index < _sent.size(); ++index) {
-            for (size_t later = index + 1; later < _sent.size(); ++later) {
-                afterEmpty = afterEmpty || (_sent[index].emptyReply && writeKindOf(_sent[index].message.method) &&
-                                            _sent[index].message.method == _sent[later].message.method &&
-                                            _sent[index].message.data == _sent[later].message.data);
-            }
-        }
         std::vector<std::string> replies;
         for (const auto& sent : _sent) {
             if (const auto of = writeKindOf(sent.message.method); of && of->name == kind)
                 replies.push_back(fmt::format("{} ({})", sent.message.data.dump(), sent.reply));
         }
         find("a write goes out at most once for each ask",
-             fmt::format("{} {} went out for {} asks: {}", count, kind, asked, join(replies, "; ")),
-             afterEmpty ? Fault::WRITE_SENT_AGAIN_AFTER_EMPTY_REPLY : Fault::NONE);
+             fmt::format("{} {} went out for {} asks: {}", count, kind, asked, join(replies, "; ")));
         // What went out too often counts as asked for, so that the next fault shows on its own.
         _writes[kind] = count - asked;
     }
@@ -546,16 +520,9 @@ void Properties::checkPolling(Poller poller)
     if (_samples[now].time - since <= seconds * 1000.0 + POLL_GRACE_MILLISECONDS)
         return;
 
-    bool profileBetween = false;
-    for (size_t index = last->sample; index < start; ++index)
-        profileBetween = profileBetween || _samples[index].profile;
-    const Fault fault = !last->valid     ? Fault::POLLING_ENDS_AFTER_FAILED_POLL
-                        : profileBetween ? Fault::POLLING_ENDS_AFTER_PROFILE
-                                         : Fault::NONE;
     find("polls while shown",
          fmt::format("no poll of {} for {:.1f} s while it was shown (interval {} s){}", name,
-                     (_samples[now].time - since) / 1000, seconds, last->valid ? "" : ", after a failed poll"),
-         fault);
+                     (_samples[now].time - since) / 1000, seconds, last->valid ? "" : ", after a failed poll"));
 }
 
 void Properties::checkByeCells()
@@ -581,10 +548,8 @@ void Properties::checkByeCells()
               Point{cell.x + INSET, cell.bottom() - INSET}, Point{cell.right() - INSET, cell.bottom() - INSET}})
             yellow = yellow || isYellow(_driver.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)));
         if (!yellow)
-            find("bye cells are yellow",
-                 fmt::format("a bye cell at ({:.0f}, {:.0f}) is not yellow in mode \"{}\"", cell.x, cell.y,
-                             Shell::mode()),
-                 Fault::BYE_CELLS_LOSE_YELLOW);
+            find("bye cells are yellow", fmt::format("a bye cell at ({:.0f}, {:.0f}) is not yellow in mode \"{}\"",
+                                                     cell.x, cell.y, Shell::mode()));
         return;
     }
 }

@@ -13,38 +13,11 @@ namespace journeys {
 
 using namespace platform;
 
-/// Faults that the checks find and whose mends are being made elsewhere. A finding that has the look of one of them is
-/// reported and does not fail a test while the fault is in `STILL_OPEN`; strike it from there when its mend lands.
-enum class Fault {
-    NONE,
-    /// A write answered with an empty body is put on the wire again by the client on its own.
-    WRITE_SENT_AGAIN_AFTER_EMPTY_REPLY,
-    /// The back key walks the pages beneath an open message or pop-up, and the window stays over what it reaches.
-    BACK_KEY_UNDER_MESSAGE,
-    /// The back key walks the pages beneath the open transactions call-out, which stays open.
-    BACK_KEY_UNDER_CALL_OUT,
-    /// The help view closed by the back key leaves Help selected over the data screen.
-    HELP_LEFT_SELECTED,
-    /// After a failed poll no poll goes out any more.
-    POLLING_ENDS_AFTER_FAILED_POLL,
-    /// Back from a player profile to live scoring, no poll goes out any more.
-    POLLING_ENDS_AFTER_PROFILE,
-    /// A new touch while a list's click flash runs opens the row touched second.
-    LATE_CLICK_END_OPENS_SECOND_ROW,
-    /// The bye cells lose their yellow when the rows get their colours back.
-    BYE_CELLS_LOSE_YELLOW,
-};
-
-inline const std::set<Fault> STILL_OPEN = {};
-
 /// Something that must hold did not.
 struct Finding {
     std::string check;
     std::string what;
     int step = 0;
-    Fault fault = Fault::NONE;
-
-    bool known() const { return fault != Fault::NONE && STILL_OPEN.contains(fault); }
 };
 
 /// Whether a screen that polls is on show, by what the member sees; `EITHER` where polling may go either way.
@@ -77,7 +50,6 @@ private:
         size_t sample = 0;   ///< The settle after which it was first seen.
         bool valid = false;  ///< Its reply reached the client whole, as JSON, without an error for it.
         bool live = false;
-        bool emptyReply = false;
         std::string reply;            ///< How the reply went, in a few words.
         std::optional<int> interval;  ///< The polling interval that its reply asks for.
     };
@@ -109,7 +81,7 @@ private:
     bool dataScreenInView() const;
     std::vector<Ref<DisplayObject>> windowsShown() const;
 
-    void find(std::string check, std::string what, Fault fault = Fault::NONE);
+    void find(std::string check, std::string what);
 
     drive::Driver& _driver;
     standin::Service& _service;
@@ -123,7 +95,6 @@ private:
     size_t _exchangesSeen = 0;
     std::vector<Finding> _findings;
     std::map<std::string, int> _tried;
-    std::vector<double> _tapTimes;
     std::set<std::string> _reported;
 
     // Asks for writes, by the write's kind, counted from the screens' events.

@@ -154,13 +154,8 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
 
     for (const auto& [check, count] : properties.tried())
         std::cout << "tried " << count << ": " << check << "\n";
-    for (const auto& finding : properties.findings()) {
-        if (finding.known())
-            std::cout << "known fault at step " << finding.step << ": " << finding.check << ": " << finding.what
-                      << "\n";
-        else
-            ADD_FAILURE() << "step " << finding.step << ": " << finding.check << ": " << finding.what;
-    }
+    for (const auto& finding : properties.findings())
+        ADD_FAILURE() << "step " << finding.step << ": " << finding.check << ": " << finding.what;
     const auto patched = _driver->host().pixels();
     _driver->host().invalidateAll();
     EXPECT_TRUE(patched == _driver->host().pixels()) << "a change was not repainted";

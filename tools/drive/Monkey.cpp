@@ -14,7 +14,8 @@ namespace drive {
 
 namespace {
 
-/// A finger that travels less than this still taps.
+/// A finger that travels less than this up or down still taps: lists and grids scroll up and down, and a row's press
+/// ends in a click however far it goes sideways.
 constexpr double TAP_TRAVEL = 8;
 /// From the bottom of the screen to the middle of the tab bar.
 constexpr double TAB_BAR_MIDDLE = 20;
@@ -119,16 +120,18 @@ void Monkey::touch()
 {
     const Point from = target();
     const Point to = anywhere();
-    const auto travelled = [&] { return std::hypot(to.x - from.x, to.y - from.y) < TAP_TRAVEL; };
+    const bool taps = std::abs(to.y - from.y) < TAP_TRAVEL;
     switch (below(10)) {
     case 0:
     case 1:
-        if (travelled())
+        if (taps)
             tapping(from);
         _did = fmt::format("drag from ({}, {}) to ({}, {})", from.x, from.y, to.x, to.y);
         return _driver.drag(from, to, 1 + below(12));
     case 2:
-        // The next gesture finds the finger still down.
+        // The next gesture finds the finger still down, and its release may end this one as a click.
+        if (taps)
+            tapping(from);
         _did = fmt::format("drag from ({}, {}) to ({}, {}) and stay", from.x, from.y, to.x, to.y);
         return _driver.dragWithoutRelease(from, to, 1 + below(4));
     case 3:
