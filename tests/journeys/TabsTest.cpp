@@ -6,6 +6,8 @@
 namespace journeys {
 namespace {
 
+using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 using Shell = views::SlideOutNavigation;
 
@@ -110,6 +112,32 @@ TEST_F(Tabs, ANewSessionShowsTheBarFromItsStart)
     tapText("Harbour Lights League");
     EXPECT_EQ(Shell::tabBarIndex(), Shell::HOME_TAB);
     EXPECT_TRUE(showsSelectedTab()) << screen();
+}
+
+TEST_F(Tabs, ATabPressedWhileTheChatSlidesOverTheBarDoesNothing)
+{
+    const auto press = [&](std::string_view label, int frames) {
+        const auto tab = _driver->findText(label);
+        ASSERT_TRUE(tab) << label;
+        const Point centre = drive::Driver::centreOf(tab.get());
+        _driver->down(centre.x, centre.y);
+        _driver->frames(frames);
+        _driver->up(centre.x, centre.y);
+    };
+    _driver->resize(800, 900);  // Every tab on show.
+    finish();
+    press("Chat", 2);
+    _driver->frames(1);
+    press("Team", 0);
+    finish();
+    received("getLeagueChatMsgs");
+
+    EXPECT_EQ(Shell::mode(), "chatMode");
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::CHAT_TAB);
+    EXPECT_THAT(received("getTeamRosterInfo"), SizeIs(0));
+    _driver->wait(4000);
+    finish();
+    EXPECT_THAT(received("getLeagueChatMsgs"), Not(IsEmpty())) << "the chat polls on";
 }
 
 }  // namespace

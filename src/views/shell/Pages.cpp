@@ -25,6 +25,14 @@ void bindTabPages()
     state().tabpages = UI::findViewById<UIPages>("tabpages");
 }
 
+/// A page change asked for while the pages slide is dropped, so a touch on pages in motion (a tab of the bar that the
+/// chat slides over) would be left half done: the pages take touches again once they have come to rest.
+void holdTouchesWhileSliding(UIPages* pages)
+{
+    pages->addEventListener(Event::CHANGE, [pages] { pages->mouseChildren(!pages->sliding()); });
+    pages->addEventListener(UIPages::COMPLETE, [pages] { pages->mouseChildren(true); });
+}
+
 /// The top-level move comes first, because it may be what builds the tab pages.
 void showTabPage(int page, std::string_view transition)
 {
@@ -37,7 +45,9 @@ void showTabPage(int page, std::string_view transition)
 void Pages::construct(Sprite*)
 {
     UIPages::STEPS = SLIDE_FRAMES;
-    state().pages = UI::findViewById<UIPages>("pages");
+    const auto pages = UI::findViewById<UIPages>("pages");
+    state().pages = pages;
+    holdTouchesWhileSliding(pages.get());
     whenBuilt(TABS, bindTabPages);
 }
 
