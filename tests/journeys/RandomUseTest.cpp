@@ -19,8 +19,9 @@ namespace journeys {
 namespace {
 
 /// The seeds that every build runs. By hand, `KORBALT_SEEDS` ("FIRST-LAST") and `KORBALT_STEPS` run others, one seed a
-/// process; `KORBALT_TRACE` tells each step, and `KORBALT_PNG_STEP` saves the screen before that step.
-constexpr unsigned FIXED_SEEDS = 6;
+/// process; `KORBALT_TRACE` tells each step, and `KORBALT_PNG_STEP` saves the screen before that step. Seed 805 once
+/// confirmed a claim after the pool had been left, and showed the roster under the Home tab.
+constexpr std::array<unsigned, 7> FIXED_SEEDS{1, 2, 3, 4, 5, 6, 805};
 constexpr int FIXED_STEPS = 400;
 
 /// One step in this many spoils the next reply, whatever it answers.
@@ -42,9 +43,7 @@ std::vector<unsigned> seeds()
             all.push_back(seed);
         return all;
     }
-    for (unsigned seed = 1; seed <= FIXED_SEEDS; ++seed)
-        all.push_back(seed);
-    return all;
+    return {FIXED_SEEDS.begin(), FIXED_SEEDS.end()};
 }
 
 int steps()

@@ -132,6 +132,8 @@ void SlideOutNavigation::standingsMode()
 void SlideOutNavigation::cancelMode()
 {
     startRosterMode(TEAM_ROSTER_MODE);
+    // The roster is the Team tab's, whichever screen it replaces: a claim confirmed from another mode shows it too.
+    tabBarIndex(TEAM_TAB);
 }
 
 void SlideOutNavigation::teamRosterMode()
