@@ -64,6 +64,14 @@ void Journey::tapText(std::string_view text)
     tap(drive::Driver::centreOf(field.get()));
 }
 
+void Journey::typeInto(const char* name, std::string_view text)
+{
+    const auto field = _driver->find(name);
+    ASSERT_TRUE(field) << name;
+    _driver->tap(field.get());
+    _driver->type(text);
+}
+
 void Journey::tapShown(std::string_view name)
 {
     for (const auto& object : _driver->all<DisplayObject>()) {

@@ -16,14 +16,6 @@ const std::string AWKWARD = R"(Say "hi" \ it's <b> & 5 > 4 ⚾)";
 
 class Messages : public LeagueJourney {
 protected:
-    void typeInto(const char* name, std::string_view text)
-    {
-        const auto field = _driver->find(name);
-        ASSERT_TRUE(field) << name;
-        _driver->tap(field.get());
-        _driver->type(text);
-    }
-
     /// Taps the text and lets the slides run, while a held reply stays away.
     void tapBeforeTheReply(std::string_view text)
     {

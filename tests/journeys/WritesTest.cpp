@@ -23,14 +23,6 @@ constexpr auto NOT_CONFIRMED = "did not confirm";
 
 class Writes : public LeagueJourney {
 protected:
-    void typeInto(const char* name, std::string_view text)
-    {
-        const auto field = _driver->find(name);
-        ASSERT_TRUE(field) << name;
-        _driver->tap(field.get());
-        _driver->type(text);
-    }
-
     /// Sends a change of that method from the league home as a member would.
     void sendChange(const std::string& method)
     {
