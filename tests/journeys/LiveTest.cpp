@@ -10,6 +10,7 @@ namespace journeys {
 namespace {
 
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 using Shell = views::SlideOutNavigation;
 
@@ -171,6 +172,23 @@ TEST_F(Live, AProblemReportOpenedOverTheScoresLeavesThemPollingWithTheirButtons)
         received(LIVE);
         poll();
         EXPECT_THAT(received(LIVE), SizeIs(1)) << sent;
+    }
+}
+
+TEST_F(Live, TheTransactionsMenuCancelledOverTheScoresLeavesThemPolling)
+{
+    for (const bool byBackKey : {false, true}) {
+        tapTab("Trans");
+        if (byBackKey) {
+            _driver->key(KeyEvent::BACK);
+            finish();
+        } else {
+            tapText("Cancel");
+        }
+        ASSERT_EQ(Shell::tabBarIndex(), Shell::SCORING_TAB) << byBackKey;
+        received(LIVE);
+        poll();
+        EXPECT_THAT(received(LIVE), Not(IsEmpty())) << byBackKey;
     }
 }
 

@@ -183,6 +183,13 @@ bool SlideOutNavigation::clearWebView()
     return true;
 }
 
+void SlideOutNavigation::transactionsMenuCancelled()
+{
+    restoreTabButton();
+    if (tabBarIndex() == SCORING_TAB)
+        shell().send(SHOW_LIVE_SCORING);
+}
+
 void SlideOutNavigation::webText(std::string_view html)
 {
     if (shell().helpView)

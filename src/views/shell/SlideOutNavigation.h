@@ -80,9 +80,13 @@ public:
     static int tabBarIndex();
     static void tabBarIndex(int index);
 
-    /// Both select the tab from before the last press. Without one, the first does nothing and the second selects none.
+    /// Both select the tab of the mode shown, or in a mode of no tab the one from before the last press. Without one,
+    /// the first does nothing and the second selects none.
     static void restoreTabBar();
     static void restoreTabButton();
+    /// The transactions menu went without a choice: the screen beneath gets its tab back and goes on as it was, its
+    /// live scores polled again (pressing Trans stopped them).
+    static void transactionsMenuCancelled();
 
     /// Governs the tabs that need a league, and shows the Admin tab exactly to an administrator.
     static void enableTabs(bool state);

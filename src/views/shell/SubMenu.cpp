@@ -79,7 +79,7 @@ void SubMenu::construct(Sprite* screen)
     bindButton("b1", pendingClaimsDrop);
     bindButton("b2", pendingTrades);
     bindButton("b3", transactionHistory);
-    bindButton("cancel", SlideOutNavigation::restoreTabButton);
+    bindButton("cancel", SlideOutNavigation::transactionsMenuCancelled);
     state().closingTimer->addEventListener(Timer::COMPLETE, hideMenu);
     screen->addEventListener(UI::RESIZED, resize);
 }
@@ -123,7 +123,7 @@ bool SubMenu::takeBackKey()
     if (!state().callOut->visible())
         return false;
     if (!state().closingTimer->running())
-        SlideOutNavigation::restoreTabButton();
+        SlideOutNavigation::transactionsMenuCancelled();
     state().closingTimer->stop();
     hideMenu();
     return true;
