@@ -11,9 +11,6 @@ namespace journeys {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
 
 /// The administrator pair and the test account come from the settings, as on a member's phone.
 class Administration : public Journey {

@@ -9,11 +9,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using Shell = views::SlideOutNavigation;
-using views::Pages;
-
 /// Where the back key is pressed, and where it must lead.
 struct Step {
     const char* name;

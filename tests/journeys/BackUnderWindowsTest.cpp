@@ -8,12 +8,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-using views::Pages;
-
 /// While a window shows over the pages, the back key is the window's alone.
 class BackUnderWindows : public LeagueJourney {
 protected:

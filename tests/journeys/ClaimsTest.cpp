@@ -9,10 +9,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-
 constexpr auto CONFIRM = "getClaimDropConfirmInfo";
 constexpr auto CREATE = "createClaimDrop";
 

@@ -7,11 +7,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-
 class Filters : public LeagueJourney {
 protected:
     void openFilters(std::string_view button = "settings")
@@ -42,6 +37,13 @@ protected:
             return {};
         }
         return messages.back().data;
+    }
+
+    /// The pool's latest request asks for the position that the earlier one asked for.
+    void expectThePositionOf(const standin::Json& before)
+    {
+        const auto after = latest("getPlayerStats");
+        EXPECT_EQ(after.value("positionOrGroup", "-"), before.value("positionOrGroup", "-")) << after.dump();
     }
 };
 
@@ -129,8 +131,7 @@ TEST_F(Filters, BackAndResetBringBackTheValuesThePageOpenedWith)
     tapText("Reset All Filters");
     EXPECT_TRUE(shows("All Positions")) << screen();
     tapText("Apply");
-    const auto after = latest("getPlayerStats");
-    EXPECT_EQ(after.value("positionOrGroup", "-"), before.value("positionOrGroup", "-")) << after.dump();
+    expectThePositionOf(before);
 }
 
 TEST_F(Filters, ALineUpPeriodAndDaysBackExcludeEachOther)
@@ -209,8 +210,7 @@ TEST_F(Filters, TheBackKeyOffAFilterPageGivesBackItsChoicesAsTheArrowDoes)
     EXPECT_FALSE(shows("Reset All Filters"));
 
     tapShown("refreshGrid");
-    const auto after = latest("getPlayerStats");
-    EXPECT_EQ(after.value("positionOrGroup", "-"), before.value("positionOrGroup", "-")) << after.dump();
+    expectThePositionOf(before);
 }
 
 TEST_F(Filters, AProblemReportOpenedOverThePoolLeavesItsChoicesInForce)

@@ -2,6 +2,8 @@
 
 #include "drive/Driver.h"
 #include "standin/Service.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +17,11 @@
 namespace journeys {
 
 using namespace platform;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+using Shell = views::SlideOutNavigation;
+using views::Pages;
 
 /// The whole client against the stand-in service, driven as a member's finger would drive it.
 class Journey : public ::testing::Test {

@@ -10,12 +10,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-using views::Pages;
-
 /// The league picker on a screen so low that its rows scroll.
 class LeaguePicker : public Journey {
 protected:

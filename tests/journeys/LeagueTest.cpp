@@ -8,10 +8,6 @@ namespace journeys {
 namespace {
 
 using ::testing::Contains;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
 
 class League : public LeagueJourney {};
 

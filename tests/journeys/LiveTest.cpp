@@ -9,11 +9,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-
 constexpr auto LIVE = "getLiveScoringStats";
 /// A little longer than the live view waits between two polls.
 constexpr double POLL_MILLISECONDS = 21000;

@@ -5,8 +5,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::Not;
-
 /// Would change the look of a label if it were taken as markup; its lone "&" keeps it from parsing as such.
 const std::string HOSTILE = R"(Al <b>"Big"</b> & <font color="#FF0000">Co</font>)";
 /// The same as well-formed markup, and how that looks.

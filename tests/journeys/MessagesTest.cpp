@@ -5,9 +5,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
-
 constexpr auto POST = "postLeagueForumMsg";
 constexpr auto CHAT = "postLeagueChatMsg";
 

@@ -3,10 +3,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-
 constexpr auto CHAT = "getLeagueChatMsgs";
 constexpr auto LIVE = "getLiveScoringStats";
 constexpr auto REFUSAL = "The service is resting.";

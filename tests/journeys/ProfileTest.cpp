@@ -8,9 +8,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-
 class Profile : public Journey {
 protected:
     void SetUp() override

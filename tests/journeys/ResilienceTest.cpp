@@ -14,12 +14,7 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using views::Pages;
 using zorcomponents::WindowLayer;
-using Shell = views::SlideOutNavigation;
 
 /// Longer than live scoring's 20-second poll.
 constexpr double PAST_A_POLL = 45'000;

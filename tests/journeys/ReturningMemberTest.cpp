@@ -12,11 +12,7 @@ namespace journeys {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
 using Protection = LocalStore::Protection;
-using views::Pages;
 
 constexpr auto STORE = "login";
 

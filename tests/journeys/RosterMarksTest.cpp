@@ -8,10 +8,6 @@ namespace journeys {
 namespace {
 
 using ::testing::Each;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
 
 constexpr Rgb BYE_YELLOW = 0xFFFF00;
 

@@ -5,11 +5,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-
 constexpr auto LINEUP_CHANGE = "confirmOrExecuteTeamRosterChanges";
 
 class Roster : public Journey {

@@ -5,10 +5,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-
 class RowActions : public Journey {
 protected:
     /// The targets that the move list offers the player, each as it is labelled.

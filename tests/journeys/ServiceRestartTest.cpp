@@ -5,8 +5,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::SizeIs;
-
 /// A stand-in on a port of its own choosing, which a client kept running reaches again after the stand-in restarts.
 class ServiceRestart : public Journey {
 protected:

@@ -11,11 +11,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-
 /// The radius by which each page button sits off the middle of the grids.
 constexpr double PAGE_BUTTON_OFFSET = 40;
 

@@ -9,9 +9,6 @@ namespace journeys {
 namespace {
 
 using ::testing::Contains;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
 
 class SignIn : public Journey {};
 

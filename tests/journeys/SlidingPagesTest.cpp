@@ -7,11 +7,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using Shell = views::SlideOutNavigation;
-using views::Pages;
-
 class SlidingPages : public LeagueJourney {};
 
 TEST_F(SlidingPages, TheBackKeyDuringASlideLeavesNoScreenOnShowThatTheClientHasLeft)

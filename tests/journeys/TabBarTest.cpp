@@ -6,8 +6,6 @@
 namespace journeys {
 namespace {
 
-using Shell = views::SlideOutNavigation;
-
 class TabBar : public LeagueJourney {
 protected:
     /// A tab pressed and let go, with nothing after it heard yet.

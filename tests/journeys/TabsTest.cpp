@@ -6,11 +6,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-
 class Tabs : public LeagueJourney {
 protected:
     /// The tab bar shows the selected tab's label whole.

@@ -6,9 +6,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
-
 constexpr auto READ = "getLeagueForumMsgs";
 
 class ThreadPages : public LeagueJourney {

@@ -5,10 +5,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
-using Shell = views::SlideOutNavigation;
-
 class Trade : public Journey {
 protected:
     void SetUp() override

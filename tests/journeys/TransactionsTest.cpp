@@ -5,10 +5,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
-
 /// Longer than a list waits before a press becomes a long one.
 constexpr int HOLD_FRAMES = 80;
 

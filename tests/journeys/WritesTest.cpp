@@ -9,7 +9,6 @@
 namespace journeys {
 namespace {
 
-using ::testing::SizeIs;
 using zorcomponents::WindowLayer;
 
 constexpr auto FEEDBACK = "sendFeedback";
