@@ -75,6 +75,12 @@ void openProfile(Journey& journey, const char* tab, const char* player)
     as(journey).tapText("Show Profile");
 }
 
+void openPendingTrades(Journey& journey)
+{
+    as(journey).tapTab("Trans");
+    as(journey).tapText("Pending Trades");
+}
+
 const Place PLACES[] = {
     {"Standings", "getLeagueHomeInfo", "Foghorn Nine", [](Journey&) {}},
     {"ThreadTitle", "getLeagueHomeInfo", "Trade deadline", [](Journey&) {}},
@@ -95,6 +101,9 @@ const Place PLACES[] = {
          as(j).tapText("Pending Trades");
          as(j).tapText("Felix Greaver");
      }},
+    {"TradeTitle", "getPendingTransactions", "Offer from Salt & Pepper", openPendingTrades, MARKUP, MARKUP},
+    {"TradeLine", "getPendingTransactions", "Waiting for an answer", openPendingTrades, MARKUP, MARKUP},
+    {"TradeMoveTeam", "getPendingTransactions", "Salt & Pepper", openPendingTrades, MARKUP, MARKUP},
     {"PoolPlayer", "getPlayerStats", "Silas Rookwell", [](Journey& j) { as(j).tapTab("Players"); }},
     {"PoolPlayerMarkup", "getPlayerStats", "Silas Rookwell", [](Journey& j) { as(j).tapTab("Players"); }, MARKUP,
      RENDERED},

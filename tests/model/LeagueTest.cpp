@@ -145,13 +145,17 @@ TEST(Claims, TheConfirmationFollowsThePlayersSet)
 
 TEST(Transactions, TradesAndHistoryAreBlocks)
 {
+    // Team names are in every part of a trade, and show as they are.
     const auto trades = answered<PendingTradesRequest>(R"({'tableHeader':['H'],'tradeInfoList':[
         {'usefulInfo':['A&B','one','two'],'comment':'ok & go','moves':{'tableValues':[['x',{'name':'N'}]]}},
-        {'usefulInfo':['T'],'comment':'<b>hi</b>'}]})");
+        {'usefulInfo':['<b>T</b>', '<i>U</i>'],'comment':'<b>hi</b>',
+         'moves':{'tableValues':[['<b>x</b>',{'name':'N'}]]}}]})");
     EXPECT_EQ(trades->allHeaderAndData(),
               parsed(R"([['H'],['<font color=`#FFFFFF`>A&amp;B</font>'],['one\ntwo\n\nok & go'],
-        ['x','N'],['<font color=`#FFFFFF`>T</font>'],['<font/>\n&lt;b&gt;hi&lt;/b&gt;']])"));
-    EXPECT_THAT(trades->rowColours(), ElementsAre(0x033366, 0xCCCCCC, 0xFFFFFF, 0x033366, 0xCCCCCC));
+        ['x','N'],['<font color=`#FFFFFF`>&lt;b&gt;T&lt;/b&gt;</font>'],
+        ['<font/>&lt;i&gt;U&lt;/i&gt;\n\n&lt;b&gt;hi&lt;/b&gt;'],
+        ['<font>&lt;b&gt;x&lt;/b&gt;</font>','N']])"));
+    EXPECT_THAT(trades->rowColours(), ElementsAre(0x033366, 0xCCCCCC, 0xFFFFFF, 0x033366, 0xCCCCCC, 0xFFFFFF));
 
     const auto history = answered<TransactionHistoryRequest>(
         "{'txSetInfoList':[{'title':'T','txInfoList':[{'text':'<b>x</b>','scorerId':'p'}]}]}");

@@ -1,7 +1,7 @@
 #include "model/transactions/BlockGridRequest.h"
 
+#include "base/Markup.h"
 #include "model/Replies.h"
-#include "model/RichText.h"
 
 namespace model {
 
@@ -13,8 +13,7 @@ Value BlockGridRequest::startGrid(const Value& header)
 
 void BlockGridRequest::addTitle(const Value& grid, std::string_view title)
 {
-    addRow(grid, Value::list().append(Markup().openFont({Colour::WHITE}).raw(serviceMarkup(title)).str()),
-           TITLE_COLOUR);
+    addRow(grid, Value::list().append(Markup().openFont({Colour::WHITE}).raw(title).str()), TITLE_COLOUR);
 }
 
 void BlockGridRequest::addRow(const Value& grid, const Value& row, Rgb colour)

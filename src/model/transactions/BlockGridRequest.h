@@ -18,6 +18,7 @@ public:
 
 protected:
     Value startGrid(const Value& header);
+    /// The title is markup; white on the title colour.
     void addTitle(const Value& grid, std::string_view title);
     void addRow(const Value& grid, const Value& row, Rgb colour = Colour::WHITE);
 

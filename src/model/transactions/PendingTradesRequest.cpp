@@ -9,13 +9,15 @@ namespace model {
 
 namespace {
 
+// The lines of a trade and its moves name teams, whose names their owners choose: all shows as it is.
+
 /// The service's lines after the title, then an empty line and the proposer's comment.
 std::string information(const Value& trade)
 {
     const std::vector<std::string> lines = textsOf(trade["usefulInfo"]);
     Markup markup;
     for (int index = 1; index < countOf(lines); ++index)
-        markup.text(index > 1 ? "\n" : "").markupOrText(serviceLabel(lines[index]));
+        markup.text(index > 1 ? "\n" : "").text(lines[index]);
     if (const std::string comment = trade["comment"].text(); !comment.empty())
         markup.text(lines.size() > 1 ? "\n\n" : "\n").text(comment);
     return markup.richText();
@@ -25,7 +27,7 @@ Value moveRow(const Value& cells)
 {
     Value row = Value::list();
     for (const Value& cell : cells)
-        row.append((cell.isRecord() ? cell["name"] : cell).text());
+        row.append(literalLabel((cell.isRecord() ? cell["name"] : cell).text()));
     return row;
 }
 
@@ -51,7 +53,7 @@ Value PendingTradesRequest::allHeaderAndData()
 {
     Value grid = startGrid(data("tableHeader"));
     for (const Value& trade : data("tradeInfoList")) {
-        addTitle(grid, trade["usefulInfo"][0].text());
+        addTitle(grid, escapeMarkup(trade["usefulInfo"][0].text()));
         addRow(grid, Value::list().append(information(trade)), INFORMATION_COLOUR);
         for (const Value& move : trade["moves"]["tableValues"])
             addRow(grid, moveRow(move));

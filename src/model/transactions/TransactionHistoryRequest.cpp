@@ -25,7 +25,7 @@ Value TransactionHistoryRequest::headerAndData()
     _playerIds.clear();
     Value grid = startGrid(Value::list().append(""));
     for (const Value& set : data("txSetInfoList")) {
-        addTitle(grid, set["title"].text());
+        addTitle(grid, serviceMarkup(set["title"].text()));
         _playerIds.emplace_back();
         for (const Value& transaction : set["txInfoList"]) {
             addRow(grid, Value::list().append(serviceLabel(transaction["text"].text())));
