@@ -56,6 +56,7 @@ refused '--stores takes a folder' --stores --client
 refused 'missing.xml' missing.xml
 refused 'no display' --window "$layout"
 KORBALT_SERVICE_HOST=https://a/b refused SERVICE_HOST --client
+KORBALT_CA_FILE=$layout refused 'CA_FILE names' --client
 
 echo '<vertical><label></vertical>' >"$HOME/broken.xml"
 refused 'line 1, column' "$HOME/broken.xml"

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "platform/net/Url.h"
 
+#include <QByteArray>
 #include <QStandardPaths>
 #include <fmt/core.h>
 
@@ -30,6 +31,30 @@ bool isReadableFile(const std::filesystem::path& path)
 {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored) && std::ifstream(path).is_open();
+}
+
+/// Whether the file holds a PEM certificate whose body decodes to a DER sequence. What the TLS library makes of it is
+/// its own affair; this catches a file that names the wrong thing, which would else be blamed on the service later.
+bool holdsCertificate(const std::filesystem::path& path)
+{
+    constexpr std::string_view BEGIN = "-----BEGIN CERTIFICATE-----";
+    constexpr std::string_view END = "-----END CERTIFICATE-----";
+    constexpr char DER_SEQUENCE = 0x30;
+
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    for (std::size_t begin = text.find(BEGIN); begin != std::string::npos; begin = text.find(BEGIN, begin + 1)) {
+        const std::size_t body = begin + BEGIN.size();
+        const std::size_t end = text.find(END, body);
+        if (end == std::string::npos)
+            return false;
+        QByteArray encoded = QByteArray::fromStdString(text.substr(body, end - body));
+        encoded.replace('\r', "").replace('\n', "").replace(' ', "").replace('\t', "");
+        const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+        if (decoded && !decoded.decoded.isEmpty() && decoded.decoded.front() == DER_SEQUENCE)
+            return true;
+    }
+    return false;
 }
 
 std::string_view unquoted(std::string_view value)
@@ -94,8 +119,12 @@ std::optional<std::string> Settings::problem()
         if (const std::string host = value(key); !host.empty() && !isHost(host))
             return fmt::format("{} must be a host name with an optional port, not \"{}\"", key, host);
     }
-    if (const std::string file = value(CA_FILE); !file.empty() && !isReadableFile(file))
-        return fmt::format("{} names \"{}\", which cannot be read", CA_FILE, file);
+    if (const std::string file = value(CA_FILE); !file.empty()) {
+        if (!isReadableFile(file))
+            return fmt::format("{} names \"{}\", which cannot be read", CA_FILE, file);
+        if (!holdsCertificate(file))
+            return fmt::format("{} names \"{}\", which holds no certificate", CA_FILE, file);
+    }
     return {};
 }
 
