@@ -119,5 +119,25 @@ TEST_F(ReturningMember, ASignInLeavesThePairForTheNextRunAndASignOutTakesThePass
     EXPECT_FALSE(store(Protection::PROTECTED).contains("password"));
 }
 
+/// The driver's stand-in for the key ring is a file in the clear, so it is the owner's alone, and a link planted where
+/// it is written leads nowhere.
+TEST_F(ReturningMember, TheProtectedFileIsTheOwnersAloneAndFollowsNoLink)
+{
+    const auto elsewhere = _folder / "elsewhere";
+    const auto protectedFile = _stores->fileOf(STORE, Protection::PROTECTED);
+    std::filesystem::create_directories(_folder);
+    std::ofstream(elsewhere).flush();
+    for (const char* suffix : {"", ".new"})
+        std::filesystem::create_symlink(elsewhere, protectedFile.string() + suffix);
+
+    startWithStores();
+    signIn(standin::account::DEMO);
+    EXPECT_EQ(std::filesystem::file_size(elsewhere), 0U);
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(protectedFile)));
+    EXPECT_EQ(std::filesystem::status(protectedFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_THAT(file(Protection::PROTECTED), HasSubstr(standin::account::passwordOf(standin::account::DEMO)));
+}
+
 }  // namespace
 }  // namespace journeys

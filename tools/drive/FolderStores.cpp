@@ -3,6 +3,11 @@
 #include "base/Error.h"
 #include "base/Text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -24,7 +29,33 @@ std::string FolderStores::read(const std::string& name, Protection protection)
     return json.str();
 }
 
-/// Written beside the store and then moved over it, so that a store is whole or as it was.
+namespace {
+
+/// Makes a file that only its owner can read, under a name of its own beside the path, so that nothing planted there
+/// can redirect the secrets; then moves it over the path, which leaves the store whole or as it was.
+bool replaceWhole(const std::filesystem::path& path, const std::string& contents)
+{
+    std::string temporary = path.string() + ".XXXXXX";
+    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0)
+        return false;
+
+    bool written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0;
+    for (std::size_t done = 0; written && done < contents.size();) {
+        const ssize_t count = ::write(file, contents.data() + done, contents.size() - done);
+        written = count > 0;
+        done += written ? static_cast<std::size_t>(count) : 0;
+    }
+    written = ::fsync(file) == 0 && written;
+    written = ::close(file) == 0 && written;
+    if (written && ::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+}  // namespace
+
 void FolderStores::write(const std::string& name, Protection protection, const std::string& json)
 {
     const auto path = fileOf(name, protection);
@@ -35,18 +66,7 @@ void FolderStores::write(const std::string& name, Protection protection, const s
     }
 
     std::filesystem::create_directories(_folder, failure);
-    auto written = path;
-    written += ".new";
-    {
-        std::ofstream file(written, std::ios::binary | std::ios::trunc);
-        file << json;
-        if (!file.flush())
-            return trace("The store \"" + name + "\" cannot be written in " + _folder.string());
-    }
-    std::filesystem::permissions(written, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 failure);
-    std::filesystem::rename(written, path, failure);
-    if (failure)
+    if (!replaceWhole(path, json))
         trace("The store \"" + name + "\" cannot be written in " + _folder.string());
 }
 
