@@ -204,6 +204,60 @@ TEST_F(Writes, AnUnconfirmedReportWaitsForItsPageInEveryLeagueButNotForAnotherMe
     expectPutBack("");
 }
 
+/// The back key walks out to the sign-in page without signing out; whoever signs in next is told apart.
+TEST_F(Writes, APhoneHandedOnByTheBackKeyKeepsTheDraftsOfTheSameMemberOnly)
+{
+    const auto backToSignIn = [&] {
+        for (int step = 0; step < 3 && Pages::pages()->pageNumber() != Pages::SIGN_IN; ++step) {
+            _driver->key(KeyEvent::BACK);
+            finish();
+        }
+        ASSERT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN) << screen();
+    };
+    const auto signInAgainAs = [&](const std::string& user) {
+        for (const char* field : {"username", "password"}) {
+            const auto input = _driver->find<zorcomponents::UIInput>(field);
+            _driver->tap(input.get());
+            for (std::size_t left = input->text().size(); left > 0; --left)
+                _driver->key(KeyEvent::BACKSPACE);
+        }
+        forgetTraffic();
+        signIn(user);
+        const auto logins = received("login");
+        EXPECT_THAT(logins, SizeIs(1));
+        std::optional<std::string> cookie;
+        for (const auto& [name, value] : logins.empty() ? standin::Headers() : logins[0].headers) {
+            if (name == "Cookie")
+                cookie = value;
+        }
+        return cookie;
+    };
+    const auto reportPage = [&] {
+        tapText("Harbour Lights League");
+        tapTab("Report");
+        return message();
+    };
+
+    // The report waits to be put back on its page.
+    _service.answerEmpty(FEEDBACK);
+    sendChange(FEEDBACK);
+    closeMessage();
+    backToSignIn();
+    EXPECT_EQ(signInAgainAs(standin::account::RIVAL), std::nullopt);
+    EXPECT_EQ(reportPage(), "") << screen();
+    tapText("Send");
+    EXPECT_THAT(received(FEEDBACK), IsEmpty());
+
+    _service.answerEmpty(FEEDBACK);
+    tapTab("Report");
+    typeInto("threadText", "Mine alone");
+    tapText("Send");
+    closeMessage();
+    backToSignIn();
+    EXPECT_TRUE(signInAgainAs(standin::account::RIVAL));
+    EXPECT_EQ(reportPage(), "Mine alone") << screen();
+}
+
 /// The client is configured with a site of its own, under which the stand-in answers as under its other names.
 class Redirects : public Writes {
 protected:

@@ -50,6 +50,12 @@ void SessionFlow::showLoggingIn() const
 
 void SessionFlow::doLogin(std::string_view username, std::string_view password, bool administrator)
 {
+    // Nothing of one member may reach the next: not the token that the sign-in would carry, nor a draft.
+    const std::string member = Login::username();
+    if (_member && *_member != member)
+        Login::forgetMember();
+    _member = member;
+
     showLoggingIn();
     _asAdministrator = administrator;
     _loginRequest = make<LoginRequest>(_context->queue, username, password);
@@ -182,6 +188,7 @@ void SessionFlow::adminLoginUpdate(const Event& event)
 
 void SessionFlow::loggedOut()
 {
+    _member.reset();
     _context->queue->endSession();
     _context->leaveLeague();
     _context->maps = {};

@@ -2,6 +2,9 @@
 
 #include "controller/shared/Flow.h"
 
+#include <optional>
+#include <string>
+
 namespace model {
 class LoginRequest;
 }
@@ -37,6 +40,9 @@ private:
     void multipleRequestsComplete();
     void adminLoginUpdate(const Event& event);
     bool singleLeagueOnly() const;
+
+    /// Whose sign-in was sent last, until the sign-out. The phone may be handed on by the back key instead.
+    std::optional<std::string> _member;
 
     Ref<LeaguesFlow> _leagues;
     Ref<LoginRequest> _loginRequest;

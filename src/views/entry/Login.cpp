@@ -79,6 +79,12 @@ Ref<UIInput> bindField(std::string_view id, const std::optional<std::string>& st
     return field;
 }
 
+void forgetStoredSecrets()
+{
+    state().protectedStore.remove(PASSWORD_KEY);
+    state().protectedStore.remove(COOKIE_KEY);
+}
+
 void signIn()
 {
     const bool administrator = Login::isAdministrator(state().username->text(), state().password->text());
@@ -167,17 +173,22 @@ void Login::saveCookie(std::string_view token)
 void Login::clearCookie()
 {
     clearFields();
-    state().protectedStore.remove(PASSWORD_KEY);
-    state().protectedStore.remove(COOKIE_KEY);
+    forgetStoredSecrets();
+}
+
+void Login::forgetMember()
+{
+    forgetStoredSecrets();
+    Session::end();
+    SlideOutNavigation::endSession();
+    state().screen->dispatchEvent(LOGGED_OUT);
 }
 
 void Login::logout()
 {
     state().username->text("");
-    clearCookie();
-    Session::end();
-    SlideOutNavigation::endSession();
-    state().screen->dispatchEvent(LOGGED_OUT);
+    clearFields();
+    forgetMember();
     Pages::pages()->goToPage(Pages::SIGN_IN, UIPages::SLIDE_RIGHT);
 }
 

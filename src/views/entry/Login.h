@@ -41,10 +41,14 @@ public:
     /// Stores the token together with what the fields hold.
     static void saveCookie(std::string_view token);
 
-    /// Forgets the password and the token. The user name stays for the next start.
+    /// Empties the password field and forgets the stored password and token. The user name stays for the next start.
     static void clearCookie();
 
-    /// Ends the session in the transport and in the shell, sends `LOGGED_OUT` and returns to this page.
+    /// Forgets all that was kept for the member signed in last, as a sign-out does, but leaves the fields as typed: the
+    /// stored password and token, the session in the transport and in the shell, and through `LOGGED_OUT` the rest.
+    static void forgetMember();
+
+    /// Empties both fields, forgets the member and returns to this page.
     static void logout();
 };
 
