@@ -2,6 +2,7 @@
 
 #include "drive/FolderStores.h"
 #include "views/shell/Pages.h"
+#include "zorcomponents/controls/UIInput.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,10 +36,14 @@ protected:
 
     void TearDown() override { std::filesystem::remove_all(_folder); }
 
-    /// What an earlier run left in the folder.
-    void kept(const std::string& user, const std::string& password)
+    /// What an earlier run left in the folder: the member stayed signed in, or signed out while the protected store
+    /// could not be reached, which kept the secrets.
+    void kept(const std::string& user, const std::string& password, bool signedIn = true)
     {
-        _stores->write(STORE, Protection::PLAIN, standin::Json{{"username", user}}.dump());
+        standin::Json plain{{"username", user}};
+        if (signedIn)
+            plain["signedIn"] = "true";
+        _stores->write(STORE, Protection::PLAIN, plain.dump());
         _stores->write(STORE, Protection::PROTECTED, standin::Json{{"password", password}, {"cookie", "old"}}.dump());
     }
 
@@ -91,6 +96,18 @@ TEST_F(ReturningMember, TheAdministratorPairOpensAdministratorModeWithoutEverBei
     EXPECT_EQ(Pages::pages()->pageNumber(), Pages::ADMIN);
 }
 
+TEST_F(ReturningMember, AfterASignOutWhatThePhoneStillKeepsIsNotUsedAndGoes)
+{
+    kept(standin::account::DEMO, standin::account::passwordOf(standin::account::DEMO), false);
+    startWithStores();
+    EXPECT_THAT(received("login"), IsEmpty());
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN);
+    EXPECT_TRUE(shows("demo")) << screen();
+    EXPECT_EQ(_driver->find<zorcomponents::UIInput>("password")->text(), "");
+    EXPECT_FALSE(store(Protection::PROTECTED).contains("password"));
+    EXPECT_FALSE(store(Protection::PROTECTED).contains("cookie"));
+}
+
 TEST_F(ReturningMember, WithoutAPasswordOnlyTheNameIsFilledIn)
 {
     _stores->write(STORE, Protection::PLAIN, standin::Json{{"username", "demo"}}.dump());
@@ -107,7 +124,7 @@ TEST_F(ReturningMember, ASignInLeavesThePairForTheNextRunAndASignOutTakesThePass
     startWithStores();
     signIn(standin::account::DEMO);
     const std::string password = standin::account::passwordOf(standin::account::DEMO);
-    EXPECT_EQ(store(Protection::PLAIN), (standin::Json{{"username", "demo"}}));
+    EXPECT_EQ(store(Protection::PLAIN), (standin::Json{{"username", "demo"}, {"signedIn", "true"}}));
     const auto secrets = store(Protection::PROTECTED);
     EXPECT_EQ(secrets.value("password", ""), password);
     EXPECT_THAT(secrets.value("cookie", ""), Not(IsEmpty()));

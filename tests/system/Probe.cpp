@@ -31,6 +31,10 @@ void useStores(const std::string& action)
         secrets.write("password", "s3cret-é");
     } else if (action == "remove") {
         secrets.remove("password");
+    } else if (action == "client") {
+        // What the client keeps of its member.
+        const LocalStore client("login", LocalStore::Protection::PROTECTED);
+        return say(client.read("password").value_or("-"));
     }
     say(plain.read("user").value_or("-") + " " + secrets.read("password").value_or("-"));
 }

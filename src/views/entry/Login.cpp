@@ -27,6 +27,11 @@ constexpr std::string_view USERNAME_KEY = "username";
 constexpr std::string_view PASSWORD_KEY = "password";
 constexpr std::string_view COOKIE_KEY = "cookie";
 
+/// In the plain store, whose writes are certain: the secrets are kept for the next start only while it says so, since
+/// a key ring out of reach at the sign-out keeps them when it comes back.
+constexpr std::string_view SIGNED_IN_KEY = "signedIn";
+constexpr std::string_view SIGNED_IN = "true";
+
 constexpr const char* ALL_BUT_THE_BLANK = "^ ";
 
 struct State {
@@ -79,10 +84,25 @@ Ref<UIInput> bindField(std::string_view id, const std::optional<std::string>& st
     return field;
 }
 
+bool staysSignedIn()
+{
+    return state().plainStore.read(SIGNED_IN_KEY) == SIGNED_IN;
+}
+
 void forgetStoredSecrets()
 {
+    state().plainStore.remove(SIGNED_IN_KEY);
     state().protectedStore.remove(PASSWORD_KEY);
     state().protectedStore.remove(COOKIE_KEY);
+}
+
+/// The password of a member who signed out is not used, and the removal that may have failed then is tried again.
+std::optional<std::string> storedPassword()
+{
+    if (staysSignedIn())
+        return state().protectedStore.read(PASSWORD_KEY);
+    forgetStoredSecrets();
+    return {};
 }
 
 void signIn()
@@ -124,7 +144,7 @@ void Login::construct(Sprite* screen)
 {
     state().screen = screen;
     state().username = bindField("username", storedUsername());
-    state().password = bindField("password", state().protectedStore.read(PASSWORD_KEY));
+    state().password = bindField("password", storedPassword());
     state().password->addEventListener(UIBlueText::ENTER, signIn);
     UI::findViewById("login")->addEventListener(UIButton::CLICKED, signIn);
 
@@ -160,6 +180,8 @@ void Login::clearFields()
 
 std::optional<std::string> Login::cookie()
 {
+    if (!staysSignedIn())
+        return {};
     return state().protectedStore.read(COOKIE_KEY);
 }
 
@@ -168,6 +190,7 @@ void Login::saveCookie(std::string_view token)
     storeUsername(username());
     state().protectedStore.write(PASSWORD_KEY, password());
     state().protectedStore.write(COOKIE_KEY, token);
+    state().plainStore.write(SIGNED_IN_KEY, SIGNED_IN);
 }
 
 void Login::clearCookie()

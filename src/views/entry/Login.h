@@ -35,10 +35,10 @@ public:
     /// Empties the password field.
     static void clearFields();
 
-    /// The stored session token.
+    /// The stored session token; none once the member has signed out.
     static std::optional<std::string> cookie();
 
-    /// Stores the token together with what the fields hold.
+    /// Stores the token together with what the fields hold, and that the member stays signed in.
     static void saveCookie(std::string_view token);
 
     /// Empties the password field and forgets the stored password and token. The user name stays for the next start.
