@@ -7,6 +7,7 @@
 #include "platform/system/LocalStore.h"
 #include "platform/system/WebView.h"
 #include "platform/text/TextField.h"
+#include "platform/time/Timer.h"
 
 #include <fmt/core.h>
 
@@ -72,12 +73,35 @@ void useWindow(WindowHost& host)
     host.run();
 }
 
+/// A web view over the whole window, of tables each inside the last; the program ends once the page has been shown.
+void showNestedTables(WindowHost& host, int levels)
+{
+    std::string html;
+    for (int level = 0; level < levels; ++level)
+        html += "<table border=\"1\"><tr><td>" + std::to_string(level);
+    for (int level = 0; level < levels; ++level)
+        html += "</td></tr></table>";
+
+    const auto stage = host.stage();
+    const auto page = make<WebView>(Rect{0, 0, stage->stageWidth(), stage->stageHeight()});
+    page->loadString(html);
+    const auto shown = make<Timer>(100, 1);
+    shown->addEventListener(Timer::COMPLETE, stage.get(), [] {
+        say("shown");
+        Application::exit();
+    });
+    shown->start();
+    host.run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     WindowHost host;
-    if (argc > 1)
+    if (argc > 2 && std::string(argv[1]) == "nested")
+        showNestedTables(host, std::stoi(argv[2]));
+    else if (argc > 1)
         useStores(argv[1]);
     else
         useWindow(host);

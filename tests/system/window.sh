@@ -1,4 +1,5 @@
-# A real window on a screen of double density takes a click and typed text, shows the web view and sleeps while idle.
+# A real window on a screen of double density takes a click and typed text, shows the web view and sleeps while idle;
+# the web view shows a page of tables nested thousands deep at once.
 source "$(dirname "$0")/common.sh"
 isolate xvfb-run -a -s '-screen 0 1600x1800x24'
 
@@ -33,3 +34,8 @@ eventually follows_link
 
 xdotool key Escape
 wait $probe
+
+# Each level of tables would double the time to lay the page out, and thousands would exhaust the stack.
+for levels in 20 3000; do
+    expect "$(timeout 10 "$bin/probe" nested $levels)" shown
+done

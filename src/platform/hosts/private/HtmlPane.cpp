@@ -1,8 +1,10 @@
 #include "platform/hosts/private/HtmlPane.h"
 
 #include "platform/system/Application.h"
+#include "platform/system/TableNesting.h"
 
 #include <QScroller>
+#include <QTextFrame>
 
 namespace platform {
 
@@ -10,6 +12,14 @@ namespace {
 
 constexpr double TEXT_SIZE = 15;
 constexpr double MARGIN = 12;
+
+/// Whether the frames of tables go deeper than that below this one. It never looks further down than it has to.
+bool nestsDeeper(QTextFrame& frame, int levels)
+{
+    const auto children = frame.childFrames();
+    return std::ranges::any_of(children,
+                               [&](QTextFrame* child) { return levels == 0 || nestsDeeper(*child, levels - 1); });
+}
 
 }  // namespace
 
@@ -32,9 +42,22 @@ void HtmlPane::present(const QRect& place, const std::string& html, double magni
     setFont(face);
     setGeometry(place);
     if (std::exchange(_html, html) != html)
-        setHtml(QString::fromStdString(html));
+        load(html);
     document()->setDocumentMargin(MARGIN * magnification);
     show();
+}
+
+/// Only what has been read is laid out. A page that the document reads as deeper than its flattening meant is shown as
+/// its text alone.
+void HtmlPane::load(const std::string& html)
+{
+    const QString page = QString::fromStdString(withTablesNestedAtMost(html));
+    QTextDocument reading(this);
+    reading.setHtml(page);
+    if (nestsDeeper(*reading.rootFrame(), MOST_TABLE_LEVELS))
+        setPlainText(reading.toPlainText());
+    else
+        setHtml(page);
 }
 
 void HtmlPane::dismiss()

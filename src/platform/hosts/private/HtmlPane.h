@@ -19,6 +19,7 @@ public:
     QVariant loadResource(int type, const QUrl&) override;
 
 private:
+    void load(const std::string& html);
     void follow(const QUrl& link);
 
     std::string _html;
