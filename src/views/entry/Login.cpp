@@ -193,12 +193,6 @@ void Login::saveCookie(std::string_view token)
     state().plainStore.write(SIGNED_IN_KEY, SIGNED_IN);
 }
 
-void Login::clearCookie()
-{
-    clearFields();
-    forgetStoredSecrets();
-}
-
 void Login::forgetMember()
 {
     forgetStoredSecrets();

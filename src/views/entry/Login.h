@@ -41,11 +41,9 @@ public:
     /// Stores the token together with what the fields hold, and that the member stays signed in.
     static void saveCookie(std::string_view token);
 
-    /// Empties the password field and forgets the stored password and token. The user name stays for the next start.
-    static void clearCookie();
-
     /// Forgets all that was kept for the member signed in last, as a sign-out does, but leaves the fields as typed: the
     /// stored password and token, the session in the transport and in the shell, and through `LOGGED_OUT` the rest.
+    /// The user name stays for the next start.
     static void forgetMember();
 
     /// Empties both fields, forgets the member and returns to this page.
