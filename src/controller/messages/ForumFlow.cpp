@@ -5,7 +5,6 @@
 #include "model/league/ForumRequest.h"
 #include "views/messages/ForumInput.h"
 #include "views/messages/Thread.h"
-#include "zorcomponents/engine/UI.h"
 
 namespace controller {
 
@@ -43,7 +42,6 @@ void ForumFlow::turnPage(int step)
 
 void ForumFlow::forumLoaded()
 {
-    UI::hideActivityIndicator();
     if (Grids::wanted() != Grids::Content::LEAGUE_HOME)
         return;
 

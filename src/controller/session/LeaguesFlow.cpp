@@ -13,7 +13,6 @@
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "views/shell/SubMenu.h"
-#include "zorcomponents/engine/UI.h"
 #include "zorcomponents/lists/UIDividedList.h"
 #include "zorcomponents/pages/UIPages.h"
 
@@ -87,7 +86,6 @@ void LeaguesFlow::leaguesLoaded(const Event& event)
 {
     _leagueListRequest = nullptr;
     showLeagues(*event.target<LoginRequest>());
-    UI::hideActivityIndicator();
 }
 
 void LeaguesFlow::leagueSelected()
@@ -205,7 +203,6 @@ void LeaguesFlow::leagueHistoryUpdate()
 {
     _awaitingHistory = false;
     SlideOutNavigation::leagueHistoryMode();
-    UI::hideActivityIndicator();
     if (const std::string error = _leagueHistoryRequest->errorMessage(); !error.empty()) {
         _context->messages->popUpError(error);
         LeagueHistory::data(Value::list());
