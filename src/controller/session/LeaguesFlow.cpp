@@ -16,6 +16,8 @@
 #include "zorcomponents/lists/UIDividedList.h"
 #include "zorcomponents/pages/UIPages.h"
 
+#include <utility>
+
 namespace controller {
 
 namespace {
@@ -199,9 +201,22 @@ void LeaguesFlow::leagueHistory()
     _context->sendAndWait(_leagueHistoryRequest);
 }
 
+/// The picker shows, and no league has been opened from it since.
+bool LeaguesFlow::pickerShowing()
+{
+    return SlideOutNavigation::mode().empty() && Pages::showing(Pages::TABS, Pages::LEAGUE_LIST);
+}
+
 void LeaguesFlow::leagueHistoryUpdate()
 {
-    _awaitingHistory = false;
+    // The history opens over the picker that asked for it. Once the member has gone elsewhere its reply is not wanted,
+    // and the picker gets back the list that it lent the history while it waited.
+    if (!std::exchange(_awaitingHistory, false) || !pickerShowing()) {
+        if (SlideOutNavigation::mode().empty())
+            LeagueMenu::leaguesList()->visible(true);
+        return;
+    }
+
     SlideOutNavigation::leagueHistoryMode();
     if (const std::string error = _leagueHistoryRequest->errorMessage(); !error.empty()) {
         _context->messages->popUpError(error);
