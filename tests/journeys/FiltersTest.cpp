@@ -39,6 +39,25 @@ protected:
         return messages.back().data;
     }
 
+    /// Trans looked at and cancelled or left by the back key, and Help left by the back key: each leaves the screen as
+    /// it was, the team in its header and the choice that its refresh sends.
+    void expectTheScreenKeptUnderLooks(const std::string& method, const std::string& member)
+    {
+        const std::string header = headerTeam();
+        const std::string chosen = latest(method).value(member, "");
+        ASSERT_FALSE(chosen.empty());
+        for (const std::string_view look : {"Trans, Cancel", "Trans, back", "Help, back"}) {
+            tapTab(look.substr(0, look.find(',')));
+            if (look.ends_with("Cancel"))
+                tapText("Cancel");
+            else
+                back();
+            EXPECT_EQ(headerTeam(), header) << look;
+            tapShown("refreshGrid");
+            EXPECT_EQ(latest(method).value(member, ""), chosen) << look;
+        }
+    }
+
     /// The pool's latest request asks for the position that the earlier one asked for.
     void expectThePositionOf(const standin::Json& before)
     {
@@ -239,6 +258,29 @@ TEST_F(Filters, AProblemReportOpenedOverThePoolLeavesItsChoicesInForce)
         EXPECT_TRUE(shows("Position/Group:\nOutfield")) << sent << ": " << screen();
         back();
     }
+}
+
+TEST_F(Filters, AnotherTeamsRosterOutlivesTheTransactionsMenuAndHelpLookedAt)
+{
+    tapTopmost("Foghorn Nine");
+    ASSERT_EQ(Shell::mode(), Shell::TEMPORARY_TEAM_ROSTER_MODE);
+    expectTheScreenKeptUnderLooks("getTeamRosterInfo", "teamId");
+}
+
+TEST_F(Filters, ChoicesOfThePoolAndTheRosterOutliveTheTransactionsMenuAndHelpLookedAt)
+{
+    tapTab("Players");
+    openFilters();
+    choose("Position/Group", "Outfield");
+    tapText("Apply");
+    expectTheScreenKeptUnderLooks("getPlayerStats", "positionOrGroup");
+
+    tapTab("Team");
+    openFilters();
+    choose("Team", "Foghorn Nine");
+    tapText("Apply");
+    ASSERT_EQ(headerTeam(), "Foghorn Nine");
+    expectTheScreenKeptUnderLooks("getTeamRosterInfo", "teamId");
 }
 
 TEST_F(Filters, DaysGoneBackHoldOnEveryPageAndRefreshUntilAnotherChoice)

@@ -174,6 +174,15 @@ std::string Journey::screen() const
     return all;
 }
 
+std::string Journey::headerTeam() const
+{
+    for (const auto& label : _driver->all<DisplayObject>()) {
+        if (label->name() == "smallText" && onShow(*label))
+            return _driver->texts(label.get()).at(0);
+    }
+    return "";
+}
+
 void Journey::forgetTraffic()
 {
     _service.forgetTraffic();

@@ -62,6 +62,8 @@ protected:
     bool shows(std::string_view text) const;
     /// Every text on show in one line, to tell what a failing test saw.
     std::string screen() const;
+    /// The line of the header under the league's name: a team, or what the mode shows.
+    std::string headerTeam() const;
 
     /// The id of the player of that name on the demo or the rival member's roster, or else in the league's pool.
     std::string idOf(const std::string& name, const std::string& leagueId);

@@ -3,6 +3,10 @@
 #include "platform/text/TextField.h"
 #include "views/shell/SlideOutNavigation.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
 namespace journeys {
 namespace {
 
@@ -17,6 +21,49 @@ protected:
         _driver->down(centre.x, centre.y);
         _driver->frames(6);
         _driver->up(centre.x, centre.y);
+    }
+
+    /// A tap whose reply is not waited for.
+    void tapBeforeTheReply(Point point)
+    {
+        _driver->down(point.x, point.y);
+        _driver->frames(6);
+        _driver->up(point.x, point.y);
+    }
+
+    Point centreOf(std::string_view text)
+    {
+        const auto field = _driver->findText(text);
+        EXPECT_TRUE(field) << text << ": " << screen();
+        return field ? drive::Driver::centreOf(field.get()) : Point{};
+    }
+
+    /// Taps the button, and taps again where it was that many frames later, with no reply heard in between.
+    void tapTwice(std::string_view text, int framesBetween)
+    {
+        const Point centre = centreOf(text);
+        tapBeforeTheReply(centre);
+        _driver->frames(framesBetween);
+        tapBeforeTheReply(centre);
+    }
+
+    /// A line-up move on the roster, which Apply will send.
+    void moveAPlayer()
+    {
+        tapText("Hugo Umbrell");
+        tapText("Move Player");
+        tapText("Silas Inglewick");
+        ASSERT_TRUE(shows("Move players and click apply")) << screen();
+    }
+
+    /// The change went out once, and the member is still on its screen, under its tab, with nothing else asked for.
+    void expectTheChangeAlone(const char* method, std::string_view mode, const std::string& what)
+    {
+        EXPECT_THAT(received(method), SizeIs(1)) << what;
+        EXPECT_EQ(Pages::pages()->pageNumber(), Pages::TABS) << what;
+        EXPECT_EQ(Shell::mode(), mode) << what;
+        for (const char* other : {"getLiveScoringStats", "getLeagueHomeInfo", "getPlayerStats"})
+            EXPECT_EQ(received(other).size(), 0U) << what << ": " << other;
     }
 
     /// A team's row of the standings opens the team's roster, as it does only while Home is selected.
@@ -40,6 +87,64 @@ TEST_F(TabBar, CancellingTheTransactionsMenuGivesBackTheTabOfTheLeagueHome)
         expectTheStandingsAnswer();
         tapTab("Home");
     }
+}
+
+TEST_F(TabBar, ASecondTapOnApplyFindsTheTabsThatApplyUncoveredResting)
+{
+    // The tab beneath Apply is Scoring on the narrow screen and Logout on the wide one.
+    for (const auto& [width, height] : {std::pair{360, 640}, std::pair{720, 900}}) {
+        _driver->resize(width, height);
+        tapTab("Team");
+        for (const int framesBetween : {1, 24}) {
+            const std::string what = fmt::format("{} wide, {} frames apart", width, framesBetween);
+            moveAPlayer();
+            received("getLeagueHomeInfo");
+            tapTwice("Apply", framesBetween);
+            finish();
+            expectTheChangeAlone("confirmOrExecuteTeamRosterChanges", Shell::TEAM_ROSTER_MODE, what);
+            EXPECT_EQ(Shell::tabBarIndex(), Shell::TEAM_TAB) << what;
+        }
+    }
+
+    // Once the roster has come, the tabs take presses again.
+    tapTab("Home");
+    EXPECT_EQ(Shell::mode(), Shell::STANDINGS_MODE);
+}
+
+TEST_F(TabBar, TheTabsRestWhileTheChangeThatApplySentIsInFlight)
+{
+    _driver->resize(720, 900);
+    tapTab("Team");
+    moveAPlayer();
+    const Point apply = centreOf("Apply");
+    received("getLeagueHomeInfo");
+
+    _service.hold("confirmOrExecuteTeamRosterChanges");
+    tapBeforeTheReply(apply);
+    _driver->waitUntil([&] { return !_service.messages("confirmOrExecuteTeamRosterChanges").empty(); });
+    _driver->wait(1000);
+    tapBeforeTheReply(apply);
+    _service.release();
+    _driver->settle();
+    EXPECT_TRUE(shows("Move Completed")) << screen();
+    finish();
+    expectTheChangeAlone("confirmOrExecuteTeamRosterChanges", Shell::TEAM_ROSTER_MODE, "held");
+}
+
+TEST_F(TabBar, ASecondTapOnTheApplyOfPendingClaimsFindsTheTabsResting)
+{
+    tapTab("Leagues");
+    tapText("Ironwood Dynasty");
+    const auto claims = _service.call(standin::account::DEMO, standin::FOOTBALL_LEAGUE, "getPendingTransactions",
+                                      {{"txType", "CLAIM"}});
+    tapTab("Trans");
+    tapText("Pending Claims");
+    tapRowButton(claims["tables"][0]["rows"][0]["cols"][0]["name"].get<std::string>());
+    tapText("Delete");
+    received("getLeagueHomeInfo");
+    tapTwice("Apply", 1);
+    finish();
+    expectTheChangeAlone("changePendingClaimDetails", Shell::PENDING_TRANSACTIONS_MODE, "claims");
 }
 
 }  // namespace

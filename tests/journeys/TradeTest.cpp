@@ -19,16 +19,6 @@ protected:
         tapText("Propose Trade");
     }
 
-    /// The team named in the header, under the league's name.
-    std::string headerTeam() const
-    {
-        for (const auto& label : _driver->all<DisplayObject>()) {
-            if (label->name() == "smallText" && onShow(*label))
-                return _driver->texts(label.get()).at(0);
-        }
-        return "";
-    }
-
     void typeComment(std::string_view text)
     {
         const auto field = _driver->find("threadText");

@@ -4,7 +4,6 @@
 #include "model/RichText.h"
 #include "views/data/DataGrids.h"
 #include "views/shell/SlideOutNavigation.h"
-#include "zorcomponents/engine/UI.h"
 
 namespace controller {
 
@@ -36,7 +35,6 @@ void LeagueHomeFlow::refreshStandings()
 
 void LeagueHomeFlow::standingsRequestUpdate()
 {
-    UI::hideActivityIndicator();
     if (Grids::wanted() != Grids::Content::LEAGUE_HOME)
         return;
 

@@ -7,7 +7,6 @@
 #include "views/roster/PlayerProfile.h"
 #include "views/scoring/LiveScoring.h"
 #include "views/shell/Pages.h"
-#include "zorcomponents/engine/UI.h"
 #include "zorcomponents/pages/UIPages.h"
 
 namespace controller {
@@ -91,7 +90,6 @@ void LiveScoringFlow::doUpdateLiveScoringStatsPeriod()
 
 bool LiveScoringFlow::acceptReply()
 {
-    UI::hideActivityIndicator();
     const ReferenceMaps& maps = _context->maps;
     _request->setMaps(maps.leagueToSportId, maps.scoringCategory->map(), maps.sport->map(), maps.generalSport->map(),
                       _home->reply().teamLogoIdMap());

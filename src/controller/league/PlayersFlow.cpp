@@ -8,7 +8,6 @@
 #include "views/data/DataGrids.h"
 #include "views/filters/FilterPages.h"
 #include "views/shell/SlideOutNavigation.h"
-#include "zorcomponents/engine/UI.h"
 
 namespace controller {
 
@@ -55,7 +54,6 @@ void PlayersFlow::refreshPlayers()
 
 void PlayersFlow::playersUpdate()
 {
-    UI::hideActivityIndicator();
     if (Grids::wanted() != Grids::Content::PLAYERS)
         return;
 

@@ -7,7 +7,6 @@
 #include "views/scoring/LiveScoring.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
-#include "zorcomponents/engine/UI.h"
 
 namespace controller {
 
@@ -56,8 +55,6 @@ void ProfileFlow::requestProfile(std::string_view playerId, bool fromGrid)
 
 void ProfileFlow::profileLoaded()
 {
-    UI::hideActivityIndicator();
-
     // The member has gone on since, and the profile would return to where the member no longer is.
     if (SlideOutNavigation::mode() != _mode || Pages::pages()->pageNumber() != _page)
         return;

@@ -156,7 +156,6 @@ void RosterFlow::openTeam(const Value& entry)
 
 void RosterFlow::teamRosterRequestUpdate()
 {
-    UI::hideActivityIndicator();
     if (isTrading())
         tradeRosterUpdate();
     else if (Grids::wanted() == Grids::Content::ROSTER)

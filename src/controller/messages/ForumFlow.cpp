@@ -5,7 +5,7 @@
 #include "model/league/ForumRequest.h"
 #include "views/messages/ForumInput.h"
 #include "views/messages/Thread.h"
-#include "zorcomponents/engine/UI.h"
+#include "views/shell/Pages.h"
 
 namespace controller {
 
@@ -32,19 +32,30 @@ void ForumFlow::loadForum(std::string_view threadId)
 
     _forumRequest->newThread(threadId, _context->league.id);
     ForumInput::threadId(threadId);
+    _asker = Asker::LEAGUE_HOME;
     _context->sendAndWait(_forumRequest);
 }
 
 void ForumFlow::turnPage(int step)
 {
     _forumRequest->goToPage(Thread::pageNumber() + step);
+    _asker = Asker::THREAD;
     _context->sendAndWait(_forumRequest);
+}
+
+bool ForumFlow::askerShowing() const
+{
+    if (Grids::wanted() != Grids::Content::LEAGUE_HOME)
+        return false;
+    if (_asker == Asker::LEAGUE_HOME)
+        return Pages::showing(Pages::TABS, Pages::DATA_SCREEN);
+    return Thread::isThread() && Pages::showing(Pages::MESSAGES);
 }
 
 void ForumFlow::forumLoaded()
 {
-    UI::hideActivityIndicator();
-    if (Grids::wanted() != Grids::Content::LEAGUE_HOME)
+    // A page that the member has left does not come back with its reply.
+    if (!askerShowing())
         return;
 
     const Value data = _forumRequest->response0Data();
@@ -54,6 +65,7 @@ void ForumFlow::forumLoaded()
 void ForumFlow::replyToThread()
 {
     _forumRequest->reloadThread();
+    _asker = Asker::THREAD;
     post(ForumInput::replyParameters(), _forumRequest);
 }
 

@@ -27,13 +27,19 @@ protected:
     void forgetLeague() override;
 
 private:
+    /// Where a page of the thread was asked for: the league home opens a thread, the thread on show turns its pages and
+    /// is read again after a reply.
+    enum class Asker { LEAGUE_HOME, THREAD };
+
     void turnPage(int step);
     void post(std::string_view parameters, JSONRequest* reload);
+    bool askerShowing() const;
     void forumLoaded();
 
     Ref<LeagueHomeFlow> _home;
     Ref<ForumRequest> _forumRequest;
     Ref<UnconfirmedPosts> _unconfirmed;
+    Asker _asker = Asker::LEAGUE_HOME;
 };
 
 }  // namespace controller

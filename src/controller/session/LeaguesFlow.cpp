@@ -13,9 +13,10 @@
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "views/shell/SubMenu.h"
-#include "zorcomponents/engine/UI.h"
 #include "zorcomponents/lists/UIDividedList.h"
 #include "zorcomponents/pages/UIPages.h"
+
+#include <utility>
 
 namespace controller {
 
@@ -87,7 +88,6 @@ void LeaguesFlow::leaguesLoaded(const Event& event)
 {
     _leagueListRequest = nullptr;
     showLeagues(*event.target<LoginRequest>());
-    UI::hideActivityIndicator();
 }
 
 void LeaguesFlow::leagueSelected()
@@ -201,11 +201,23 @@ void LeaguesFlow::leagueHistory()
     _context->sendAndWait(_leagueHistoryRequest);
 }
 
+/// The picker shows, and no league has been opened from it since.
+bool LeaguesFlow::pickerShowing()
+{
+    return SlideOutNavigation::mode().empty() && Pages::showing(Pages::TABS, Pages::LEAGUE_LIST);
+}
+
 void LeaguesFlow::leagueHistoryUpdate()
 {
-    _awaitingHistory = false;
+    // The history opens over the picker that asked for it. Once the member has gone elsewhere its reply is not wanted,
+    // and the picker gets back the list that it lent the history while it waited.
+    if (!std::exchange(_awaitingHistory, false) || !pickerShowing()) {
+        if (SlideOutNavigation::mode().empty())
+            LeagueMenu::leaguesList()->visible(true);
+        return;
+    }
+
     SlideOutNavigation::leagueHistoryMode();
-    UI::hideActivityIndicator();
     if (const std::string error = _leagueHistoryRequest->errorMessage(); !error.empty()) {
         _context->messages->popUpError(error);
         LeagueHistory::data(Value::list());

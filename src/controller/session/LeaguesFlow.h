@@ -43,6 +43,7 @@ private:
     void requestMapsForSportId();
     void allRequestsComplete();
     void leagueHistory();
+    static bool pickerShowing();
     void leagueHistoryUpdate();
     void requestFailed();
 

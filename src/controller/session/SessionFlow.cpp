@@ -90,7 +90,7 @@ void SessionFlow::loginRequestUpdate()
 
     UI::unDimUI();
     if (!checkVersion(*_loginRequest))
-        return UI::hideActivityIndicator();
+        return;
 
     if (const std::string message = _loginRequest->noLeaguesMessage(); !message.empty())
         _context->messages->popUpMessage(serviceMarkup(message));
@@ -144,12 +144,11 @@ void SessionFlow::requestEverything()
     _multipleRequests = make<Requests>(members);
     _multipleRequests->keepAs("maps");
     _multipleRequests->addEventListener(ServerRequest::DATA_UPDATED, this, &SessionFlow::multipleRequestsComplete);
-    _context->send(_multipleRequests);
+    _context->sendAndWait(_multipleRequests);
 }
 
 void SessionFlow::scoringCategoryRequestUpdate()
 {
-    UI::hideActivityIndicator();
     if (const std::string welcome = _loginRequest->welcomeMessage(); !welcome.empty()) {
         Pages::pages()->goToPage(Pages::WELCOME, UIPages::SLIDE_LEFT);
         Welcome::message(welcome);
@@ -183,7 +182,6 @@ void SessionFlow::adminLoginUpdate(const Event& event)
         return;
 
     _context->messages->hide();
-    UI::hideActivityIndicator();
 }
 
 void SessionFlow::loggedOut()
@@ -195,7 +193,7 @@ void SessionFlow::loggedOut()
     _loginRequest = nullptr;
     _multipleRequests = nullptr;
     _leagues->forgetLeagues();
-    UI::hideActivityIndicator();
+    _context->stopWaiting();
 }
 
 bool SessionFlow::singleLeagueOnly() const

@@ -11,15 +11,33 @@ void Context::construct()
 {
     messages = make<MessageWindow>();
     queue = make<ServerRequestQueue>(true);
+    // The queue tells of an end after it has moved on, so the request waited for is no longer held by then.
+    queue->addEventListener(ServerRequest::REQUEST_COMPLETE, this, &Context::requestEnded);
+    queue->addEventListener(ServerRequest::REQUEST_ERROR, this, &Context::requestEnded);
 }
 
-void Context::sendAndWait(JSONRequest* request) const
+void Context::sendAndWait(JSONRequest* request)
 {
+    _awaited = request;
     UI::showActivityIndicator();
     send(request);
 }
 
-void Context::sendForGrids(JSONRequest* request) const
+void Context::requestEnded()
+{
+    // A late reply of a screen that was left leaves the indicator to the screen on show.
+    if (const auto awaited = _awaited.lock(); awaited && queue->holds(awaited))
+        return;
+    stopWaiting();
+}
+
+void Context::stopWaiting()
+{
+    _awaited = nullptr;
+    UI::hideActivityIndicator();
+}
+
+void Context::sendForGrids(JSONRequest* request)
 {
     DataGrids::visible(false);
     SlideOutNavigation::filterButtonVisible(false);

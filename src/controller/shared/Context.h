@@ -68,11 +68,15 @@ public:
     void send(JSONRequest* request) const { queue->newRequest(request); }
     void append(JSONRequest* request) const { queue->newRequest(request, false); }
 
-    /// `send`, with the activity indicator turning.
-    void sendAndWait(JSONRequest* request) const;
+    /// `send`, for a request whose reply the screen on show waits for: the activity indicator turns until the latest
+    /// such request has ended, whatever ends before it. A request that the queue drops unsent ends the wait too.
+    void sendAndWait(JSONRequest* request);
 
     /// The same for a request that replaces the grids, which are hidden meanwhile, as is the filter button.
-    void sendForGrids(JSONRequest* request) const;
+    void sendForGrids(JSONRequest* request);
+
+    /// Nothing is waited for any more.
+    void stopWaiting();
 
     /// A message, one that changes something on the service, and a batch of them, addressed to the league.
     Ref<JSONRequest> request(std::string_view method, std::string_view parameters = "") const;
@@ -89,6 +93,11 @@ public:
     Grids grids;
     League league;
     ReferenceMaps maps;
+
+private:
+    void requestEnded();
+
+    Weak<JSONRequest> _awaited;
 };
 
 }  // namespace controller

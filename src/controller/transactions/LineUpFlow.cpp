@@ -10,7 +10,6 @@
 #include "views/data/DataGrids.h"
 #include "views/filters/FilterPages.h"
 #include "views/shell/SlideOutNavigation.h"
-#include "zorcomponents/engine/UI.h"
 
 namespace controller {
 
@@ -71,7 +70,6 @@ void LineUpFlow::movePlayerComplete(const Event& event)
     const auto change = event.target<JSONRequest>();
     if (change == _change)
         _change = nullptr;
-    UI::hideActivityIndicator();
     showOutcome(*change);
     reloadRoster();
 }

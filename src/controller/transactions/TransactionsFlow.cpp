@@ -14,7 +14,6 @@
 #include "views/roster/GridPopUp.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
-#include "zorcomponents/engine/UI.h"
 
 #include <algorithm>
 
@@ -90,7 +89,6 @@ void TransactionsFlow::reloadGrid()
 
 void TransactionsFlow::pendingTransactionsUpdate()
 {
-    UI::hideActivityIndicator();
     if (Grids::wanted() != Content::PENDING_CLAIMS)
         return;
 
@@ -111,7 +109,6 @@ void TransactionsFlow::pendingTransactionsUpdate()
 
 void TransactionsFlow::pendingTradesUpdate()
 {
-    UI::hideActivityIndicator();
     if (Grids::wanted() != Content::PENDING_TRADES)
         return;
 
@@ -131,7 +128,6 @@ void TransactionsFlow::pendingTradesUpdate()
 
 void TransactionsFlow::transactionHistoryUpdate()
 {
-    UI::hideActivityIndicator();
     if (Grids::wanted() != Content::HISTORY)
         return;
 

@@ -61,6 +61,14 @@ Ref<UIPages> Pages::tabpages()
     return state().tabpages.lock();
 }
 
+bool Pages::showing(int page, int tabPage)
+{
+    if (pages()->pageNumber() != page)
+        return false;
+    const auto tabs = tabpages();
+    return tabPage < 0 || (tabs && tabs->pageNumber() == tabPage);
+}
+
 Ref<UIForm> Pages::page(int number)
 {
     return as<UIForm>(elementOr(pages()->pages(), number));

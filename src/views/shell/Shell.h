@@ -47,6 +47,7 @@ struct Shell {
     static void tabPressed();
     static void applyPressed();
     static void cancelPressed();
+    static void playersCancelPressed();
 
     Weak<Sprite> screen;
     Member member;

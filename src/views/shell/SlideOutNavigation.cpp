@@ -34,7 +34,7 @@ void bindControls()
         .tab = Shell::tabPressed,
         .apply = Shell::applyPressed,
         .cancel = Shell::cancelPressed,
-        .playersCancel = [] { shell().send(SlideOutNavigation::CANCEL); },
+        .playersCancel = Shell::playersCancelPressed,
     });
     SlideOutNavigation::tabBarIndex(SlideOutNavigation::LEAGUES_TAB);
     shell().arrows = navigation->addNew<PeriodArrows>(shell().screen);

@@ -88,6 +88,10 @@ public:
     /// live scores polled again (pressing Trans stopped them).
     static void transactionsMenuCancelled();
 
+    /// Forgets what the screen that is left had chosen: its team, filters, page and the claim under way. A tab press
+    /// does so unless what it opens lies over the screen; the transactions menu does so once an entry is chosen.
+    static void leaveScreen();
+
     /// Governs the tabs that need a league, and shows the Admin tab exactly to an administrator.
     static void enableTabs(bool state);
 

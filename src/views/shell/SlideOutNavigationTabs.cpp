@@ -75,6 +75,13 @@ bool opensOver(int index)
     return index == Navigation::REPORT_TAB || index == Navigation::ADMIN_TAB;
 }
 
+/// The tabs that show something over the screen, which stays as it was until the member chooses from it. The screen
+/// is covered meanwhile, so its polling stops.
+bool showsOver(int index)
+{
+    return index == Navigation::TRANSACTIONS_TAB || index == Navigation::HELP_TAB;
+}
+
 /// Polling ends with the tab that is left, and only when another takes its place.
 void stopPollingOfTabLeft(int left, int index)
 {
@@ -173,26 +180,29 @@ void Shell::tabPressed()
 {
     const int index = Navigation::tabBarIndex();
     // A page that opens over the screen leaves the screen as it was, its choices, team and polls, for when it goes.
-    const bool leavesScreen = !opensOver(index);
+    const bool opensPage = opensOver(index);
 
-    if (leavesScreen) {
-        shell().send(Navigation::CLEAR_STATE);
-        DataGrids::dataGrids()->scrollPositionX(0);
-    }
+    if (!opensPage && !showsOver(index))
+        Navigation::leaveScreen();
     // The tab left is the one that the help view covered; a page over the screen lets that screen go on beneath it, as
     // it does when the help view closes by the back key.
-    if (!leavesScreen)
+    if (opensPage)
         Navigation::clearWebView();
     else if (shell().closeHelp() && shell().member.tabIndex == Navigation::HELP_TAB)
         shell().member.tabIndex = shell().member.lastTabIndex;
     notePress(index);
     shell().tabBar->showSelected();
-    if (leavesScreen) {
+    if (!opensPage)
         stopPollingOfTabLeft(shell().member.lastTabIndex, index);
-        for (const char* collection : {"teamRoster", "players", "liveScoring"})
-            FilterPages::clearFilter(collection);
-    }
     runTab(index);
+}
+
+void SlideOutNavigation::leaveScreen()
+{
+    shell().send(CLEAR_STATE);
+    DataGrids::dataGrids()->scrollPositionX(0);
+    for (const char* collection : {"teamRoster", "players", "liveScoring"})
+        FilterPages::clearFilter(collection);
 }
 
 void Shell::uncoverTab()

@@ -55,6 +55,14 @@ void bindButton(std::string_view id, void (*action)())
     });
 }
 
+/// An entry leaves the screen beneath, which the menu kept as it was while the member looked.
+template <void (*ENTRY)()>
+void leaveAndShow()
+{
+    SlideOutNavigation::leaveScreen();
+    ENTRY();
+}
+
 void hideMenu()
 {
     state().callOut->visible(false);
@@ -75,10 +83,10 @@ void SubMenu::construct(Sprite* screen)
     state().callOut->visible(false);
     resize();
 
-    bindButton("b0", proposeTrade);
-    bindButton("b1", pendingClaimsDrop);
-    bindButton("b2", pendingTrades);
-    bindButton("b3", transactionHistory);
+    bindButton("b0", leaveAndShow<proposeTrade>);
+    bindButton("b1", leaveAndShow<pendingClaimsDrop>);
+    bindButton("b2", leaveAndShow<pendingTrades>);
+    bindButton("b3", leaveAndShow<transactionHistory>);
     bindButton("cancel", SlideOutNavigation::transactionsMenuCancelled);
     state().closingTimer->addEventListener(Timer::COMPLETE, hideMenu);
     screen->addEventListener(UI::RESIZED, resize);

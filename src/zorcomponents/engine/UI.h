@@ -84,6 +84,7 @@ public:
 
     static void showActivityIndicator();
     static void hideActivityIndicator();
+    static bool activityIndicatorVisible();
 
     /// Destroys and removes the children of a container, last first. The root, the default, also leaves the screen.
     static void clear(Sprite* item = nullptr);

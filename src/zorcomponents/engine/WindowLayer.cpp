@@ -163,4 +163,9 @@ void UI::hideActivityIndicator()
     WindowLayer::instance().showIndicator(false);
 }
 
+bool UI::activityIndicatorVisible()
+{
+    return WindowLayer::instance().spinning();
+}
+
 }  // namespace zorcomponents

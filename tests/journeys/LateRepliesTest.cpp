@@ -1,0 +1,118 @@
+#include "Journey.h"
+
+#include "platform/text/TextField.h"
+#include "views/messages/Thread.h"
+#include "zorcomponents/engine/WindowLayer.h"
+
+namespace journeys {
+namespace {
+
+using zorcomponents::WindowLayer;
+
+/// Replies that take their time, while the member goes on.
+class LateReplies : public LeagueJourney {
+protected:
+    /// A tap whose reply is not waited for.
+    void tapBeforeTheReply(std::string_view text)
+    {
+        const auto field = _driver->findText(text);
+        ASSERT_TRUE(field) << text << " " << screen();
+        const Point centre = drive::Driver::centreOf(field.get());
+        _driver->down(centre.x, centre.y);
+        _driver->frames(6);
+        _driver->up(centre.x, centre.y);
+        _driver->frames(CLICK_FRAMES);
+    }
+
+    /// Once the service has the request of the method, its held reply goes, and the client hears it.
+    void releaseWhenAsked(const std::string& method, size_t count = 1)
+    {
+        waitUntilAsked(method, count);
+        _service.release();
+    }
+
+    void waitUntilAsked(const std::string& method, size_t count = 1)
+    {
+        _driver->waitUntil([&] { return _service.messages(method).size() >= count; });
+        _driver->frames(2);
+    }
+
+    /// Once the service has the request of the method, the back key, and then the reply.
+    void backBeforeTheReply(const std::string& method, size_t count = 1)
+    {
+        waitUntilAsked(method, count);
+        _driver->frames(SLIDE_FRAMES);
+        _driver->key(KeyEvent::BACK);
+        _driver->frames(SLIDE_FRAMES);
+        _service.release();
+        finish();
+    }
+
+    static bool spinning() { return WindowLayer::instance().spinning(); }
+
+    /// Enough for a row's click to be told from a press, and for a page's slide.
+    static constexpr int CLICK_FRAMES = 12;
+    static constexpr int SLIDE_FRAMES = 10;
+};
+
+TEST_F(LateReplies, TheSpinnerTurnsForAsLongAsTheScreenOnShowWaits)
+{
+    const size_t homes = _service.messages("getLeagueHomeInfo").size();
+    _service.hold("getLeagueHomeInfo");
+    _service.hold("getPlayerStats");
+    tapBeforeTheReply("Home");
+    _driver->wait(300);
+    tapBeforeTheReply("Players");
+
+    // The league home's reply comes when the pool is on show, which waits for its own.
+    releaseWhenAsked("getLeagueHomeInfo", homes + 1);
+    waitUntilAsked("getPlayerStats");
+    EXPECT_TRUE(spinning()) << screen();
+
+    releaseWhenAsked("getPlayerStats");
+    finish();
+    EXPECT_FALSE(spinning());
+    EXPECT_TRUE(shows("Players")) << screen();
+}
+
+TEST_F(LateReplies, ThePastSeasonsLeftByTheBackKeyDoNotOpenWhenTheirReplyComes)
+{
+    tapTab("Leagues");
+    _service.hold("getAllMyLeagues");
+    tapBeforeTheReply("League History");
+    backBeforeTheReply("getAllMyLeagues");
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN);
+    EXPECT_NE(Shell::mode(), Shell::LEAGUE_HISTORY_MODE);
+    EXPECT_FALSE(spinning());
+}
+
+TEST_F(LateReplies, AThreadLeftByTheBackKeyDoesNotOpenOverThePicker)
+{
+    _service.hold("getLeagueForumMsgs");
+    tapBeforeTheReply("Trade deadline");
+    backBeforeTheReply("getLeagueForumMsgs");
+    EXPECT_TRUE(Pages::showing(Pages::TABS, Pages::LEAGUE_LIST));
+    EXPECT_FALSE(views::Thread::isThread());
+    EXPECT_TRUE(shows("Ironwood Dynasty")) << screen();
+}
+
+TEST_F(LateReplies, AThreadLeftByTheBackKeyDoesNotComeBackWithTheReadingAfterAReply)
+{
+    tapTopmost("Trade deadline");
+    tapText("Same here.");
+    tapText("Reply");
+    typeInto("threadText", "Count me in");
+    _service.hold("postLeagueForumMsg");
+    tapBeforeTheReply("Post");
+    backBeforeTheReply("postLeagueForumMsg");
+    EXPECT_THAT(received("postLeagueForumMsg"), SizeIs(1));
+    EXPECT_TRUE(Pages::showing(Pages::TABS, Pages::DATA_SCREEN));
+    EXPECT_FALSE(views::Thread::isThread());
+
+    // The thread opens again as ever, with the reply in it.
+    tapTopmost("Trade deadline");
+    EXPECT_TRUE(views::Thread::isThread());
+}
+
+}  // namespace
+}  // namespace journeys
