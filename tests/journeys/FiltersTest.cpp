@@ -318,18 +318,36 @@ TEST_F(Filters, DaysGoneBackHoldOnEveryPageAndRefreshUntilAnotherChoice)
     EXPECT_FALSE(data.contains("goBackDays")) << data.dump();
 }
 
-TEST_F(Filters, TheRostersDaysGoneBackHoldOnARefresh)
+TEST_F(Filters, TheRostersDaysGoneBackHoldOnARefreshWithTheirOwnTimeframe)
 {
+    // A service may go on naming the member's usual timeframe while days gone back are in force.
+    _service.edit(
+        "getTeamRosterInfo", [](standin::Json& data) { data["displayedTimeframeType"] = "1"; }, standin::Times::Always);
     tapTab("Team");
     openFilters();
     choose("Go Back # Days", "7");
     tapText("Apply");
+    EXPECT_EQ(latest("getTeamRosterInfo").value("timeframeType", ""), "5");
     tapShown("refreshGrid");
     const auto data = latest("getTeamRosterInfo");
     EXPECT_EQ(data.value("numDays", ""), "7") << data.dump();
+    EXPECT_EQ(data.value("timeframeType", ""), "5") << data.dump();
     EXPECT_FALSE(data.contains("period")) << data.dump();
     openFilters();
     EXPECT_TRUE(shows("Go Back # Days:\n7 days")) << screen();
+    EXPECT_TRUE(shows("Timeframe:\nRecent Days")) << screen();
+    tapText("Apply");
+    EXPECT_EQ(latest("getTeamRosterInfo").value("timeframeType", ""), "5");
+
+    // Taking the days back gives the timeframe that was in force before them.
+    openFilters();
+    choose("Go Back # Days", "no");
+    tapText("Apply");
+    const auto restored = latest("getTeamRosterInfo");
+    EXPECT_EQ(restored.value("timeframeType", ""), "1") << restored.dump();
+    EXPECT_FALSE(restored.contains("numDays")) << restored.dump();
+    openFilters();
+    EXPECT_TRUE(shows("Timeframe:\nYear to Date")) << screen();
     tapText("Apply");
 
     // A period arrow chooses a period, which ends them.

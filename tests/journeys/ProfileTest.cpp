@@ -59,6 +59,15 @@ TEST_F(Profile, TheSegmentsShowTheOverviewNewsStatsAndGameLog)
     }
 }
 
+TEST_F(Profile, TheBarTitleShortensTheNameAsItShows)
+{
+    _service.edit("getPlayerProfile",
+                  [](standin::Json& data) { data["name"] = R"(<font color="#CC0000">Red</font> Runner)"; });
+    openFromRoster();
+    EXPECT_THAT(shown(), HasTextWith("R Runner ")) << screen();
+    EXPECT_THAT(shown(), Not(HasTextWith("<"))) << screen();
+}
+
 TEST_F(Profile, ThePlayersPictureLoadsOverTheWebOnly)
 {
     const auto requestsFor = [&](const std::string& path) {

@@ -5,6 +5,7 @@
 #include "views/shell/Pages.h"
 #include "views/shell/PeriodArrows.h"
 #include "views/shell/SlideOutNavigation.h"
+#include "views/shell/TabBar.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/pages/UIPages.h"
 
@@ -132,6 +133,31 @@ TEST_F(Shell_, TheBaseballRosterShowsByesAndItsPeriodArrowsAskForAnotherPeriod)
     const auto next = received("getTeamRosterInfo");
     ASSERT_THAT(next, SizeIs(1)) << ::testing::PrintToString(shown());
     EXPECT_NE(next[0].data.dump(), first.back().data.dump());
+}
+
+TEST_F(Shell_, TheRostersPeriodArrowsAndTheTabBarsTopLineFollowTheWindow)
+{
+    open("Harbour Lights League");
+    tapTab("Team");
+    const auto arrows = _driver->all<views::PeriodArrows>();
+    ASSERT_THAT(arrows, SizeIs(1));
+    const auto status = views::DataGrids::dataGrids()->findViewById("");
+    ASSERT_TRUE(status);
+
+    for (const auto& [width, height] : {std::pair{600, 700}, {320, 600}, {800, 640}}) {
+        SCOPED_TRACE(width);
+        _driver->resize(width, height);
+        finish();
+        // The arrows stand just before the period, clear of its text.
+        const Rect period = status->getBounds(nullptr);
+        const Rect box = arrows[0]->getBounds(nullptr);
+        EXPECT_TRUE(onShow(*arrows[0]));
+        EXPECT_NEAR(box.right(), period.x, 1);
+        EXPECT_NEAR(box.y, period.y, period.height);
+
+        const int top = height - static_cast<int>(views::TabBar::HEIGHT * zorcomponents::UI::scale());
+        EXPECT_EQ(_driver->pixel(width - 3, top), 0x222222U);
+    }
 }
 
 TEST_F(Shell_, PendingClaimsAndTradesAndTheHistoryShowTheirRows)

@@ -136,6 +136,31 @@ TEST_F(Writes, UnconfirmedChatLinesStayInTheFieldInTheOrderTypedAndAConfirmedOne
     EXPECT_THAT(shown(), HasTextWith("Anyone there? Hello?")) << screen();
 }
 
+TEST_F(Writes, AChatLineThatFailedIsInTheFocusedFieldOnceItsMessageIsClosed)
+{
+    const std::vector<std::function<void()>> failures = {
+        [&] { _service.refuse(CHAT, "The chat is closed for the night"); },
+        [&] { _service.answerEmpty(CHAT); },
+    };
+    tapTab("Chat");
+    for (const auto& fail : failures) {
+        fail();
+        typeInto("threadText", "Anyone there?");
+        _driver->key(KeyEvent::ENTER);
+        finish();
+        closeMessage();
+        EXPECT_EQ(message(), "Anyone there?");
+
+        // Enter alone sends it again.
+        _driver->key(KeyEvent::ENTER);
+        finish();
+        const auto posts = received(CHAT);
+        ASSERT_THAT(posts, SizeIs(2)) << screen();
+        EXPECT_EQ(posts.back().data.value("text", ""), "Anyone there?");
+        EXPECT_EQ(message(), "");
+    }
+}
+
 TEST_F(Writes, AnUnconfirmedForumPostIsThereWhenThePageOpensAgain)
 {
     _service.answerEmpty(POST);

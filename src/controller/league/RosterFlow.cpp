@@ -20,8 +20,6 @@ namespace controller {
 
 namespace {
 
-/// The timeframe that goes with a number of days to go back.
-constexpr std::string_view LAST_DAYS = "5";
 constexpr double TEAM_HEADING_SIZE = 12;
 
 std::string stamped(JsonMembers members)
@@ -49,7 +47,6 @@ void RosterFlow::forgetLeague()
 {
     reply().forgetReply();
     _requested = false;
-    _saveTimeframeType.clear();
     _offeredPicks = {};
 }
 
@@ -96,7 +93,7 @@ Ref<JSONRequest> RosterFlow::readyTeamRosterRequest()
 std::string RosterFlow::rosterParameters()
 {
     if (_filters->changed(FilterCollections::TEAM_ROSTER)) {
-        adjustTimeframe();
+        _filters->fitRosterTimeframe();
         return FilterPages::parameters(FilterCollections::TEAM_ROSTER);
     }
 
@@ -105,19 +102,6 @@ std::string RosterFlow::rosterParameters()
     if (league.team.id != league.defaultTeam.id || league.viewType.key != ViewType::STANDARD)
         members.add("teamId", league.team.id);
     return stamped(members);
-}
-
-void RosterFlow::adjustTimeframe()
-{
-    const Value timeframe = FilterPages::filter("timeframeType", FilterCollections::TEAM_ROSTER);
-    const bool goingBack = FilterPages::filter("numDays", FilterCollections::TEAM_ROSTER)["key"].flag();
-    const std::string key = timeframe["key"].text();
-    if (goingBack && key != LAST_DAYS) {
-        _saveTimeframeType = key;
-        timeframe.set("key", LAST_DAYS);
-    } else if (!goingBack && key == LAST_DAYS) {
-        timeframe.set("key", _saveTimeframeType);
-    }
 }
 
 void RosterFlow::readyTeamRosterProposeTrade()

@@ -55,7 +55,6 @@ protected:
 private:
     bool isShown() const;
     std::string rosterParameters();
-    void adjustTimeframe();
     void readyTeamRosterProposeTrade();
     void tradeRosterUpdate();
     void offerTeams(std::string_view headingKey, const Value& teams) const;
@@ -69,7 +68,6 @@ private:
     bool _requested = false;
     std::string _shownTeamId;
     std::string _shownPeriod;
-    std::string _saveTimeframeType;
     Picks _offeredPicks;
 };
 

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int NO_HEADING_ROW = -1;
 
+/// The timeframe that goes with a number of days to go back, as a key: choices are keyed by their position from 1.
+constexpr std::string_view LAST_DAYS = "5";
+
 Value filter(std::string_view label, std::string_view parameter, const Value& choices,
              std::initializer_list<Value::Member> more = {})
 {
@@ -119,6 +122,7 @@ void FilterCollections::updateTeamRosterFilters(const TeamRosterRequest& roster)
     });
     addDaysAndCategories(filters, roster);
     define(TEAM_ROSTER, filters);
+    fitRosterTimeframe();
 }
 
 void FilterCollections::updateProposeTradeFilters(const TeamRosterRequest& roster)
@@ -152,6 +156,43 @@ bool FilterCollections::changed(std::string_view name) const
     return defined(name) && FilterPages::changed(name);
 }
 
+Value FilterCollections::record(std::string_view name, std::string_view parameter) const
+{
+    const auto found = _collections.find(name);
+    if (found == _collections.end())
+        return {};
+    for (const Value& record : found->second) {
+        if (record["parameter"].text() == parameter)
+            return record;
+    }
+    return {};
+}
+
+void FilterCollections::fitRosterTimeframe()
+{
+    const Value timeframe = record(TEAM_ROSTER, "timeframeType");
+    if (timeframe.isNone())
+        return;
+    const bool goingBack = record(TEAM_ROSTER, "numDays")["key"].flag();
+    const std::string key = timeframe["key"].text();
+    const auto choose = [&](const std::string& chosen) {
+        // The page then shows the choice at the index.
+        timeframe.remove("value").set("key", chosen).set("index", chosen.empty() ? -1.0 : wholeNumber(chosen) - 1.0);
+    };
+    if (goingBack && key != LAST_DAYS) {
+        _saveTimeframeType = key;
+        choose(std::string(LAST_DAYS));
+    } else if (!goingBack && key == LAST_DAYS) {
+        choose(_saveTimeframeType);
+    }
+}
+
+void FilterCollections::forgetLeague()
+{
+    resetFilters();
+    _saveTimeframeType.clear();
+}
+
 Value FilterCollections::viewTypeFilter(const TeamRosterRequest& roster) const
 {
     const ViewType& viewType = _context->league.viewType;
@@ -169,7 +210,7 @@ void FilterCollections::addDaysAndCategories(const Value& filters, const TeamRos
 void FilterCollections::define(std::string_view name, const Value& filters)
 {
     filters.append(Value::record({{"label", Markup().raw(Styles::LIGHT).bold("Reset All Filters").str()}}));
-    _defined.emplace(name);
+    _collections[std::string(name)] = filters;
     FilterPages::define(name, FilterPages::FILTER_MODE, filters, false, NO_HEADING_ROW, name == PLAYERS);
 }
 

@@ -2,7 +2,7 @@
 
 #include "controller/shared/Flow.h"
 
-#include <set>
+#include <map>
 
 namespace model {
 class LiveScoringStatsPeriodRequest;
@@ -33,26 +33,34 @@ public:
     void updateProposeTradeFilters(const TeamRosterRequest& roster);
     void updateLiveScoringFilters(const LiveScoringStatsPeriodRequest& live);
 
-    bool defined(std::string_view name) const { return _defined.contains(name); }
+    bool defined(std::string_view name) const { return _collections.contains(name); }
 
     /// It is defined, and the member has made a choice in it.
     bool changed(std::string_view name) const;
 
+    /// The live record of the parameter in the collection as it was built last, shown or not; none without one.
+    Value record(std::string_view name, std::string_view parameter) const;
+
+    /// Days gone back have a timeframe of their own: while the roster's collection holds some, its timeframe is that
+    /// one, and once they are taken back it is again the one that was in force before them.
+    void fitRosterTimeframe();
+
     /// Forgets every collection but the one named.
     void resetFilters(std::string_view kept = "")
     {
-        std::erase_if(_defined, [kept](const std::string& name) { return name != kept; });
+        std::erase_if(_collections, [kept](const auto& collection) { return collection.first != kept; });
     }
 
 protected:
-    void forgetLeague() override { resetFilters(); }
+    void forgetLeague() override;
 
 private:
     Value viewTypeFilter(const TeamRosterRequest& roster) const;
     void addDaysAndCategories(const Value& filters, const TeamRosterRequest& roster) const;
     void define(std::string_view name, const Value& filters);
 
-    std::set<std::string, std::less<>> _defined;
+    std::map<std::string, Value, std::less<>> _collections;
+    std::string _saveTimeframeType;
 };
 
 }  // namespace controller

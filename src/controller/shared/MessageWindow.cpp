@@ -1,7 +1,9 @@
 #include "controller/shared/MessageWindow.h"
 
 #include "model/RichText.h"
+#include "platform/display/Stage.h"
 #include "platform/input/InputEvents.h"
+#include "platform/system/Application.h"
 #include "platform/time/Timer.h"
 #include "theme/Styles.h"
 #include "views/shell/SlideOutNavigation.h"
@@ -57,6 +59,8 @@ void MessageWindow::popUpMessage(std::string_view message, Buttons buttons)
     if (_toastTimer->running())
         hideToast();
 
+    if (!_messagePopUp->visible())
+        _focusBeneath = Application::stage()->focus();
     UI::showPopUp(_messagePopUp);
     fill(message, buttons);
     UI::hideActivityIndicator();
@@ -116,12 +120,22 @@ void MessageWindow::okButtonPressed()
 {
     hide();
     dispatchEvent(OK_PRESSED);
+    giveBackFocus();
 }
 
 void MessageWindow::cancelButtonPressed()
 {
     hide();
     dispatchEvent(CANCEL_PRESSED);
+    giveBackFocus();
+}
+
+void MessageWindow::giveBackFocus()
+{
+    const auto field = std::exchange(_focusBeneath, nullptr).lock();
+    const auto stage = Application::stage();
+    if (field && field->isShown() && !stage->focus() && !_messagePopUp->visible())
+        stage->focus(field.get());
 }
 
 }  // namespace controller

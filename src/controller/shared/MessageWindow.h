@@ -5,8 +5,9 @@
 #include "platform/text/TextFormat.h"
 
 namespace platform {
+class InteractiveObject;
 class Timer;
-}
+}  // namespace platform
 
 namespace zorcomponents {
 class UILabel;
@@ -18,6 +19,9 @@ namespace controller {
 
 /// The one window for every message and toast. A message dims the interface until it is closed; a toast does not, goes
 /// by itself and always gives way to a message. Texts are rich texts.
+///
+/// A tap on a button of the window takes the keyboard focus from the field beneath, such as the chat line that the
+/// message is about; closing gives it back, while that field is still on show and nothing else has taken the focus.
 class MessageWindow : public EventDispatcher {
 public:
     /// Sent after a button has closed the window.
@@ -46,6 +50,7 @@ private:
     void hideToast();
     void okButtonPressed();
     void cancelButtonPressed();
+    void giveBackFocus();
 
     Ref<UIWindow> _messagePopUp;
     Ref<UILabel> _message;
@@ -53,6 +58,7 @@ private:
     Ref<Timer> _toastTimer;
     TextFormat _format;
     Buttons _buttons = Buttons::NONE;
+    Weak<InteractiveObject> _focusBeneath;
 };
 
 }  // namespace controller

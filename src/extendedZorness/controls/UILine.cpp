@@ -12,6 +12,12 @@ void UILine::construct(Sprite* screen, const Xml& xml, const Attributes& attribu
     drawComponent();
 }
 
+void UILine::layout(const Attributes& attributes)
+{
+    ZorSprite::layout(attributes);
+    drawComponent();
+}
+
 void UILine::drawComponent()
 {
     const Colours& colours = _attributes.backgroundColours();

@@ -10,7 +10,8 @@ class UILine : public ZorSprite {
 public:
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);
 
-    /// A layout does not call this.
+    /// Draws the lines again across the new cell, so that they follow a resized window.
+    void layout(const Attributes& attributes) override;
     void drawComponent();
 
 protected:

@@ -3,17 +3,21 @@
 #include "platform/input/InputEvents.h"
 #include "zorcomponents/engine/UI.h"
 
+#include <algorithm>
+
 namespace extendedZorness {
 
 namespace {
 
-/// The look's form. A background belongs to the element that declares it, and a form takes its own from its own
-/// element, so the touch element's is given to both looks.
+/// The look's form. The common attributes hold for both looks: the area's fixed size and gaps are theirs too. The
+/// background is the area's own, painted beneath them.
 Xml wrapped(std::string_view name, const Xml& look, const Xml& touch)
 {
     Xml wrapper = Xml::element(name);
-    if (touch.has("background"))
-        wrapper.set("background", touch.attribute("background"));
+    for (const char* common : {"width", "height", "gapV", "gapH"}) {
+        if (touch.has(common))
+            wrapper.set(common, touch.attribute(common));
+    }
     if (look)
         wrapper.append(look);
     return wrapper;
@@ -75,11 +79,27 @@ void UITouch::layout(const Attributes& attributes)
     drawComponent();
 }
 
+Rect UITouch::area() const
+{
+    // Where the size is not fixed and the area does not fill its cell, the larger of the looks gives it, so that the
+    // pressed look lies on the background too.
+    const Attributes& cell = attributes();
+    const Rect up = _up->getBounds(this);
+    const Rect down = _down->getBounds(this);
+    return {0, 0, cell.fillH() ? cell.widthH() : std::max({0.0, up.right(), down.right()}),
+            cell.fillV() ? cell.heightV() : std::max({0.0, up.bottom(), down.bottom()})};
+}
+
 void UITouch::drawComponent()
 {
-    // Labels and pictures take no presses, so the look at rest is made touchable as a whole.
+    // Labels and pictures take no presses, so the whole area is made touchable, with or without a background.
+    const Rect bounds = area();
+    const Colours& colours = attributes().backgroundColours();
     graphics().clear();
-    graphics().fillRect(Colour::BLACK, _up->getBounds(this), 0);
+    if (colours.empty())
+        graphics().fillRect(Colour::BLACK, bounds, 0);
+    else
+        UI::drawBackgroundColour(colours, bounds.width, bounds.height, this);
 }
 
 void UITouch::destructor()

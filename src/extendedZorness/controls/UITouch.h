@@ -10,6 +10,9 @@ namespace extendedZorness {
 /// The tag `touch`: an area that shows its first child element at rest and its second while a finger is down on it.
 /// It sends no event of its own; controls inside its looks take their own presses. Without a second child the
 /// pressed look repeats the first. `findViewById` does not look inside the looks.
+///
+/// Its `width` and `height` hold for both looks, and its `background` lies beneath either; without them it is as large
+/// as the larger look, unless it fills its cell.
 class UITouch : public UIContainerBaseClass {
 public:
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);
@@ -31,6 +34,7 @@ protected:
 private:
     /// The cell of both looks: the component's own, re-read with its element, at its own origin.
     Attributes looksCell(const Attributes& attributes) const;
+    Rect area() const;
     void mouseDown();
     void showUp();
 

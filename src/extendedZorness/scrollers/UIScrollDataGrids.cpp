@@ -26,8 +26,7 @@ void UIScrollDataGrids::construct(Sprite* screen, const Xml& xml, const Attribut
 
 void UIScrollDataGrids::initialiseLayers(const Xml& xml)
 {
-    // Both parts of the pinned header lie beneath the grids' own titles, so that a title rising into the band covers
-    // the whole of it.
+    // Both parts of the pinned header lie beneath the grids' own titles, and the band moves as one, its titles on top.
     _headerSlider = addLayer(HEADER_NAME);
     if (xml.has("fixedColumns"))
         provideFixedColumnLayer();
@@ -317,10 +316,9 @@ void UIScrollDataGrids::sliderY(double value)
 {
     UIScrollDataGrid::sliderY(value);
     _titleSlider->y(sliderY());
-    _headerTitleSlider->y(std::max(sliderY(), 0.0));
-    placeStatus();
     swapCellHeaders();
-    pushPinnedHeader();
+    pushPinnedBand();
+    placeStatus();
 }
 
 }  // namespace extendedZorness

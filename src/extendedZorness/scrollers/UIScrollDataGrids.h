@@ -70,6 +70,9 @@ protected:
         Ref<Sprite> frozenHeader;
 
         void show(bool visible) const;
+
+        /// How far down the band reaches with these parts, its background included.
+        double bottom() const;
     };
 
     /// Copies a cell's box, look and plain text. Without a colour it keeps the source's background.
@@ -98,9 +101,9 @@ protected:
     void preExtractHeadersCells();
     void swapCellHeaders();
 
-    /// The next grid's title, rising into the band, pushes the pinned header up beneath the title copy, so that the
-    /// band never stands over that grid's own header.
-    void pushPinnedHeader();
+    /// The next grid, rising into the band, pushes the whole of it up ahead of its own title, so that the band always
+    /// names the grid whose rows lie beneath it and never stands over part of another grid.
+    void pushPinnedBand();
     void headerFixedColumnLine(int index);
 
     using UIScrollDataGrid::sliderX;

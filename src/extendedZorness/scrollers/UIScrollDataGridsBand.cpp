@@ -112,22 +112,27 @@ void UIScrollDataGrids::swapCellHeaders()
     _currentHeading = index;
 }
 
-void UIScrollDataGrids::pushPinnedHeader()
+double UIScrollDataGrids::Heading::bottom() const
 {
-    const auto& current = elementOr(_headings, _currentHeading);
-    const DisplayObject* row = current.header ? current.header : current.frozenHeader;
-    double push = 0;
-    if (row && sliderY() < 0) {
-        // The first grid below the current one that is laid out.
-        int next = _currentHeading + 1;
-        while (hasIndex(_dataGrids, next) && !_dataGrids[next]->includeInLayout())
-            ++next;
-        if (const auto layer = elementOr(_fixedColumnLayers, next))
-            push = std::min(0.0, layer->y() + sliderY() - row->height());
+    double lowest = title ? title->height() + (header || frozenHeader ? 0 : TITLE_BAND_OVERLAP) : 0;
+    for (const Sprite* row : {header.get(), frozenHeader.get()}) {
+        if (row)
+            lowest = std::max(lowest, row->y() + row->height());
     }
-    const double pinned = std::max(sliderY(), 0.0) + push;
-    _headerSlider->y(pinned);
-    _headerFixedColumnSlider->y(pinned);
+    return lowest;
+}
+
+void UIScrollDataGrids::pushPinnedBand()
+{
+    // The grid that takes the band over next, found as `gridAtReadingLine` finds it; its top, rising, is where the
+    // band now ends.
+    double pinned = std::max(sliderY(), 0.0);
+    const int next = _currentHeading + 1;
+    const auto layer = elementOr(_fixedColumnLayers, next);
+    if (hasIndex(_headings, _currentHeading) && layer && _dataGrids[next]->includeInLayout())
+        pinned = std::min(pinned, layer->y() + sliderY() - _headings[_currentHeading].bottom());
+    for (const auto& band : {_headerTitleSlider, _headerSlider, _headerFixedColumnSlider})
+        band->y(pinned);
 }
 
 void UIScrollDataGrids::drawTitleBand(int index, const DisplayObject* slidingLayer)

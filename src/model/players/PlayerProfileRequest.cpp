@@ -1,6 +1,7 @@
 #include "model/players/PlayerProfileRequest.h"
 
 #include "base/Json.h"
+#include "base/PlainText.h"
 #include "base/Text.h"
 #include "model/Replies.h"
 #include "model/RichText.h"
@@ -106,7 +107,8 @@ Value PlayerProfileRequest::menu() const
 
 std::string PlayerProfileRequest::heading() const
 {
-    return shortName(data("name").text()) + " " + data("defaultPosition").text() + " " + data("team").text();
+    // Of the name as the overview shows it: a name that is markup gives the initials of its words, not of its tags.
+    return shortName(plainText(data("name").text())) + " " + data("defaultPosition").text() + " " + data("team").text();
 }
 
 Value PlayerProfileRequest::summaryList() const

@@ -45,13 +45,6 @@ void bindControls()
     screen.container->addEventListener(UIScrollTouchGrids::PAGE_DOWN, [] { turnPage(1); });
 }
 
-void placeArrows()
-{
-    const auto container = DataGrids::dataGrids();
-    if (const auto arrows = SlideOutNavigation::arrows())
-        arrows->moveTo(container->findViewById("")->x() - arrows->width(), container->y() + ARROWS_OFFSET);
-}
-
 void showPageButtons(bool up, bool down)
 {
     if (const auto container = DataGrids::dataGrids()) {
@@ -165,6 +158,14 @@ void DataGrids::period(std::string_view value)
 {
     dataGrids()->status(Markup().style({.face = "Arial"}).text(value).str());
     placeArrows();
+}
+
+void DataGrids::placeArrows()
+{
+    const auto container = dataGrids();
+    const auto arrows = SlideOutNavigation::arrows();
+    if (container && arrows)
+        arrows->moveTo(container->findViewById("")->x() - arrows->width(), container->y() + ARROWS_OFFSET);
 }
 
 void DataGrids::doLayout()

@@ -72,6 +72,9 @@ public:
     /// The status line, a plain text.
     static void period(std::string_view value);
 
+    /// Puts the period arrows just before the status line, where that stands now.
+    static void placeArrows();
+
     static void doLayout();
 
     /// Hiding also hides the period arrows.

@@ -45,6 +45,7 @@ void resized()
     if (shell().header)
         shell().header->resize();
     DataGrids::resizeDividers(UI::attributes().width);
+    DataGrids::placeArrows();
     Thread::positionPageButtons();
     if (shell().helpView)
         shell().helpView->viewPort(helpArea());

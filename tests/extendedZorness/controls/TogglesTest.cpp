@@ -8,6 +8,8 @@
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/forms/UIWindow.h"
 
+#include <optional>
+
 namespace extendedZorness {
 namespace {
 
@@ -277,6 +279,41 @@ TEST_F(Toggles, ATouchAreaPaintsItsBackgroundBehindEitherLookAsAFormBesideItDoes
         EXPECT_EQ(driver.texts(touch), (Texts{"Down"}));
         EXPECT_EQ(driver.pixel(behind.x, behind.y), 0x00FF00U) << "while pressed";
         driver.up(middle.x, middle.y);
+    }
+}
+
+TEST_F(Toggles, ATouchAreaWithABackgroundIsTheSizeThatItsWidthHeightAndLabelGiveIt)
+{
+    constexpr Rgb GREEN = 0x00FF00;
+    struct Case {
+        const char* size;
+        /// The area's right and bottom edges, where the label does not set them.
+        std::optional<double> right, bottom;
+    };
+    for (const auto& [size, right, bottom] : {Case{"", {}, {}}, Case{"width='120' height='60'", 120, 60}}) {
+        SCOPED_TRACE(size);
+        open(std::string("<touch id='touch' background='#00FF00' ") + size +
+             "><label>Up</label><label>Down</label></touch><checkBox id='box'>Next</checkBox>");
+        const auto touch = driver.find<UITouch>("touch");
+        const Rect up = stageBox(driver.all<UILabel>(touch->upForm()).front());
+        const Rect down = stageBox(driver.all<UILabel>(touch->downForm()).front());
+        const Rect area{0, 0, right.value_or(std::max(up.right(), down.right())),
+                        bottom.value_or(std::max(up.bottom(), down.bottom()))};
+        EXPECT_NEAR(stageBox(touch).width, area.width, 1);
+        EXPECT_NEAR(stageBox(touch).height, area.height, 1);
+        EXPECT_NEAR(box()->y(), area.bottom() + 8, 1) << "the next control follows the area";
+
+        const Point inside{area.right() - 2, area.bottom() - 2};
+        const Point middle = Driver::centreOf(driver.all<UILabel>(touch->upForm()).front());
+        for (const bool pressed : {false, true}) {
+            if (pressed)
+                driver.down(middle.x, middle.y);
+            EXPECT_EQ(driver.pixel(inside.x, inside.y), GREEN) << pressed;
+            EXPECT_NE(driver.pixel(area.right() + 4, inside.y), GREEN) << pressed;
+            EXPECT_NE(driver.pixel(inside.x, area.bottom() + 4), GREEN) << pressed;
+        }
+        driver.up(middle.x, middle.y);
+        EXPECT_EQ(driver.texts(touch), (Texts{"Up"}));
     }
 }
 

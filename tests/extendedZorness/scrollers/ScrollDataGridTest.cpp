@@ -172,8 +172,7 @@ protected:
 
 TEST_F(ScrollDataGrids, TheBandShowsTheHeadingOfTheGridWhoseTopHasReachedTheTopOfTheView)
 {
-    // Until then the grid's own title and header are on view below the band, and its title covers what of the band
-    // it reaches, frozen part and all.
+    // Until then the grid's own title and header are on view below the band, which its title pushes up ahead of it.
     view->scrollPositionY(second->y() - first->rowPosition(1) / 2);
     EXPECT_THAT(band()[2], ElementsAre("First"));
     EXPECT_EQ(driver.pixel(200, 3), 0x000066u);
@@ -212,6 +211,89 @@ TEST(ScrollDataGridsBand, AGridWithoutTitleOrHeaderLeavesNoBandOfTheGridBefore)
     view->scrollPositionY(view->dataGrids().at(1)->y() + 50);
     EXPECT_EQ(driver.pixel(200, 3), 0xFFFF00u);
     EXPECT_EQ(driver.pixel(200, 21), 0xFFFF00u);
+}
+
+/// Four grids, the second without a title, each with a header of its own, in a view that ends while the last one
+/// rises into the band.
+class RisingGrids : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int index = 0; index < 4; ++index) {
+            const Value rows = numberedRows(index == 3 ? 8 : 6, 3);
+            rows.set(0, Value::listOf(Texts{NAMES[index] + "0", NAMES[index] + "1", NAMES[index] + "2"}));
+            view->selectDataGrid(index);
+            view->headerAndData(rows);
+        }
+        view->doLayout();
+        const UISimpleDataGrid& last = *view->dataGrids().back();
+        const double rising = view->dataGrids()[2]->rowPosition(1) / 3;
+        view->fixheight(last.theHeight() + rising);
+    }
+
+    /// The grid whose title or header a pinned copy shows.
+    int gridOf(const DisplayObject& copy) const
+    {
+        const Texts texts = driver.texts(const_cast<DisplayObject*>(&copy));
+        for (int index = 0; index < 4; ++index) {
+            if (!texts.empty() && texts.front().starts_with(NAMES[index]))
+                return index;
+        }
+        return -1;
+    }
+
+    /// Every part of the band that is on view lies over the rows of the grid that it names, and that grid's own header
+    /// is under the band's copy of it. The band's layers are, in order, the headers, their frozen parts and the titles.
+    void expectOneGridBeneathTheBand(const std::string& where) const
+    {
+        const double top = view->localToGlobal({0, 0}).y;
+        int layerIndex = 0;
+        for (const auto& layer : view->children()) {
+            if (layer->name() != "#header")
+                continue;
+            const bool headers = layerIndex++ == 0;
+            for (const auto& part : driver.all<DisplayObject>(layer.get())) {
+                if (part->parent() != layer || !part->isShown() || stageBox(part.get()).bottom() <= top + 0.5)
+                    continue;
+                const int index = gridOf(*part);
+                ASSERT_GE(index, 0) << where;
+                const auto& grid = view->dataGrids()[index];
+                const Rect copy = stageBox(part.get());
+                // The grid's title and frozen cells lie on layers of their own, from its origin down.
+                EXPECT_GE(copy.y, grid->localToGlobal({0, 0}).y - 0.5) << where << ": " << NAMES[index];
+                EXPECT_LE(copy.bottom(), stageBox(grid.get()).bottom() + 0.5) << where << ": " << NAMES[index];
+                if (headers) {
+                    EXPECT_LE(stageBox(cellAt(grid, 0, 2).get()).bottom(), copy.bottom() + 0.5)
+                        << where << ": " << NAMES[index] << "'s header twice";
+                }
+            }
+        }
+    }
+
+    inline static const std::string NAMES[] = {"First", "Second", "Third", "Fourth"};
+
+    Driver driver{R"(<scrollDataGrids id="view" fixedColumns="1" gapV="0">
+                         <fastDataGrid background="#000066"><title>First</title></fastDataGrid>
+                         <fastDataGrid background="#660000"/>
+                         <fastDataGrid background="#006600"><title>Third</title></fastDataGrid>
+                         <fastDataGrid background="#666600"><title>Fourth</title></fastDataGrid>
+                     </scrollDataGrids>)"};
+    Ref<UIScrollDataGrids> view = driver.find<UIScrollDataGrids>("view");
+};
+
+TEST_F(RisingGrids, TheNextGridPushesTheWholeBandUpSoItNamesTheRowsBeneathAtEveryOffsetAndAtRest)
+{
+    driver.drag({200, 200}, {200, -400});
+    driver.frames(120);
+    const double end = view->scrollPositionY();
+    const double lastTop = stageBox(view->dataGrids().back().get()).y - view->localToGlobal({0, 0}).y;
+    ASSERT_GT(lastTop, 1) << "the range ends while the last grid rises into the band";
+    expectOneGridBeneathTheBand("at rest");
+
+    for (double offset = 0; offset <= end && !HasFailure(); ++offset) {
+        view->scrollPositionY(offset);
+        expectOneGridBeneathTheBand("at " + std::to_string(offset));
+    }
 }
 
 TEST_F(ScrollDataGrids, ACopyShowsItsSourcesTextLiterally)
