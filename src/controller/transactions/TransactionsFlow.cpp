@@ -84,8 +84,14 @@ void TransactionsFlow::reloadGrid()
         pendingTransactionsUpdate();
     else if (wanted == Content::PENDING_TRADES && _pendingTradesRequest->jsonData().isRecord())
         pendingTradesUpdate();
-    else if (wanted == Content::HISTORY && _transactionHistoryRequest->jsonData().isRecord())
+    else if (wanted == Content::HISTORY && _transactionHistoryRequest->jsonData().isRecord() && !pageStillShown())
         transactionHistoryUpdate();
+}
+
+/// A page of the history that was refused leaves the page before it on show, whose reply was replaced by the refusal.
+bool TransactionsFlow::pageStillShown() const
+{
+    return _context->grids.shown() == Content::HISTORY && !_transactionHistoryRequest->isOk();
 }
 
 void TransactionsFlow::pendingTransactionsUpdate()

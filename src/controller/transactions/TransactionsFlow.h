@@ -42,6 +42,7 @@ private:
     void pendingTransactionsUpdate();
     void pendingTradesUpdate();
     void transactionHistoryUpdate();
+    bool pageStillShown() const;
     Value selectedTrade() const;
     void actionResponse(const Event& event);
 
