@@ -185,20 +185,31 @@ Value TransactionsFlow::selectedTrade() const
 
 void TransactionsFlow::showTradePopUp() const
 {
-    if (const Value trade = selectedTrade(); !trade.isNone())
+    if (const Value trade = selectedTrade(); !trade.isNone() && !answering(trade))
         GridPopUp::actionPopUp(trade["availableActions"]);
 }
 
 void TransactionsFlow::tradeAction()
 {
     const Value trade = selectedTrade();
-    if (trade.isNone())
+    if (trade.isNone() || answering(trade))
         return;
 
-    const auto action =
-        _context->change(GridPopUp::action(), JsonMembers().add("txSetId", trade["txSetId"].text()).str());
+    const std::string id = trade["txSetId"].text();
+    const auto action = _context->change(GridPopUp::action(), JsonMembers().add("txSetId", id).str());
     action->addEventListener(ServerRequest::DATA_UPDATED, this, &TransactionsFlow::actionResponse);
-    _context->append(_context->batch({action, _pendingTradesRequest}));
+    const auto batch = _context->batch({action, _pendingTradesRequest});
+    std::erase_if(_answers, [&](const auto& answer) { return !_context->queue->holds(answer.second); });
+    _answers.emplace_back(id, batch);
+    _context->append(batch);
+}
+
+/// Whether an action on the trade is on its way. Until it has ended, the trade takes no other.
+bool TransactionsFlow::answering(const Value& trade) const
+{
+    return std::ranges::any_of(_answers, [&](const auto& answer) {
+        return answer.first == trade["txSetId"].text() && _context->queue->holds(answer.second);
+    });
 }
 
 void TransactionsFlow::actionResponse(const Event& event)

@@ -2,6 +2,10 @@
 
 #include "controller/shared/Flow.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace model {
 class PendingTradesRequest;
 class PendingTransactionsRequest;
@@ -44,11 +48,15 @@ private:
     void transactionHistoryUpdate();
     bool pageStillShown() const;
     Value selectedTrade() const;
+    bool answering(const Value& trade) const;
     void actionResponse(const Event& event);
 
     Ref<PendingTransactionsRequest> _pendingTransactionsRequest;
     Ref<PendingTradesRequest> _pendingTradesRequest;
     Ref<TransactionHistoryRequest> _transactionHistoryRequest;
+
+    /// The trades acted on, each with the batch that carries the action.
+    std::vector<std::pair<std::string, Ref<JSONRequest>>> _answers;
 };
 
 }  // namespace controller
