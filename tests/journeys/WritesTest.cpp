@@ -21,6 +21,9 @@ constexpr auto TRADE = "acceptTrade";
 
 constexpr auto NOT_CONFIRMED = "did not confirm";
 
+/// What a gateway sends in place of the service's reply.
+const standin::HttpResponse GATEWAY_PAGE{.status = 502, .body = "<html><body>Bad gateway</body></html>"};
+
 class Writes : public LeagueJourney {
 protected:
     /// Sends a change of that method from the league home as a member would.
@@ -188,8 +191,8 @@ TEST_F(Writes, AReadAnsweredEmptyIsAskedForAgain)
 
 TEST_F(Writes, UnconfirmedChatLinesStayInTheFieldInTheOrderTypedAndAConfirmedOneDoesNot)
 {
-    // The second line is typed before the first is answered.
-    _service.answerEmpty(CHAT, standin::Times::Always);
+    // The second line is typed before the first is answered, and neither is posted.
+    _service.replace(CHAT, GATEWAY_PAGE, standin::Times::Always);
     _service.hold(CHAT);
     tapTab("Chat");
     typeInto("threadText", "Anyone there?");
@@ -212,9 +215,86 @@ TEST_F(Writes, UnconfirmedChatLinesStayInTheFieldInTheOrderTypedAndAConfirmedOne
     EXPECT_THAT(shown(), HasTextWith("Anyone there? Hello?")) << screen();
 }
 
+/// A post that was made, though its reply was lost or lacked its part.
+struct MadeUnsaid {
+    const char* name;
+    /// A chat line, a new thread or a reply.
+    std::string_view page;
+    Fault fault;
+};
+
+void PrintTo(const MadeUnsaid& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MadePost : public Writes, public ::testing::WithParamInterface<MadeUnsaid> {};
+
+TEST_P(MadePost, IsNotOfferedAgainOnceAReloadShowsIt)
+{
+    const MadeUnsaid& c = GetParam();
+    const auto unsay = [&] {
+        if (c.fault == Fault::EMPTY)
+            _service.answerEmpty(POST);
+        else
+            _service.editEnvelope(POST, [](standin::Json& reply) { reply["responses"].erase(0); });
+    };
+
+    if (c.page == "chat") {
+        _service.clearOverrides();
+        if (c.fault == Fault::EMPTY)
+            _service.answerEmpty(CHAT);
+        else
+            _service.editEnvelope(CHAT, [](standin::Json& reply) { reply["responses"].erase(0); });
+        sendChange(CHAT);
+        closeMessage();
+        // The next poll reads the line.
+        _driver->wait(4000);
+        finish();
+        EXPECT_EQ(message(), "") << screen();
+        // In the log, once.
+        const std::string all = screen();
+        EXPECT_NE(all.find("Anyone there?"), std::string::npos) << all;
+        EXPECT_EQ(all.find("Anyone there?"), all.rfind("Anyone there?")) << all;
+    } else if (c.page == "thread") {
+        unsay();
+        sendChange(POST);
+        closeMessage();
+        tapShown("refreshGrid");
+        tapText("Start a new thread");
+        EXPECT_EQ(title(), "");
+        EXPECT_EQ(message(), "");
+    } else {
+        tapTopmost("Trade deadline");
+        tapText("Same here.");
+        tapText("Reply");
+        unsay();
+        typeInto("threadText", "Count me in");
+        tapText("Post");
+        closeMessage();
+        // The thread is read again when it opens.
+        _driver->key(KeyEvent::BACK);
+        finish();
+        tapTopmost("Trade deadline");
+        tapText("Count me in");
+        tapText("Reply");
+        EXPECT_EQ(message(), "");
+    }
+    EXPECT_THAT(received(c.page == "chat" ? CHAT : POST), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Posts, MadePost,
+                         ::testing::Values(MadeUnsaid{"ChatLineLost", "chat", Fault::EMPTY},
+                                           MadeUnsaid{"ChatLineWithoutItsPart", "chat", Fault::WITHOUT_ITS_PART},
+                                           MadeUnsaid{"ThreadLost", "thread", Fault::EMPTY},
+                                           MadeUnsaid{"ThreadWithoutItsPart", "thread", Fault::WITHOUT_ITS_PART},
+                                           MadeUnsaid{"ReplyLost", "reply", Fault::EMPTY},
+                                           MadeUnsaid{"ReplyWithoutItsPart", "reply", Fault::WITHOUT_ITS_PART}),
+                         [](const ::testing::TestParamInfo<MadeUnsaid>& info) { return std::string(info.param.name); });
+
 TEST_F(Writes, AnUnconfirmedForumPostIsThereWhenThePageOpensAgain)
 {
-    _service.answerEmpty(POST);
+    _service.replace(POST, GATEWAY_PAGE);
     sendChange(POST);
     closeMessage();
 
@@ -231,7 +311,7 @@ TEST_F(Writes, AnUnconfirmedForumPostIsThereWhenThePageOpensAgain)
 
 TEST_F(Writes, UnconfirmedTextsOfDifferentPagesEachWaitForTheirOwn)
 {
-    _service.answerEmpty(POST);
+    _service.replace(POST, GATEWAY_PAGE);
     sendChange(POST);
     closeMessage();
     _service.answerEmpty(FEEDBACK);
