@@ -55,6 +55,8 @@ void ForumFlow::forumLoaded()
 
 namespace {
 
+constexpr std::string_view POSTED = "Your post is on the forum.";
+
 std::vector<std::string> idsOf(const Value& items)
 {
     std::vector<std::string> ids;
@@ -105,6 +107,11 @@ void ForumFlow::post(std::string_view parameters, JSONRequest* reload, const For
     const auto post = _context->change("postLeagueForumMsg", parameters);
     const auto batch = _context->batch({post, reload});
     _unconfirmed->watch(batch, post, draft, reload, shown);
+    // The reloaded thread or list shows the post; should it fail, the member is told that the post was made.
+    post->addEventListener(ServerRequest::DATA_UPDATED, Handler(this, [this, batch = Weak<JSONRequest>(batch)] {
+                               _context->messages->tellOutcome(POSTED, MessageWindow::Telling::BESIDE_A_FAILURE,
+                                                               batch.lock().get());
+                           }));
     _context->sendAndWait(batch);
 }
 

@@ -9,8 +9,8 @@ namespace controller {
 
 void Context::construct()
 {
-    messages = make<MessageWindow>();
     queue = make<ServerRequestQueue>(true);
+    messages = make<MessageWindow>(queue);
 }
 
 void Context::sendAndWait(JSONRequest* request) const

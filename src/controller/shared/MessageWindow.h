@@ -2,7 +2,11 @@
 
 #include "base/EventDispatcher.h"
 #include "controller/Namespace.h"
+#include "model/transport/ServerRequestQueue.h"
 #include "platform/text/TextFormat.h"
+
+#include <optional>
+#include <string>
 
 namespace platform {
 class Timer;
@@ -18,6 +22,9 @@ namespace controller {
 
 /// The one window for every message and toast. A message dims the interface until it is closed; a toast does not, goes
 /// by itself and always gives way to a message. Texts are rich texts.
+///
+/// The outcome of a change stays in front of the member while the read sent with it or after it is on its way: a
+/// message shown meanwhile, such as the failure of that read, goes beside the outcome and not in its place.
 class MessageWindow : public EventDispatcher {
 public:
     /// Sent after a button has closed the window.
@@ -26,10 +33,18 @@ public:
 
     enum class Buttons { NONE, OK, OK_AND_CANCEL };
 
-    void construct();
+    void construct(ServerRequestQueue* queue);
 
     /// Also hides the activity indicator. A message without buttons stays until `hide`.
     void popUpMessage(std::string_view message, Buttons buttons = Buttons::OK);
+
+    /// How the outcome of a change is told: as a message with these buttons, as a toast, or only beside a failure.
+    enum class Telling { MESSAGE, QUESTION, TOAST, BESIDE_A_FAILURE };
+
+    /// Tells the outcome, which stands until the request `awaited` has ended, or else until the window is closed. A
+    /// later call gives the outcome a read to await.
+    void tellOutcome(std::string_view outcome, Telling telling, ServerRequest* awaited = nullptr);
+    void outcomeAwaits(ServerRequest* awaited);
 
     /// Shows the reason of a failure, or says that there is none.
     void popUpError(std::string_view reason);
@@ -42,10 +57,18 @@ public:
     bool takeBackKey();
 
 private:
+    struct Outcome {
+        std::string text;
+        Buttons buttons = Buttons::OK;
+        Weak<ServerRequest> awaited;
+        bool awaits = false;
+    };
+
     void fill(std::string_view message, Buttons buttons);
     void hideToast();
     void okButtonPressed();
     void cancelButtonPressed();
+    void requestEnded();
 
     Ref<UIWindow> _messagePopUp;
     Ref<UILabel> _message;
@@ -53,6 +76,8 @@ private:
     Ref<Timer> _toastTimer;
     TextFormat _format;
     Buttons _buttons = Buttons::NONE;
+    Weak<ServerRequestQueue> _queue;
+    std::optional<Outcome> _outcome;
 };
 
 }  // namespace controller

@@ -24,6 +24,9 @@ namespace {
 
 using Content = Grids::Content;
 
+/// Said only when the pending claims cannot be shown after the cancellation, which would show it.
+constexpr std::string_view CLAIMS_CANCELLED = "The claims marked were cancelled.";
+
 /// Shows the reply's error in place of the grids, or else the notice that the list is empty. False when there is
 /// neither.
 bool showInsteadOfGrids(const JSONRequest& reply, bool isEmpty, std::string_view emptyNotice)
@@ -173,7 +176,13 @@ void TransactionsFlow::applyTransactionUndos()
     const auto marks = DataGrids::undoTransactionIndexes();
     const std::string ids = marks ? _pendingTransactionsRequest->toTxSetIds(*marks) : "";
     const auto undo = make<UndoTransactionsRequest>(_context->queue, ids, _context->league.id);
-    _context->sendAndWait(_context->batch({undo, _pendingTransactionsRequest}));
+    const auto batch = _context->batch({undo, _pendingTransactionsRequest});
+    if (!ids.empty())
+        undo->addEventListener(ServerRequest::DATA_UPDATED, Handler(this, [this, batch = Weak<JSONRequest>(batch)] {
+                                   _context->messages->tellOutcome(
+                                       CLAIMS_CANCELLED, MessageWindow::Telling::BESIDE_A_FAILURE, batch.lock().get());
+                               }));
+    _context->sendAndWait(batch);
 }
 
 Value TransactionsFlow::selectedTrade() const
@@ -199,24 +208,27 @@ void TransactionsFlow::tradeAction()
     const auto action = _context->change(GridPopUp::action(), JsonMembers().add("txSetId", id).str());
     action->addEventListener(ServerRequest::DATA_UPDATED, this, &TransactionsFlow::actionResponse);
     const auto batch = _context->batch({action, _pendingTradesRequest});
-    std::erase_if(_answers, [&](const auto& answer) { return !_context->queue->holds(answer.second); });
-    _answers.emplace_back(id, batch);
+    std::erase_if(_answers, [&](const Answer& answer) { return !_context->queue->holds(answer.batch); });
+    _answers.push_back({id, action, batch});
     _context->append(batch);
 }
 
 /// Whether an action on the trade is on its way. Until it has ended, the trade takes no other.
 bool TransactionsFlow::answering(const Value& trade) const
 {
-    return std::ranges::any_of(_answers, [&](const auto& answer) {
-        return answer.first == trade["txSetId"].text() && _context->queue->holds(answer.second);
+    return std::ranges::any_of(_answers, [&](const Answer& answer) {
+        return answer.tradeId == trade["txSetId"].text() && _context->queue->holds(answer.batch);
     });
 }
 
 void TransactionsFlow::actionResponse(const Event& event)
 {
-    const std::string message = event.target<JSONRequest>()->response0Data()["responseMsg"].text();
+    const auto action = event.target<JSONRequest>();
+    const std::string message = action->response0Data()["responseMsg"].text();
+    const auto answer = std::ranges::find(_answers, action, &Answer::action);
     if (!message.empty())
-        _context->messages->popUpMessage(serviceMarkup(message));
+        _context->messages->tellOutcome(serviceMarkup(message), MessageWindow::Telling::MESSAGE,
+                                        answer != _answers.end() ? answer->batch.get() : nullptr);
 }
 
 std::string TransactionsFlow::selectedPlayerId() const

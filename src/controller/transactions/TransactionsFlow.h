@@ -55,8 +55,13 @@ private:
     Ref<PendingTradesRequest> _pendingTradesRequest;
     Ref<TransactionHistoryRequest> _transactionHistoryRequest;
 
-    /// The trades acted on, each with the batch that carries the action.
-    std::vector<std::pair<std::string, Ref<JSONRequest>>> _answers;
+    /// The trades acted on, each with the action and the batch that carries it with the read of the trades.
+    struct Answer {
+        std::string tradeId;
+        Ref<JSONRequest> action;
+        Ref<JSONRequest> batch;
+    };
+    std::vector<Answer> _answers;
 };
 
 }  // namespace controller
