@@ -4,12 +4,35 @@
 #include "controller/messages/UnconfirmedPosts.h"
 #include "model/league/ForumRequest.h"
 #include "views/messages/ForumInput.h"
-
 #include "views/messages/Thread.h"
 #include "zorcomponents/engine/UI.h"
+
 #include <algorithm>
 
 namespace controller {
+
+namespace {
+
+constexpr std::string_view POSTED = "Your post is on the forum.";
+
+std::vector<std::string> idsOf(const Value& items)
+{
+    std::vector<std::string> ids;
+    for (const Value& item : items)
+        ids.push_back(item["id"].text());
+    return ids;
+}
+
+/// Whether one of the items is new and reads as the text.
+bool listsNew(const Value& items, std::string_view member, const std::vector<std::string>& known, std::string_view text)
+{
+    return std::ranges::any_of(items, [&](const Value& item) {
+        return std::ranges::count(known, item["id"].text()) == 0 &&
+               UnconfirmedPosts::sameWords(item[member].text(), text);
+    });
+}
+
+}  // namespace
 
 void ForumFlow::construct(Context* context, LeagueHomeFlow* home)
 {
@@ -52,29 +75,6 @@ void ForumFlow::forumLoaded()
     const Value data = _forumRequest->response0Data();
     Thread::setThreadData(data["topic"].text(), _forumRequest->threadList(), data["paginatedResultSet"]);
 }
-
-namespace {
-
-constexpr std::string_view POSTED = "Your post is on the forum.";
-
-std::vector<std::string> idsOf(const Value& items)
-{
-    std::vector<std::string> ids;
-    for (const Value& item : items)
-        ids.push_back(item["id"].text());
-    return ids;
-}
-
-/// Whether one of the items is new and reads as the text.
-bool listsNew(const Value& items, std::string_view member, const std::vector<std::string>& known, std::string_view text)
-{
-    return std::ranges::any_of(items, [&](const Value& item) {
-        return std::ranges::count(known, item["id"].text()) == 0 &&
-               UnconfirmedPosts::sameWords(item[member].text(), text);
-    });
-}
-
-}  // namespace
 
 void ForumFlow::replyToThread()
 {
