@@ -146,8 +146,9 @@ TEST_F(Resilience, AMessageDuringAToastOutlivesIt)
     _service.refuse("getTeamRosterInfo", "The roster is being updated.");
     tapText("Apply");
 
+    // The move was made, and is told beside the refusal.
     EXPECT_TRUE(shows("The roster is being updated.")) << ::testing::PrintToString(shown());
-    EXPECT_FALSE(shows("Move Completed"));
+    EXPECT_TRUE(shows("Move Completed"));
     tapText("ok");
     EXPECT_FALSE(dimmed());
 }

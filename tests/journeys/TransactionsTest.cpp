@@ -7,6 +7,8 @@ namespace {
 
 /// Longer than a list waits before a press becomes a long one.
 constexpr int HOLD_FRAMES = 80;
+/// Enough for a list's click and a window to open.
+constexpr int SETTLING_FRAMES = 60;
 
 class Transactions : public Journey {
 protected:
@@ -78,6 +80,34 @@ TEST_F(Transactions, TheOfferReceivedCanBeAccepted)
     const auto accepted = received("acceptTrade");
     ASSERT_THAT(accepted, SizeIs(1));
     EXPECT_EQ(accepted[0].data["txSetId"], offerFromSaltAndPepper);
+    EXPECT_FALSE(shows("Offer from Salt & Pepper")) << screen();
+}
+
+TEST_F(Transactions, ATradeWhoseActionIsOnItsWayTakesNoOther)
+{
+    open("Harbour Lights League", "Pending Trades");
+    // A tap that does not wait for the service, which holds the first action's reply.
+    const auto press = [&](std::string_view text) {
+        const auto field = _driver->findText(text);
+        ASSERT_TRUE(field) << text << " in " << screen();
+        _driver->tap(field.get());
+        _driver->frames(SETTLING_FRAMES);
+    };
+    _service.hold("rejectTrade");
+    tapText("Jonas Quarrie");
+    press("Reject");
+    _driver->waitUntil([&] { return !_service.messages("rejectTrade").empty(); });
+
+    ASSERT_TRUE(shows("Offer from Salt & Pepper")) << screen();
+    press("Jonas Quarrie");
+    for (const char* action : {"Accept", "Reject"}) {
+        if (shows(action))
+            press(action);
+    }
+    _service.release();
+    finish();
+    EXPECT_THAT(received("rejectTrade"), SizeIs(1));
+    EXPECT_THAT(received("acceptTrade"), IsEmpty());
     EXPECT_FALSE(shows("Offer from Salt & Pepper")) << screen();
 }
 

@@ -1,6 +1,7 @@
 #include "Journey.h"
 
 #include "korbalt/UITextView.h"
+#include "model/transport/ServerRequest.h"
 #include "zorcomponents/controls/UIInput.h"
 #include "zorcomponents/engine/WindowLayer.h"
 
@@ -19,6 +20,9 @@ constexpr auto LINE_UP = "confirmOrExecuteTeamRosterChanges";
 constexpr auto TRADE = "acceptTrade";
 
 constexpr auto NOT_CONFIRMED = "did not confirm";
+
+/// What a gateway sends in place of the service's reply.
+const standin::HttpResponse GATEWAY_PAGE{.status = 502, .body = "<html><body>Bad gateway</body></html>"};
 
 class Writes : public LeagueJourney {
 protected:
@@ -84,22 +88,97 @@ protected:
     std::string title() const { return _driver->find<zorcomponents::UIInput>("threadTitle")->text(); }
 };
 
-class UnconfirmedChange : public Writes, public ::testing::WithParamInterface<const char*> {};
+/// What becomes of the reply to a change that the service carried out, or of the change itself.
+enum class Fault { EMPTY, CUT_IN_BODY, TOO_LARGE, GZIP, BLANK, PAGE_200, PAGE_500, WITHOUT_ITS_PART, NEVER_SENT };
+
+struct Unconfirmed {
+    const char* method;
+    Fault fault;
+};
+
+std::string nameOf(const ::testing::TestParamInfo<Unconfirmed>& info)
+{
+    static const char* const faults[] = {"Empty",   "CutInBody", "TooLarge",       "Gzip",     "Blank",
+                                         "Page200", "Page500",   "WithoutItsPart", "NeverSent"};
+    return std::string(info.param.method) + "_" + faults[static_cast<int>(info.param.fault)];
+}
+
+void PrintTo(const Unconfirmed& c, std::ostream* out)
+{
+    *out << c.method << " " << static_cast<int>(c.fault);
+}
+
+class UnconfirmedChange : public Writes, public ::testing::WithParamInterface<Unconfirmed> {
+protected:
+    void spoil(const Unconfirmed& c)
+    {
+        const auto instead = [&](standin::HttpResponse response) { _service.answerInstead(c.method, response); };
+        const std::string page = "<html><body><h1>Service unavailable</h1></body></html>";
+        constexpr std::size_t BEYOND_THE_LIMIT = (16 << 20) + 1;
+        switch (c.fault) {
+        case Fault::EMPTY:
+            return _service.answerEmpty(c.method);
+        case Fault::CUT_IN_BODY:
+            return instead({.body = R"({"responses":[{"msgId":"0","data":{"responseMsg":"Done and )"
+                                    R"(dusted, all of it"}}]})",
+                            .delivery = standin::Delivery::CutInBody});
+        case Fault::TOO_LARGE:
+            return instead({.body = std::string(BEYOND_THE_LIMIT, ' ')});
+        case Fault::GZIP:
+            return instead(
+                {.headers = {{"Content-Encoding", "gzip"}}, .body = std::string("\x1f\x8b\x08\0\0\0\0\0", 8)});
+        case Fault::BLANK:
+            return instead({.body = " \r\n "});
+        case Fault::PAGE_200:
+            return instead({.headers = {{"Content-Type", "text/html"}}, .body = page});
+        case Fault::PAGE_500:
+            return instead({.status = 500, .headers = {{"Content-Type", "text/html"}}, .body = page});
+        case Fault::WITHOUT_ITS_PART:
+            // The change goes first in its batch.
+            return _service.editEnvelope(c.method, [](standin::Json& reply) { reply["responses"].erase(0); });
+        case Fault::NEVER_SENT:
+            // Nothing listens there, so no connection opens.
+            return model::ServerRequest::serverDomain("localhost:1");
+        }
+    }
+};
 
 TEST_P(UnconfirmedChange, GoesOutOnceAndTheMemberIsToldToLookBeforeTryingAgain)
 {
-    _service.answerEmpty(GetParam());
-    sendChange(GetParam());
+    const Unconfirmed& c = GetParam();
+    spoil(c);
+    sendChange(c.method);
     _driver->wait(60000);
     finish();
 
-    EXPECT_THAT(received(GetParam()), SizeIs(1));
-    EXPECT_TRUE(shows(NOT_CONFIRMED)) << screen();
+    if (c.fault == Fault::NEVER_SENT) {
+        EXPECT_THAT(received(c.method), IsEmpty());
+        EXPECT_TRUE(shows("cannot connect")) << screen();
+    } else {
+        EXPECT_THAT(received(c.method), SizeIs(1));
+        EXPECT_TRUE(shows(NOT_CONFIRMED)) << screen();
+    }
     closeMessage();
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, UnconfirmedChange, ::testing::Values(FEEDBACK, CHAT, POST, CLAIM, LINE_UP, TRADE),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+std::vector<Unconfirmed> unconfirmedChanges()
+{
+    std::vector<Unconfirmed> all;
+    for (const char* method : {FEEDBACK, CHAT, POST, CLAIM, LINE_UP, TRADE}) {
+        all.push_back({method, Fault::EMPTY});
+        all.push_back({method, Fault::WITHOUT_ITS_PART});
+    }
+    const Unconfirmed others[] = {
+        {CLAIM, Fault::CUT_IN_BODY},   {CHAT, Fault::CUT_IN_BODY}, {LINE_UP, Fault::TOO_LARGE},
+        {POST, Fault::GZIP},           {TRADE, Fault::BLANK},      {FEEDBACK, Fault::BLANK},
+        {CHAT, Fault::PAGE_200},       {CLAIM, Fault::PAGE_500},   {TRADE, Fault::PAGE_500},
+        {FEEDBACK, Fault::NEVER_SENT},
+    };
+    all.insert(all.end(), std::begin(others), std::end(others));
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, UnconfirmedChange, ::testing::ValuesIn(unconfirmedChanges()), nameOf);
 
 TEST_F(Writes, AReadAnsweredEmptyIsAskedForAgain)
 {
@@ -112,8 +191,8 @@ TEST_F(Writes, AReadAnsweredEmptyIsAskedForAgain)
 
 TEST_F(Writes, UnconfirmedChatLinesStayInTheFieldInTheOrderTypedAndAConfirmedOneDoesNot)
 {
-    // The second line is typed before the first is answered.
-    _service.answerEmpty(CHAT, standin::Times::Always);
+    // The second line is typed before the first is answered, and neither is posted.
+    _service.replace(CHAT, GATEWAY_PAGE, standin::Times::Always);
     _service.hold(CHAT);
     tapTab("Chat");
     typeInto("threadText", "Anyone there?");
@@ -140,7 +219,7 @@ TEST_F(Writes, AChatLineThatFailedIsInTheFocusedFieldOnceItsMessageIsClosed)
 {
     const std::vector<std::function<void()>> failures = {
         [&] { _service.refuse(CHAT, "The chat is closed for the night"); },
-        [&] { _service.answerEmpty(CHAT); },
+        [&] { _service.replace(CHAT, GATEWAY_PAGE); },
     };
     tapTab("Chat");
     for (const auto& fail : failures) {
@@ -161,9 +240,86 @@ TEST_F(Writes, AChatLineThatFailedIsInTheFocusedFieldOnceItsMessageIsClosed)
     }
 }
 
+/// A post that was made, though its reply was lost or lacked its part.
+struct MadeUnsaid {
+    const char* name;
+    /// A chat line, a new thread or a reply.
+    std::string_view page;
+    Fault fault;
+};
+
+void PrintTo(const MadeUnsaid& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MadePost : public Writes, public ::testing::WithParamInterface<MadeUnsaid> {};
+
+TEST_P(MadePost, IsNotOfferedAgainOnceAReloadShowsIt)
+{
+    const MadeUnsaid& c = GetParam();
+    const auto unsay = [&] {
+        if (c.fault == Fault::EMPTY)
+            _service.answerEmpty(POST);
+        else
+            _service.editEnvelope(POST, [](standin::Json& reply) { reply["responses"].erase(0); });
+    };
+
+    if (c.page == "chat") {
+        _service.clearOverrides();
+        if (c.fault == Fault::EMPTY)
+            _service.answerEmpty(CHAT);
+        else
+            _service.editEnvelope(CHAT, [](standin::Json& reply) { reply["responses"].erase(0); });
+        sendChange(CHAT);
+        closeMessage();
+        // The next poll reads the line.
+        _driver->wait(4000);
+        finish();
+        EXPECT_EQ(message(), "") << screen();
+        // In the log, once.
+        const std::string all = screen();
+        EXPECT_NE(all.find("Anyone there?"), std::string::npos) << all;
+        EXPECT_EQ(all.find("Anyone there?"), all.rfind("Anyone there?")) << all;
+    } else if (c.page == "thread") {
+        unsay();
+        sendChange(POST);
+        closeMessage();
+        tapShown("refreshGrid");
+        tapText("Start a new thread");
+        EXPECT_EQ(title(), "");
+        EXPECT_EQ(message(), "");
+    } else {
+        tapTopmost("Trade deadline");
+        tapText("Same here.");
+        tapText("Reply");
+        unsay();
+        typeInto("threadText", "Count me in");
+        tapText("Post");
+        closeMessage();
+        // The thread is read again when it opens.
+        _driver->key(KeyEvent::BACK);
+        finish();
+        tapTopmost("Trade deadline");
+        tapText("Count me in");
+        tapText("Reply");
+        EXPECT_EQ(message(), "");
+    }
+    EXPECT_THAT(received(c.page == "chat" ? CHAT : POST), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Posts, MadePost,
+                         ::testing::Values(MadeUnsaid{"ChatLineLost", "chat", Fault::EMPTY},
+                                           MadeUnsaid{"ChatLineWithoutItsPart", "chat", Fault::WITHOUT_ITS_PART},
+                                           MadeUnsaid{"ThreadLost", "thread", Fault::EMPTY},
+                                           MadeUnsaid{"ThreadWithoutItsPart", "thread", Fault::WITHOUT_ITS_PART},
+                                           MadeUnsaid{"ReplyLost", "reply", Fault::EMPTY},
+                                           MadeUnsaid{"ReplyWithoutItsPart", "reply", Fault::WITHOUT_ITS_PART}),
+                         [](const ::testing::TestParamInfo<MadeUnsaid>& info) { return std::string(info.param.name); });
+
 TEST_F(Writes, AnUnconfirmedForumPostIsThereWhenThePageOpensAgain)
 {
-    _service.answerEmpty(POST);
+    _service.replace(POST, GATEWAY_PAGE);
     sendChange(POST);
     closeMessage();
 
@@ -180,7 +336,7 @@ TEST_F(Writes, AnUnconfirmedForumPostIsThereWhenThePageOpensAgain)
 
 TEST_F(Writes, UnconfirmedTextsOfDifferentPagesEachWaitForTheirOwn)
 {
-    _service.answerEmpty(POST);
+    _service.replace(POST, GATEWAY_PAGE);
     sendChange(POST);
     closeMessage();
     _service.answerEmpty(FEEDBACK);

@@ -29,12 +29,16 @@ protected:
     Ref<HttpTransfer> start(const HttpRequest& request)
     {
         failures.clear();
+        sent.clear();
         log.clear();
         return make<HttpTransfer>(
             request, HttpTransfer::Callbacks{
                          [this](const HttpResponse& head) { log.push_back(std::to_string(head.status) + head.body); },
                          [this](const HttpResponse& whole) { log.push_back((response = whole).body); },
-                         [this](const HttpFailure& failure) { failures.push_back(failure.kind); },
+                         [this](const HttpFailure& failure) {
+                             failures.push_back(failure.kind);
+                             sent.push_back(failure.requestSent);
+                         },
                      });
     }
 
@@ -49,6 +53,7 @@ protected:
     std::optional<standin::TlsServer> server;
     std::vector<std::string> log;
     std::vector<Kind> failures;
+    std::vector<bool> sent;
     HttpResponse response;
 };
 
@@ -95,6 +100,33 @@ TEST_F(Http, AConnectionClosedEarlyIsOneFailureAndOnePost)
         send(post());
         EXPECT_THAT(failures, ElementsAre(Kind::CONNECTION));
         EXPECT_EQ(server->requests().size(), expected);
+    }
+}
+
+TEST_F(Http, AFailureTellsWhetherTheRequestMayHaveReachedTheServer)
+{
+    serve({{}}, {"elsewhere.example"});
+    send(post());
+    EXPECT_THAT(sent, ElementsAre(false)) << "no secure connection";
+
+    serve({{}});
+    const std::string closed = server->url("/req");
+    server.reset();
+    send({.url = closed, .method = HttpRequest::Method::POST, .body = "hello"});
+    EXPECT_THAT(failures, ElementsAre(Kind::CONNECTION));
+    EXPECT_THAT(sent, ElementsAre(false)) << "no connection";
+
+    serve({{.delivery = Delivery::Cut},
+           {.body = "0123456789", .delivery = Delivery::CutInBody},
+           {.delivery = Delivery::Held},
+           {.body = std::string(5000, 'x')}});
+    HttpRequest request = post();
+    request.idleTimeout = 1000;
+    request.replyLimit = 4000;
+    for (const Kind kind : {Kind::CONNECTION, Kind::CONNECTION, Kind::TIMEOUT, Kind::TOO_LARGE}) {
+        send(request);
+        EXPECT_THAT(failures, ElementsAre(kind));
+        EXPECT_THAT(sent, ElementsAre(true));
     }
 }
 

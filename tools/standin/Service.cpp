@@ -53,6 +53,7 @@ struct AllOverrides {
     Overrides<HttpResponse> replacements;
     Overrides<Delivery> deliveries;
     Overrides<bool> emptyBodies;
+    Overrides<HttpResponse> afterwards;
 };
 
 HttpResponse picture(const std::string& path)
@@ -120,6 +121,8 @@ struct Service::State {
         const std::lock_guard lock(mutex);
         const auto replacement = overrides.replacements.take(batch);
         HttpResponse response = replacement ? *replacement : reply(request, batch);
+        if (const auto instead = overrides.afterwards.take(batch); instead && !replacement)
+            response = *instead;
         response.delivery = overrides.deliveries.take(batch).value_or(response.delivery);
         if (overrides.emptyBodies.take(batch))
             response.body.clear();
@@ -300,6 +303,11 @@ void Service::cut(const std::string& method, Times times)
 void Service::answerEmpty(const std::string& method, Times times)
 {
     _state->add(_state->overrides.emptyBodies, method, true, times);
+}
+
+void Service::answerInstead(const std::string& method, HttpResponse response, Times times)
+{
+    _state->add(_state->overrides.afterwards, method, std::move(response), times);
 }
 
 void Service::hold(const std::string& method, Times times)

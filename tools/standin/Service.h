@@ -103,6 +103,9 @@ public:
     void cut(const std::string& method, Times times = Times::Once);
     /// Carries the request out, then answers with status 200 and an empty body, as a gateway may.
     void answerEmpty(const std::string& method, Times times = Times::Once);
+    /// Carries the request out, then sends this in place of the reply: a body that is no reply, a page of a gateway,
+    /// or one that a delivery cuts half way.
+    void answerInstead(const std::string& method, HttpResponse response, Times times = Times::Once);
     /// Carries the request out, and keeps the reply until `release`.
     void hold(const std::string& method, Times times = Times::Once);
     void release();

@@ -6,12 +6,14 @@
 #include "views/messages/ChatList.h"
 #include "views/messages/ForumInput.h"
 
+#include <algorithm>
+
 namespace controller {
 
 void ChatFlow::construct(Context* context)
 {
     Flow::construct(context);
-    _unconfirmed = make<UnconfirmedPosts>(context->queue);
+    _unconfirmed = make<UnconfirmedPosts>(context->queue, UnconfirmedPosts::Return::AFTER_A_RELOAD);
     _chatRequest = make<ChatRequest>(context->queue);
     _chatRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &ChatFlow::chatReceived);
     _chatRequest->addEventListener(ChatRequest::POLL, this, &ChatFlow::chatPoll);
@@ -43,9 +45,17 @@ void ChatFlow::chatEnter()
     // Each line has a request of its own, which tells whether the service confirmed it.
     const auto post = make<ChatPostRequest>(_context->queue);
     post->sendMessage(ForumInput::contentLine(), ChatList::parameters(), _context->league.id);
+    const ForumInput::Draft draft = ForumInput::draft();
+    const auto shown = [chat = Weak<ChatRequest>(_chatRequest), text = draft.text,
+                        since = _chatRequest->lastTimestamp()] {
+        const auto request = chat.lock();
+        return request && std::ranges::any_of(request->ownMessagesSince(since), [&](const std::string& line) {
+                   return UnconfirmedPosts::sameWords(line, text);
+               });
+    };
     _chatRequest->newChat(_context->league.id);
     const auto batch = _context->batch({post, _chatRequest});
-    _unconfirmed->watch(batch, post, ForumInput::draft());
+    _unconfirmed->watch(batch, post, draft, _chatRequest, shown);
     _context->send(batch);
 }
 

@@ -7,7 +7,32 @@
 #include "views/messages/Thread.h"
 #include "views/shell/Pages.h"
 
+#include <algorithm>
+
 namespace controller {
+
+namespace {
+
+constexpr std::string_view POSTED = "Your post is on the forum.";
+
+std::vector<std::string> idsOf(const Value& items)
+{
+    std::vector<std::string> ids;
+    for (const Value& item : items)
+        ids.push_back(item["id"].text());
+    return ids;
+}
+
+/// Whether one of the items is new and reads as the text.
+bool listsNew(const Value& items, std::string_view member, const std::vector<std::string>& known, std::string_view text)
+{
+    return std::ranges::any_of(items, [&](const Value& item) {
+        return std::ranges::count(known, item["id"].text()) == 0 &&
+               UnconfirmedPosts::sameWords(item[member].text(), text);
+    });
+}
+
+}  // namespace
 
 void ForumFlow::construct(Context* context, LeagueHomeFlow* home)
 {
@@ -15,7 +40,7 @@ void ForumFlow::construct(Context* context, LeagueHomeFlow* home)
     _home = home;
     _forumRequest = make<ForumRequest>(context->queue);
     _forumRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &ForumFlow::forumLoaded);
-    _unconfirmed = make<UnconfirmedPosts>(context->queue);
+    _unconfirmed = make<UnconfirmedPosts>(context->queue, UnconfirmedPosts::Return::AT_ONCE);
 }
 
 void ForumFlow::forgetLeague()
@@ -64,21 +89,41 @@ void ForumFlow::forumLoaded()
 
 void ForumFlow::replyToThread()
 {
+    const ForumInput::Draft draft = ForumInput::draft();
+    const bool onThePage = _forumRequest->threadId() == draft.threadId;
+    const auto known = onThePage ? idsOf(_forumRequest->posts()) : std::vector<std::string>();
+    const auto shown = [forum = Weak<ForumRequest>(_forumRequest), draft, known] {
+        const auto request = forum.lock();
+        return request && request->threadId() == draft.threadId &&
+               listsNew(request->posts(), "text", known, draft.text);
+    };
     _forumRequest->reloadThread();
     _asker = Asker::THREAD;
-    post(ForumInput::replyParameters(), _forumRequest);
+    post(ForumInput::replyParameters(), _forumRequest, draft, shown);
 }
 
 void ForumFlow::postNewThread()
 {
-    post(ForumInput::postTopicParameters(), _home->readyRequest());
+    const ForumInput::Draft draft = ForumInput::draft();
+    const auto shown = [home = Weak<LeagueHomeFlow>(_home), topic = draft.topic,
+                        known = idsOf(_home->reply().forumThreads())] {
+        const auto flow = home.lock();
+        return flow && listsNew(flow->reply().forumThreads(), "topic", known, topic);
+    };
+    post(ForumInput::postTopicParameters(), _home->readyRequest(), draft, shown);
 }
 
-void ForumFlow::post(std::string_view parameters, JSONRequest* reload)
+void ForumFlow::post(std::string_view parameters, JSONRequest* reload, const ForumInput::Draft& draft,
+                     const UnconfirmedPosts::Shown& shown)
 {
     const auto post = _context->change("postLeagueForumMsg", parameters);
     const auto batch = _context->batch({post, reload});
-    _unconfirmed->watch(batch, post, ForumInput::draft());
+    _unconfirmed->watch(batch, post, draft, reload, shown);
+    // The reloaded thread or list shows the post; should it fail, the member is told that the post was made.
+    post->addEventListener(ServerRequest::DATA_UPDATED, Handler(this, [this, batch = Weak<JSONRequest>(batch)] {
+                               _context->messages->tellOutcome(POSTED, MessageWindow::Telling::BESIDE_A_FAILURE,
+                                                               batch.lock().get());
+                           }));
     _context->sendAndWait(batch);
 }
 

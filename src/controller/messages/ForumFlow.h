@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/messages/UnconfirmedPosts.h"
 #include "controller/shared/Flow.h"
 
 namespace model {
@@ -9,7 +10,6 @@ class ForumRequest;
 namespace controller {
 
 class LeagueHomeFlow;
-class UnconfirmedPosts;
 
 /// The league's forum: reading a thread page by page, replying to it, and starting a new one.
 class ForumFlow : public Flow {
@@ -32,7 +32,8 @@ private:
     enum class Asker { LEAGUE_HOME, THREAD };
 
     void turnPage(int step);
-    void post(std::string_view parameters, JSONRequest* reload);
+    void post(std::string_view parameters, JSONRequest* reload, const ForumInput::Draft& draft,
+              const UnconfirmedPosts::Shown& shown);
     bool askerShowing() const;
     void forumLoaded();
 

@@ -255,6 +255,7 @@ void ModeRouter::serverRequestError()
         return;
 
     _showingMoreInfo = false;
+    DataGrids::pageNotShown();
     const std::string error = _context->queue->error();
     if (error == ServerRequest::CONNECTION_ERROR) {
         _context->messages->popUpMessage(

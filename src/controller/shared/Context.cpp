@@ -9,11 +9,11 @@ namespace controller {
 
 void Context::construct()
 {
-    messages = make<MessageWindow>();
     queue = make<ServerRequestQueue>(true);
     // The queue tells of an end after it has moved on, so the request waited for is no longer held by then.
     queue->addEventListener(ServerRequest::REQUEST_COMPLETE, this, &Context::requestEnded);
     queue->addEventListener(ServerRequest::REQUEST_ERROR, this, &Context::requestEnded);
+    messages = make<MessageWindow>(queue);
 }
 
 void Context::sendAndWait(JSONRequest* request)

@@ -38,8 +38,12 @@ Xml MESSAGE_POPUP()
 
 }  // namespace
 
-void MessageWindow::construct()
+void MessageWindow::construct(ServerRequestQueue* queue)
 {
+    _queue = queue;
+    queue->addEventListener(ServerRequest::REQUEST_COMPLETE, this, &MessageWindow::requestEnded);
+    queue->addEventListener(ServerRequest::REQUEST_ERROR, this, &MessageWindow::requestEnded);
+
     _messagePopUp = UI::createPopUp(MESSAGE_POPUP(), WIDTH, HEIGHT);
     UI::hidePopUp(_messagePopUp);
     _message = _messagePopUp->findViewById<UILabel>("message");
@@ -56,14 +60,51 @@ void MessageWindow::popUpMessage(std::string_view message, Buttons buttons)
 {
     // The help view lies above the whole stage, and would cover the message.
     SlideOutNavigation::clearWebView();
+    const std::optional<Outcome> outcome = _outcome;
     if (_toastTimer->running())
         hideToast();
+    _outcome = outcome;
 
     if (!_messagePopUp->visible())
         _focusBeneath = Application::stage()->focus();
     UI::showPopUp(_messagePopUp);
-    fill(message, buttons);
+    if (_outcome && buttons != Buttons::NONE) {
+        const bool asks = _outcome->buttons == Buttons::OK_AND_CANCEL;
+        fill(_outcome->text + "<br/><br/>" + std::string(message), asks ? Buttons::OK_AND_CANCEL : buttons);
+    } else {
+        fill(message, buttons);
+    }
     UI::hideActivityIndicator();
+}
+
+void MessageWindow::tellOutcome(std::string_view outcome, Telling telling, ServerRequest* awaited)
+{
+    _outcome.reset();
+    if (telling == Telling::TOAST)
+        showToast(outcome);
+    else if (telling != Telling::BESIDE_A_FAILURE)
+        popUpMessage(outcome, telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK);
+
+    const Buttons buttons = telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK;
+    _outcome = Outcome{std::string(outcome), buttons, awaited, awaited != nullptr};
+}
+
+void MessageWindow::outcomeAwaits(ServerRequest* awaited)
+{
+    if (_outcome && awaited) {
+        _outcome->awaited = awaited;
+        _outcome->awaits = true;
+    }
+}
+
+/// An outcome that awaited a read has had its say once that read has ended, whether or not it failed.
+void MessageWindow::requestEnded()
+{
+    const auto queue = _queue.lock();
+    if (!_outcome || !_outcome->awaits || !queue)
+        return;
+    if (const auto awaited = _outcome->awaited.lock(); !awaited || !queue->holds(awaited))
+        _outcome.reset();
 }
 
 void MessageWindow::popUpError(std::string_view reason)
@@ -114,10 +155,13 @@ void MessageWindow::hideToast()
 {
     _toastTimer->reset();
     _messagePopUp->visible(false);
+    if (_outcome && !_outcome->awaits)
+        _outcome.reset();
 }
 
 void MessageWindow::okButtonPressed()
 {
+    _outcome.reset();
     hide();
     dispatchEvent(OK_PRESSED);
     giveBackFocus();
@@ -125,6 +169,7 @@ void MessageWindow::okButtonPressed()
 
 void MessageWindow::cancelButtonPressed()
 {
+    _outcome.reset();
     hide();
     dispatchEvent(CANCEL_PRESSED);
     giveBackFocus();

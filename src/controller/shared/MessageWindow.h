@@ -2,7 +2,11 @@
 
 #include "base/EventDispatcher.h"
 #include "controller/Namespace.h"
+#include "model/transport/ServerRequestQueue.h"
 #include "platform/text/TextFormat.h"
+
+#include <optional>
+#include <string>
 
 namespace platform {
 class InteractiveObject;
@@ -22,6 +26,9 @@ namespace controller {
 ///
 /// A tap on a button of the window takes the keyboard focus from the field beneath, such as the chat line that the
 /// message is about; closing gives it back, while that field is still on show and nothing else has taken the focus.
+///
+/// The outcome of a change stays in front of the member while the read sent with it or after it is on its way: a
+/// message shown meanwhile, such as the failure of that read, goes beside the outcome and not in its place.
 class MessageWindow : public EventDispatcher {
 public:
     /// Sent after a button has closed the window.
@@ -30,10 +37,18 @@ public:
 
     enum class Buttons { NONE, OK, OK_AND_CANCEL };
 
-    void construct();
+    void construct(ServerRequestQueue* queue);
 
     /// Also hides the activity indicator. A message without buttons stays until `hide`.
     void popUpMessage(std::string_view message, Buttons buttons = Buttons::OK);
+
+    /// How the outcome of a change is told: as a message with these buttons, as a toast, or only beside a failure.
+    enum class Telling { MESSAGE, QUESTION, TOAST, BESIDE_A_FAILURE };
+
+    /// Tells the outcome, which stands until the request `awaited` has ended, or else until the window is closed. A
+    /// later call gives the outcome a read to await.
+    void tellOutcome(std::string_view outcome, Telling telling, ServerRequest* awaited = nullptr);
+    void outcomeAwaits(ServerRequest* awaited);
 
     /// Shows the reason of a failure, or says that there is none.
     void popUpError(std::string_view reason);
@@ -46,11 +61,19 @@ public:
     bool takeBackKey();
 
 private:
+    struct Outcome {
+        std::string text;
+        Buttons buttons = Buttons::OK;
+        Weak<ServerRequest> awaited;
+        bool awaits = false;
+    };
+
     void fill(std::string_view message, Buttons buttons);
     void hideToast();
     void okButtonPressed();
     void cancelButtonPressed();
     void giveBackFocus();
+    void requestEnded();
 
     Ref<UIWindow> _messagePopUp;
     Ref<UILabel> _message;
@@ -59,6 +82,8 @@ private:
     TextFormat _format;
     Buttons _buttons = Buttons::NONE;
     Weak<InteractiveObject> _focusBeneath;
+    Weak<ServerRequestQueue> _queue;
+    std::optional<Outcome> _outcome;
 };
 
 }  // namespace controller

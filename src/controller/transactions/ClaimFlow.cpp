@@ -124,8 +124,14 @@ void ClaimFlow::claimDropRequestUpdate()
 {
     if (const auto message = _claimDropRequest->detailMessage()) {
         const bool asksToOverride = _claimDropRequest->overrideCode();
-        _context->messages->popUpMessage(serviceMarkup(*message), asksToOverride ? MessageWindow::Buttons::OK_AND_CANCEL
-                                                                                 : MessageWindow::Buttons::OK);
+        if (_claimDropRequest->changesService())
+            _context->messages->tellOutcome(
+                serviceMarkup(*message),
+                asksToOverride ? MessageWindow::Telling::QUESTION : MessageWindow::Telling::MESSAGE, _submitted);
+        else
+            _context->messages->popUpMessage(serviceMarkup(*message), asksToOverride
+                                                                          ? MessageWindow::Buttons::OK_AND_CANCEL
+                                                                          : MessageWindow::Buttons::OK);
         if (!asksToOverride)
             clear();
     } else if (const std::string error = _claimDropRequest->errorMessage(); !error.empty()) {
@@ -170,7 +176,8 @@ void ClaimFlow::submit()
         SlideOutNavigation::playersMode();
     else
         SlideOutNavigation::cancelMode();
-    _context->sendAndWait(_context->batch({_claimDropRequest, reload}));
+    _submitted = _context->batch({_claimDropRequest, reload});
+    _context->sendAndWait(_submitted);
 }
 
 void ClaimFlow::clear()

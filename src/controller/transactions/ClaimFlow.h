@@ -56,6 +56,8 @@ private:
     Ref<FilterCollections> _filters;
     Ref<PlayersFlow> _players;
     Ref<RosterFlow> _roster;
+    /// The batch that carries the transaction last submitted, with the read of the grid that shows its outcome.
+    Ref<JSONRequest> _submitted;
 };
 
 }  // namespace controller

@@ -71,7 +71,8 @@ void LineUpFlow::movePlayerComplete(const Event& event)
     if (change == _change)
         _change = nullptr;
     showOutcome(*change);
-    reloadRoster();
+    if (reloadRoster())
+        _context->messages->outcomeAwaits(&_roster->reply());
 }
 
 void LineUpFlow::showOutcome(const JSONRequest& change) const
@@ -81,11 +82,11 @@ void LineUpFlow::showOutcome(const JSONRequest& change) const
 
     const Value response = change.response0Data()["textArray"]["transactionResponse"];
     if (!response.isRecord())
-        return _context->messages->showToast("Move Completed");
+        return _context->messages->tellOutcome("Move Completed", MessageWindow::Telling::TOAST);
 
     std::vector<std::string> texts = textsOf(response["detailMessages"]);
     texts.insert(texts.begin(), response["genericMessage"].text());
-    _context->messages->popUpMessage(serviceMarkup(join(texts, " ")));
+    _context->messages->tellOutcome(serviceMarkup(join(texts, " ")), MessageWindow::Telling::MESSAGE);
 }
 
 void LineUpFlow::requestFailed()
@@ -98,13 +99,14 @@ void LineUpFlow::requestFailed()
 }
 
 /// The grids show what the member asked for, which need not be what the service made of it.
-void LineUpFlow::reloadRoster() const
+bool LineUpFlow::reloadRoster() const
 {
     if (Grids::wanted() != Grids::Content::ROSTER)
-        return;
+        return false;
 
     _context->grids.invalidate();
     _roster->anotherTeamRoster();
+    return true;
 }
 
 }  // namespace controller

@@ -22,7 +22,8 @@ private:
     void movePlayerComplete(const Event& event);
     void showOutcome(const JSONRequest& change) const;
     void requestFailed();
-    void reloadRoster() const;
+    /// Whether the roster was asked for.
+    bool reloadRoster() const;
 
     Ref<RosterFlow> _roster;
 

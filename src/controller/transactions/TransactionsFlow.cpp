@@ -23,6 +23,9 @@ namespace {
 
 using Content = Grids::Content;
 
+/// Said only when the pending claims cannot be shown after the cancellation, which would show it.
+constexpr std::string_view CLAIMS_CANCELLED = "The claims marked were cancelled.";
+
 /// Shows the reply's error in place of the grids, or else the notice that the list is empty. False when there is
 /// neither.
 bool showInsteadOfGrids(const JSONRequest& reply, bool isEmpty, std::string_view emptyNotice)
@@ -83,8 +86,14 @@ void TransactionsFlow::reloadGrid()
         pendingTransactionsUpdate();
     else if (wanted == Content::PENDING_TRADES && _pendingTradesRequest->jsonData().isRecord())
         pendingTradesUpdate();
-    else if (wanted == Content::HISTORY && _transactionHistoryRequest->jsonData().isRecord())
+    else if (wanted == Content::HISTORY && _transactionHistoryRequest->jsonData().isRecord() && !pageStillShown())
         transactionHistoryUpdate();
+}
+
+/// A page of the history that was refused leaves the page before it on show, whose reply was replaced by the refusal.
+bool TransactionsFlow::pageStillShown() const
+{
+    return _context->grids.shown() == Content::HISTORY && !_transactionHistoryRequest->isOk();
 }
 
 void TransactionsFlow::pendingTransactionsUpdate()
@@ -163,7 +172,13 @@ void TransactionsFlow::applyTransactionUndos()
     const auto marks = DataGrids::undoTransactionIndexes();
     const std::string ids = marks ? _pendingTransactionsRequest->toTxSetIds(*marks) : "";
     const auto undo = make<UndoTransactionsRequest>(_context->queue, ids, _context->league.id);
-    _context->sendAndWait(_context->batch({undo, _pendingTransactionsRequest}));
+    const auto batch = _context->batch({undo, _pendingTransactionsRequest});
+    if (!ids.empty())
+        undo->addEventListener(ServerRequest::DATA_UPDATED, Handler(this, [this, batch = Weak<JSONRequest>(batch)] {
+                                   _context->messages->tellOutcome(
+                                       CLAIMS_CANCELLED, MessageWindow::Telling::BESIDE_A_FAILURE, batch.lock().get());
+                               }));
+    _context->sendAndWait(batch);
 }
 
 Value TransactionsFlow::selectedTrade() const
@@ -175,27 +190,41 @@ Value TransactionsFlow::selectedTrade() const
 
 void TransactionsFlow::showTradePopUp() const
 {
-    if (const Value trade = selectedTrade(); !trade.isNone())
+    if (const Value trade = selectedTrade(); !trade.isNone() && !answering(trade))
         GridPopUp::actionPopUp(trade["availableActions"]);
 }
 
 void TransactionsFlow::tradeAction()
 {
     const Value trade = selectedTrade();
-    if (trade.isNone())
+    if (trade.isNone() || answering(trade))
         return;
 
-    const auto action =
-        _context->change(GridPopUp::action(), JsonMembers().add("txSetId", trade["txSetId"].text()).str());
+    const std::string id = trade["txSetId"].text();
+    const auto action = _context->change(GridPopUp::action(), JsonMembers().add("txSetId", id).str());
     action->addEventListener(ServerRequest::DATA_UPDATED, this, &TransactionsFlow::actionResponse);
-    _context->append(_context->batch({action, _pendingTradesRequest}));
+    const auto batch = _context->batch({action, _pendingTradesRequest});
+    std::erase_if(_answers, [&](const Answer& answer) { return !_context->queue->holds(answer.batch); });
+    _answers.push_back({id, action, batch});
+    _context->append(batch);
+}
+
+/// Whether an action on the trade is on its way. Until it has ended, the trade takes no other.
+bool TransactionsFlow::answering(const Value& trade) const
+{
+    return std::ranges::any_of(_answers, [&](const Answer& answer) {
+        return answer.tradeId == trade["txSetId"].text() && _context->queue->holds(answer.batch);
+    });
 }
 
 void TransactionsFlow::actionResponse(const Event& event)
 {
-    const std::string message = event.target<JSONRequest>()->response0Data()["responseMsg"].text();
+    const auto action = event.target<JSONRequest>();
+    const std::string message = action->response0Data()["responseMsg"].text();
+    const auto answer = std::ranges::find(_answers, action, &Answer::action);
     if (!message.empty())
-        _context->messages->popUpMessage(serviceMarkup(message));
+        _context->messages->tellOutcome(serviceMarkup(message), MessageWindow::Telling::MESSAGE,
+                                        answer != _answers.end() ? answer->batch.get() : nullptr);
 }
 
 std::string TransactionsFlow::selectedPlayerId() const

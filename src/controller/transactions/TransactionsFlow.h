@@ -2,6 +2,10 @@
 
 #include "controller/shared/Flow.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace model {
 class PendingTradesRequest;
 class PendingTransactionsRequest;
@@ -42,12 +46,22 @@ private:
     void pendingTransactionsUpdate();
     void pendingTradesUpdate();
     void transactionHistoryUpdate();
+    bool pageStillShown() const;
     Value selectedTrade() const;
+    bool answering(const Value& trade) const;
     void actionResponse(const Event& event);
 
     Ref<PendingTransactionsRequest> _pendingTransactionsRequest;
     Ref<PendingTradesRequest> _pendingTradesRequest;
     Ref<TransactionHistoryRequest> _transactionHistoryRequest;
+
+    /// The trades acted on, each with the action and the batch that carries it with the read of the trades.
+    struct Answer {
+        std::string tradeId;
+        Ref<JSONRequest> action;
+        Ref<JSONRequest> batch;
+    };
+    std::vector<Answer> _answers;
 };
 
 }  // namespace controller

@@ -111,6 +111,18 @@ bool ChatRequest::hasNewMessages() const
     return messages.isList() && !messages.empty();
 }
 
+std::vector<std::string> ChatRequest::ownMessagesSince(const Value& timestamp) const
+{
+    std::vector<std::string> texts;
+    for (const Value& message : data("chatMessages")) {
+        const bool own =
+            message["type"].text() != "admin" && userName(message["fromUserId"].text()) == _room.chatFromName.text();
+        if (own && message["timestamp"].number() > timestamp.number())
+            texts.push_back(message["text"].text());
+    }
+    return texts;
+}
+
 std::string ChatRequest::messageText() const
 {
     return Markup().openFont({Colour::BLACK, 12}).raw(_room.messages).str();

@@ -2,6 +2,9 @@
 
 #include "model/transport/PollingRequest.h"
 
+#include <string>
+#include <vector>
+
 namespace model {
 
 /// The league's chat: a log that grows with every reply, and the members who can be written to.
@@ -19,6 +22,12 @@ public:
     void forgetReply() override;
 
     bool hasNewMessages() const;
+
+    /// The stamp of the last message received; none before one has been.
+    const Value& lastTimestamp() const { return _room.lastTimestamp; }
+
+    /// The texts of the member's own messages in the latest reply that are younger than the stamp.
+    std::vector<std::string> ownMessagesSince(const Value& timestamp) const;
 
     /// The log as a rich text.
     std::string messageText() const;

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Markup.h"
 #include "base/Number.h"
+#include "base/PlainText.h"
 #include "base/Text.h"
 #include "model/RichText.h"
 
@@ -98,6 +99,15 @@ Value ForumRequest::threadList() const
         }));
     }
     return Value::list().append(rows);
+}
+
+Value ForumRequest::posts() const
+{
+    const Value posts = Value::list();
+    for (const Value& post : data("messages"))
+        posts.append(
+            Value::record({{"id", post["id"].text()}, {"text", plainText(stripSlashes(post["content"].text()))}}));
+    return posts;
 }
 
 std::string ForumRequest::stripSlashes(std::string_view text)

@@ -18,6 +18,10 @@ public:
     /// One group of rows {`label`, `id`, `quoteId`}.
     Value threadList() const;
 
+    /// The thread asked for last, and its posts on the page as {`id`, `text`}, each text as it reads.
+    const std::string& threadId() const { return _threadId; }
+    Value posts() const;
+
 protected:
     /// Undoes the escapes that the service leaves in a post, and gives it as markup.
     static std::string stripSlashes(std::string_view text);

@@ -1,6 +1,7 @@
 #include "model/league/StandingsRequest.h"
 
 #include "base/Number.h"
+#include "base/PlainText.h"
 #include "base/Text.h"
 #include "model/Replies.h"
 #include "model/RichText.h"
@@ -211,6 +212,18 @@ Value StandingsRequest::forumHeaderAndData() const
             grid[row].set(column, literalLabel(grid[row][column].text()));
     }
     return grid.size() > 1 ? grid : Value();
+}
+
+Value StandingsRequest::forumThreads() const
+{
+    const Value forum = data("messageForum");
+    const Value threads = Value::list();
+    for (int index = 0; index < forum["threadIds"].size(); ++index) {
+        // The values have no header row, but start with the row that starts a new thread.
+        const std::string topic = forum["tableValues"][index + 1][0].text();
+        threads.append(Value::record({{"id", forum["threadIds"][index].text()}, {"topic", plainText(topic)}}));
+    }
+    return threads;
 }
 
 std::string StandingsRequest::threadId(int index) const

@@ -51,6 +51,9 @@ public:
     Value forumHeaderAndData() const;
     std::string threadId(int index) const;
 
+    /// The threads of the forum table as {`id`, `topic`}, each topic as it reads.
+    Value forumThreads() const;
+
     /// A text of the trade wizard, or "".
     std::string message(std::string_view key) const;
 

@@ -131,7 +131,9 @@ bool JSONRequest::jsonOk(const Value& result, bool statusOk)
     const Value response = result["responses"][0];
     if (!statusOk || !result.isRecord()) {
         const std::string reason = errorTextOf(result);
-        _error = reason.empty() ? PARSE_ERROR : reason;
+        _error = !reason.empty() ? reason : sendingChange() ? NOT_CONFIRMED : PARSE_ERROR;
+    } else if (sendingChange() && !response.isRecord()) {
+        _error = NOT_CONFIRMED;
     } else if (response["errors"].isList() && !response["errors"].empty()) {
         _error = firstErrorText(response);
     } else if (refusesVersion(result) && !versionMessage(result).empty()) {

@@ -75,9 +75,23 @@ void Requests::onComplete(const HttpResponse& response)
         if (session->ended())
             return;
     }
+    failChangesWithoutPart();
+    if (session->ended())
+        return;
 
     complete();
     announce();
+}
+
+/// A change whose part the reply lacks was sent, and may have been made.
+void Requests::failChangesWithoutPart()
+{
+    for (const Member& member : std::exchange(_awaitingParts, {})) {
+        if (!member.request || member.request->_generation != member.generation || !member.request->changesService())
+            continue;
+        member.request->_ok = false;
+        guarded([&] { member.request->throwError(NOT_CONFIRMED); });
+    }
 }
 
 bool Requests::requestsJsonOk(const Value& reply, bool statusOk)

@@ -39,6 +39,7 @@ private:
     bool requestsJsonOk(const Value& reply, bool statusOk);
     Value extractRoles() const;
     void handOut(const Value& response);
+    void failChangesWithoutPart();
 
     std::vector<Member> _requests;
     std::vector<Member> _awaitingParts;

@@ -239,7 +239,7 @@ void ServerRequest::handleCookies(const HttpResponse& response)
 
 bool ServerRequest::isComplete(const HttpResponse& response) const
 {
-    return response.status != REDIRECT && !(response.succeeded() && response.body.empty());
+    return response.status != REDIRECT && !(response.succeeded() && trimmed(response.body).empty());
 }
 
 std::string ServerRequest::extractServerName(std::string_view url)
@@ -263,7 +263,9 @@ void ServerRequest::onReply(const HttpResponse& response)
 
 void ServerRequest::onError(const HttpFailure& failure)
 {
-    const Ref<HttpTransfer> transfer = _transfer;
+    // Only a change that never left may be called a failed connection: one that was sent may have been made.
+    if (sendingChange() && failure.requestSent)
+        return fail(NOT_CONFIRMED);
     fail(failure.kind == HttpFailure::Kind::CONNECTION ? CONNECTION_ERROR : failure.text);
 }
 

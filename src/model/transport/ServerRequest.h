@@ -127,6 +127,10 @@ protected:
     /// Whether `lastRequest` may show the body.
     virtual bool quotable() const { return true; }
 
+    /// Whether the start under way carries a change. Once sent, a change may have been made whatever became of its
+    /// reply.
+    bool sendingChange() const { return _outgoing.changesService; }
+
     /// Both end the start: the queue moves on, and then tells its listeners.
     void complete();
     void fail(std::string_view message);

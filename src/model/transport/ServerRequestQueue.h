@@ -30,6 +30,8 @@ public:
 
     /// Whether the request is running or waiting.
     bool holds(const ServerRequest* request) const;
+    /// Whether it is the request that runs now.
+    bool runs(const ServerRequest* request) const { return request == _currentRequest.get(); }
 
     /// The text of the latest failure. Nothing clears it.
     const std::string& error() const { return _error; }

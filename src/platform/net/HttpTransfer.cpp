@@ -23,21 +23,26 @@ struct State {
 
 using Kind = HttpFailure::Kind;
 
-HttpFailure failureOf(Kind kind)
+std::string textOf(Kind kind)
 {
     switch (kind) {
     case Kind::BAD_REQUEST:
-        return {kind, "The address or a header of the request is not valid."};
+        return "The address or a header of the request is not valid.";
     case Kind::TIMEOUT:
-        return {kind, "The server took too long to answer."};
+        return "The server took too long to answer.";
     case Kind::SECURITY:
-        return {kind, "The server's certificate could not be verified."};
+        return "The server's certificate could not be verified.";
     case Kind::TOO_LARGE:
-        return {kind, "The server's reply is too large."};
+        return "The server's reply is too large.";
     case Kind::CONNECTION:
         break;
     }
-    return {kind, "The connection to the server failed."};
+    return "The connection to the server failed.";
+}
+
+HttpFailure failureOf(Kind kind, bool requestSent)
+{
+    return {kind, textOf(kind), requestSent};
 }
 
 Kind kindOf(CURLcode result)
@@ -256,16 +261,20 @@ void HttpTransfer::Exchange::finish(std::optional<Kind> failure)
     if (!failure)
         reportHeaders();
 
-    HttpClient::instance().post([owner = _owner, callbacks = _callbacks, response = std::move(_response), failure] {
-        const Ref<HttpTransfer> transfer = owner.lock();
-        if (!transfer || !transfer->running())
-            return;
-        transfer->cancel();
-        if (failure && callbacks.failed)
-            callbacks.failed(failureOf(*failure));
-        else if (!failure && callbacks.completed)
-            callbacks.completed(response);
-    });
+    long written = 0;
+    if (_handle)
+        curl_easy_getinfo(_handle.get(), CURLINFO_REQUEST_SIZE, &written);
+    HttpClient::instance().post(
+        [owner = _owner, callbacks = _callbacks, response = std::move(_response), failure, sent = written > 0] {
+            const Ref<HttpTransfer> transfer = owner.lock();
+            if (!transfer || !transfer->running())
+                return;
+            transfer->cancel();
+            if (failure && callbacks.failed)
+                callbacks.failed(failureOf(*failure, sent));
+            else if (!failure && callbacks.completed)
+                callbacks.completed(response);
+        });
 }
 
 std::vector<std::string> HttpResponse::headerValues(std::string_view name) const

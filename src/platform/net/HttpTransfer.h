@@ -55,6 +55,10 @@ struct HttpFailure {
 
     /// A sentence for the user. It holds no body, header or address.
     std::string text;
+
+    /// Whether the request may have reached the server. It surely did not when the failure came before any of it was
+    /// written: no connection, or no secure one.
+    bool requestSent = true;
 };
 
 /// One asynchronous HTTP exchange, with no cookies and no cache. Certificates and names are always verified.

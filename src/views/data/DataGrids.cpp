@@ -226,7 +226,7 @@ std::string DataGrids::pageNumberPlusOne()
 void DataGrids::pageinatedResultSet(const Value& resultSet)
 {
     const int page = resultSet["pageNumber"].integer();
-    dataScreen().pageNumber = page;
+    dataScreen().pageNumber = dataScreen().shownPage = page;
     showPageButtons(page > 1, page < resultSet["totalNumPages"].integer());
 }
 
@@ -235,9 +235,14 @@ void DataGrids::pageButtonsEnabled(bool value)
     showPageButtons(value, value);
 }
 
+void DataGrids::pageNotShown()
+{
+    dataScreen().pageNumber = dataScreen().shownPage;
+}
+
 void DataGrids::clear()
 {
-    dataScreen().pageNumber = 0;
+    dataScreen().pageNumber = dataScreen().shownPage = 0;
 }
 
 }  // namespace views

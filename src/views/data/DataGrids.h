@@ -157,6 +157,9 @@ public:
     static void pageinatedResultSet(const Value& resultSet);
     static void pageButtonsEnabled(bool value);
 
+    /// The page asked for did not come: the number is again that of the page whose rows are shown.
+    static void pageNotShown();
+
     /// Back to page 0.
     static void clear();
 };

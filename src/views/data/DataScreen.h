@@ -57,6 +57,8 @@ struct DataScreen {
     Fill fill;
     CellRow dividers;
     int pageNumber = 0;
+    /// The page whose rows are shown. The number above moves ahead of it while the next page is on its way.
+    int shownPage = 0;
 
     int savedGrid = 0;
     int savedRow = 0;

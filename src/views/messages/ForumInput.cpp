@@ -393,6 +393,13 @@ void ForumInput::restore(Draft draft)
         takeBackUnconfirmed();
 }
 
+void ForumInput::withdraw(const Draft& draft)
+{
+    auto& waiting = state().unconfirmed;
+    if (const auto found = std::ranges::find(waiting, draft); found != waiting.end())
+        waiting.erase(found);
+}
+
 void ForumInput::forgetLeagueDrafts()
 {
     std::erase_if(state().unconfirmed, [](const Draft& draft) { return draft.action != REPORT_BUG; });

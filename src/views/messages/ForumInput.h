@@ -56,6 +56,8 @@ public:
         std::string threadId;
         std::string topic;
         std::string text;
+
+        bool operator==(const Draft&) const = default;
     };
 
     /// The texts on the page now; in the chat without the line break that Enter added.
@@ -65,6 +67,8 @@ public:
     /// page next opens for the same use and thread. It goes before what has been typed since. Drafts of other uses and
     /// threads wait meanwhile, each for its own.
     static void restore(Draft draft);
+    /// Takes back a draft put back that still waits for its page, whose post has shown up after all.
+    static void withdraw(const Draft& draft);
     /// Forgets the drafts that wait for the league's forum and chat, as when the league is left. A problem report is
     /// the member's own, whichever league it was typed in, and waits on.
     static void forgetLeagueDrafts();
