@@ -110,5 +110,27 @@ TEST_F(Trade, AProposalWithoutACommentSendsNoneAndAnAnswerWithoutTextStillOpensT
     EXPECT_TRUE(shows("Offer to Salt & Pepper")) << screen();
 }
 
+TEST_F(Trade, ARefusedProposalKeepsItsSummaryAndFinishSendsItAgain)
+{
+    startProposal();
+    tapText("Hugo Umbrell");
+    tapText("Next");
+    tapText("Salt & Pepper");
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    _service.refuse("proposeTrade", "Trades are closed today.");
+    tapText("Finish");
+    const auto refused = received("proposeTrade");
+    ASSERT_THAT(refused, SizeIs(1));
+    tapText("ok");
+
+    EXPECT_TRUE(shows("Review and Confirm")) << screen();
+    tapText("Finish");
+    const auto again = received("proposeTrade");
+    ASSERT_THAT(again, SizeIs(1));
+    EXPECT_EQ(again[0].data["moves"], refused[0].data["moves"]);
+    EXPECT_EQ(Shell::mode(), "pendingTradesMode");
+}
+
 }  // namespace
 }  // namespace journeys
