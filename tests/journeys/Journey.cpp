@@ -157,6 +157,15 @@ bool Journey::shows(std::string_view text) const
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
+std::string Journey::headerTeam() const
+{
+    for (const auto& label : _driver->all<DisplayObject>()) {
+        if (label->name() == "smallText" && onShow(*label))
+            return _driver->texts(label.get()).at(0);
+    }
+    return "";
+}
+
 std::string Journey::idOf(const std::string& name, const std::string& leagueId)
 {
     std::string id;

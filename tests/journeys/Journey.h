@@ -62,6 +62,8 @@ protected:
     /// Every text on show, in order.
     Texts shown() const { return _driver->texts(); }
     bool shows(std::string_view text) const;
+    /// The team named in the header, under the league's name.
+    std::string headerTeam() const;
     /// Every text on show in one line, to tell what a failing test saw.
     std::string screen() const;
 

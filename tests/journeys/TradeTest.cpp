@@ -19,16 +19,6 @@ protected:
         tapText("Propose Trade");
     }
 
-    /// The team named in the header, under the league's name.
-    std::string headerTeam() const
-    {
-        for (const auto& label : _driver->all<DisplayObject>()) {
-            if (label->name() == "smallText" && onShow(*label))
-                return _driver->texts(label.get()).at(0);
-        }
-        return "";
-    }
-
     void typeComment(std::string_view text)
     {
         const auto field = _driver->find("threadText");
@@ -131,6 +121,53 @@ TEST_F(Trade, ARefusedProposalKeepsItsSummaryAndFinishSendsItAgain)
     EXPECT_EQ(again[0].data["moves"], refused[0].data["moves"]);
     EXPECT_EQ(Shell::mode(), "pendingTradesMode");
 }
+
+/// How the service fails one read.
+enum class Failure { REFUSED, BAD_GATEWAY, CUT };
+
+void spoil(standin::Service& service, const char* method, Failure failure)
+{
+    switch (failure) {
+    case Failure::REFUSED:
+        return service.refuse(method, "The roster is resting.");
+    case Failure::BAD_GATEWAY:
+        return service.replace(method, {.status = 502, .body = "<html><body>Bad gateway</body></html>"});
+    case Failure::CUT:
+        return service.cut(method);
+    }
+}
+
+class FailedTradeRoster : public Trade, public ::testing::WithParamInterface<Failure> {};
+
+/// The member's own rows do not stand in for the partner's that failed to come, and a refresh brings those.
+TEST_P(FailedTradeRoster, ShowsNoOtherTeamsPlayersAndARefreshBringsThePartners)
+{
+    startProposal();
+    EXPECT_TRUE(shows("that you offer")) << screen();
+    tapText("Hugo Umbrell");
+    tapText("Next");
+    spoil(_service, "getTeamRosterInfo", GetParam());
+    tapText("Salt & Pepper");
+    tapText("ok");
+    EXPECT_FALSE(shows("Hugo Umbrell")) << screen();
+    EXPECT_FALSE(shows("that you offer")) << screen();
+
+    tapShown("refreshGrid");
+    EXPECT_TRUE(shows("that you want in return")) << screen();
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    tapText("Finish");
+    const auto proposals = received("proposeTrade");
+    ASSERT_THAT(proposals, SizeIs(1));
+    const standin::Json moves = {
+        {"SC", idOf("Hugo Umbrell", standin::BASEBALL_LEAGUE), "harbour-team-0", "harbour-team-1"},
+        {"SC", idOf("Jonas Quarrie", standin::BASEBALL_LEAGUE), "harbour-team-1", "harbour-team-0"},
+    };
+    EXPECT_EQ(proposals[0].data["moves"], moves) << proposals[0].data.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedTradeRoster,
+                         ::testing::Values(Failure::REFUSED, Failure::BAD_GATEWAY, Failure::CUT));
 
 }  // namespace
 }  // namespace journeys

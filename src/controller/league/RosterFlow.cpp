@@ -90,7 +90,23 @@ Ref<JSONRequest> RosterFlow::readyTeamRosterRequest()
         readyTeamRosterProposeTrade();
     else
         reply().newFilters(league.viewType.key, league.id, rosterParameters());
+
+    // Rows of another team do not stand for this one, neither while it is on its way nor when it fails to come.
+    if (const std::string team = askedTeamId(); !team.empty() && team != _shownTeamId)
+        _context->grids.invalidate();
     return _teamRosterRequest;
+}
+
+std::string RosterFlow::askedTeamId() const
+{
+    if (!isTrading())
+        return _context->league.team.id;
+
+    // The step that chooses a partner asks again for the rows shown, which hold the picks offered.
+    const std::string step = ProposeTrade::step();
+    if (step == ProposeTrade::SELECT_PLAYERS)
+        return ProposeTrade::myTeamId();
+    return step == ProposeTrade::TRADE_PLAYERS ? ProposeTrade::teamId() : "";
 }
 
 std::string RosterFlow::rosterParameters()

@@ -54,6 +54,8 @@ protected:
 
 private:
     bool isShown() const;
+    /// The team whose rows the roster on its way is to show; "" when it shows none.
+    std::string askedTeamId() const;
     std::string rosterParameters();
     void adjustTimeframe();
     void readyTeamRosterProposeTrade();
