@@ -397,12 +397,18 @@ TEST_P(LateClaim, LeavesTheTransactionStartedMeanwhileWhole)
 
 INSTANTIATE_TEST_SUITE_P(Starts, LateClaim, ::testing::Values("Claim", "Claim + Drop / Move"));
 
-class LeftConfirmation : public Claims, public ::testing::WithParamInterface<bool> {};
+struct Leaving {
+    bool claiming;  ///< "Claim" in the pool, else "Drop Player" on the roster.
+    bool byTab;     ///< Another tab is pressed, else the filter button.
+};
 
-/// A tab pressed before the answer has given the transaction up: no confirmation page opens for it.
+class LeftConfirmation : public Claims, public ::testing::WithParamInterface<Leaving> {};
+
+/// The member left the screen before the answer came: no confirmation page opens over the next one, and nothing is
+/// sent.
 TEST_P(LeftConfirmation, DoesNotOpenOverTheNextScreen)
 {
-    const bool claiming = GetParam();
+    const auto [claiming, byTab] = GetParam();
     open("Harbour Lights League");
     if (!claiming)
         tapTab("Team");
@@ -410,16 +416,32 @@ TEST_P(LeftConfirmation, DoesNotOpenOverTheNextScreen)
     _service.hold(CONFIRM);
     tapBeforeTheReply(claiming ? "Claim" : "Drop Player");
     _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
-    tapBeforeTheReply("Home");
+    if (byTab) {
+        tapBeforeTheReply("Home");
+    } else {
+        const auto objects = _driver->all<DisplayObject>();
+        const auto button = std::ranges::find_if(
+            objects, [](const auto& object) { return object->name() == "settings" && onShow(*object); });
+        ASSERT_NE(button, objects.end());
+        const Point centre = drive::Driver::centreOf(button->get());
+        _driver->down(centre.x, centre.y);
+        _driver->frames(6);
+        _driver->up(centre.x, centre.y);
+    }
     _service.release();
     finish();
 
-    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::TABS) << screen();
-    EXPECT_EQ(Shell::mode(), "standingsMode");
-    EXPECT_FALSE(shows("Apply")) << screen();
+    EXPECT_FALSE(shows(claiming ? "Claim" : "Drop/Move")) << screen();
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), byTab ? views::Pages::TABS : views::Pages::FILTERS) << screen();
+    if (byTab)
+        EXPECT_EQ(Shell::mode(), "standingsMode");
+    else
+        EXPECT_TRUE(shows("Reset All Filters")) << screen();
 }
 
-INSTANTIATE_TEST_SUITE_P(ClaimOrDrop, LeftConfirmation, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ClaimOrDrop, LeftConfirmation,
+                         ::testing::Values(Leaving{true, true}, Leaving{false, true}, Leaving{true, false},
+                                           Leaving{false, false}));
 
 }  // namespace
 }  // namespace journeys

@@ -7,8 +7,10 @@
 #include "model/transactions/ClaimDropRequest.h"
 #include "views/data/DataGrids.h"
 #include "views/filters/FilterPages.h"
+#include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
+#include "zorcomponents/pages/UIPages.h"
 
 #include <utility>
 
@@ -48,9 +50,16 @@ void ClaimFlow::begin()
     _asking = nullptr;
 }
 
+ClaimFlow::Place ClaimFlow::here()
+{
+    const auto tabs = Pages::tabpages();
+    return {SlideOutNavigation::mode(), Pages::pages()->pageNumber(), tabs ? tabs->pageNumber() : -1};
+}
+
 void ClaimFlow::ask(JSONRequest* carrier)
 {
     _asking = carrier;
+    _askedFrom = here();
     _context->send(carrier);
 }
 
@@ -179,8 +188,10 @@ void ClaimFlow::claimDropRequestUpdate(const Event& event)
             end();
     } else if (const std::string error = answered->errorMessage(); !error.empty()) {
         _context->messages->popUpError(error);
-    } else if (current) {
+    } else if (current && here() == _askedFrom) {
         showConfirmation();
+    } else if (current) {
+        end();
     }
 }
 

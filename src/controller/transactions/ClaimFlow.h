@@ -15,9 +15,10 @@ class RosterFlow;
 /// Claims, drops and the two exchanges, from the row pop-up through the confirmation page to the service's answer.
 ///
 /// Each transaction is a request of its own, made when the member starts it, so that a reply can only ever act for the
-/// transaction that it answers: one given up meanwhile opens no page, and one that was sent tells its outcome without
-/// forgetting the transaction that the member started since. An exchange stays whole while its screen asks for its
-/// second player, whatever befalls the question of the first one chosen.
+/// transaction that it answers: one given up meanwhile, or asked about from a screen that the member has left, opens no
+/// page, and one that was sent tells its outcome without forgetting the transaction that the member started since. An
+/// exchange stays whole while its screen asks for its second player, whatever befalls the question of the first one
+/// chosen.
 class ClaimFlow : public Flow {
 public:
     void construct(Context* context, FilterCollections* filters, PlayersFlow* players, RosterFlow* roster);
@@ -56,6 +57,15 @@ protected:
     void forgetLeague() override { clear(); }
 
 private:
+    /// Where the member stands: the mode, the page and the tab page.
+    struct Place {
+        std::string mode;
+        int page = 0;
+        int tabPage = 0;
+        bool operator==(const Place&) const = default;
+    };
+    static Place here();
+
     bool startDrop();
     bool startClaim();
     void begin();
@@ -72,8 +82,9 @@ private:
 
     /// The transaction in progress, none when there is none.
     Ref<ClaimDropRequest> _transaction;
-    /// What carries its request while that awaits an answer: itself or a batch.
+    /// What carries its request while that awaits an answer: itself or a batch; and where that was sent from.
     Ref<JSONRequest> _asking;
+    Place _askedFrom;
     /// The transaction whose question whether to override is on show.
     Ref<ClaimDropRequest> _prompted;
 };
