@@ -169,5 +169,29 @@ TEST_P(FailedTradeRoster, ShowsNoOtherTeamsPlayersAndARefreshBringsThePartners)
 INSTANTIATE_TEST_SUITE_P(Failures, FailedTradeRoster,
                          ::testing::Values(Failure::REFUSED, Failure::BAD_GATEWAY, Failure::CUT));
 
+/// The rows offered stay on show with their picks, and Next asks for the teams to trade with again.
+TEST_P(FailedTradeRoster, OfTheTeamsToTradeWithLeavesTheOfferToSendAgain)
+{
+    startProposal();
+    tapText("Hugo Umbrell");
+    spoil(_service, "getTeamRosterInfo", GetParam());
+    tapText("Next");
+    tapText("ok");
+    EXPECT_TRUE(shows("that you offer")) << screen();
+
+    tapText("Next");
+    tapText("Salt & Pepper");
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    tapText("Finish");
+    const auto proposals = received("proposeTrade");
+    ASSERT_THAT(proposals, SizeIs(1));
+    const standin::Json moves = {
+        {"SC", idOf("Hugo Umbrell", standin::BASEBALL_LEAGUE), "harbour-team-0", "harbour-team-1"},
+        {"SC", idOf("Jonas Quarrie", standin::BASEBALL_LEAGUE), "harbour-team-1", "harbour-team-0"},
+    };
+    EXPECT_EQ(proposals[0].data["moves"], moves) << proposals[0].data.dump();
+}
+
 }  // namespace
 }  // namespace journeys

@@ -43,6 +43,7 @@ void RosterFlow::construct(Context* context, FilterCollections* filters, LeagueH
     _home = home;
     _teamRosterRequest = make<TeamRosterRequest>(context->queue, ViewType::STANDARD, "");
     _teamRosterRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &RosterFlow::teamRosterRequestUpdate);
+    context->queue->addEventListener(ServerRequest::REQUEST_ERROR, this, &RosterFlow::requestFailed);
 }
 
 void RosterFlow::forgetLeague()
@@ -147,6 +148,7 @@ void RosterFlow::readyTeamRosterProposeTrade()
             members.spliceJson(FilterPages::parameters(FilterCollections::PROPOSE_TRADE));
     } else if (step != ProposeTrade::CHOOSE_TEAM) {
         // The previous request goes out again, and its reply lists the teams to trade with.
+        _awaitingPartners = step == ProposeTrade::CHOOSE_TRADE_TEAM;
         return;
     }
     reply().newFilters(_context->league.viewType.key, _context->league.id, stamped(members));
@@ -190,12 +192,24 @@ void RosterFlow::tradeRosterUpdate()
     if (step == ProposeTrade::CHOOSE_TEAM) {
         offerTeams("msg.chooseFromTeam", reply().myTeamsData());
     } else if (step == ProposeTrade::CHOOSE_TRADE_TEAM) {
+        _awaitingPartners = false;
         _offeredPicks = picks();
         offerTeams("msg.chooseToTeam", reply().allTeamsData(ProposeTrade::myTeamId()));
     } else {
         const bool own = step == ProposeTrade::SELECT_PLAYERS;
         showRoster(serviceLabel(home.message(own ? "msg.chooseFromPlayers" : "msg.chooseToPlayers")), background);
     }
+}
+
+/// The rows offered are still on show, and the wizard goes back to them.
+void RosterFlow::requestFailed()
+{
+    if (!_awaitingPartners || _context->queue->holds(_teamRosterRequest))
+        return;
+
+    _awaitingPartners = false;
+    if (isTrading() && ProposeTrade::step() == ProposeTrade::CHOOSE_TRADE_TEAM)
+        ProposeTrade::backToOffer();
 }
 
 void RosterFlow::offerTeams(std::string_view headingKey, const Value& teams) const

@@ -60,6 +60,7 @@ private:
     void adjustTimeframe();
     void readyTeamRosterProposeTrade();
     void tradeRosterUpdate();
+    void requestFailed();
     void offerTeams(std::string_view headingKey, const Value& teams) const;
     void showRoster(const std::string& heading, Rgb headingBackground);
     void showHeader(bool trading) const;
@@ -73,6 +74,8 @@ private:
     std::string _shownPeriod;
     std::string _saveTimeframeType;
     Picks _offeredPicks;
+    /// The trade wizard waits for the teams to trade with.
+    bool _awaitingPartners = false;
 };
 
 }  // namespace controller
