@@ -334,6 +334,7 @@ TEST_F(Claims, APoolFilterHoldsForThePoolThatShowsTheClaim)
 struct Refusal {
     bool fromThePool;  ///< "Claim + Drop / Move" in the pool, else "Drop / Claim" on the roster.
     bool byBackKey;    ///< The refusal is closed by the back key, else by its button.
+    bool asDetail;     ///< The service answers with a detail message, else with an error text.
 };
 
 class RefusedExchange : public Claims, public ::testing::WithParamInterface<Refusal> {};
@@ -350,7 +351,10 @@ TEST_P(RefusedExchange, StaysWholeWhenItsConfirmationIsRefused)
     const char* signpost = fromThePool ? "Drop player in exhange for" : "Player in exchange for";
     const char* second = fromThePool ? DROPPED : CLAIMED;
 
-    _service.refuse(CONFIRM, "The pool is resting.");
+    if (GetParam().asDetail)
+        _service.edit(CONFIRM, [](standin::Json& data) { data["detailMessages"] = {"The pool is resting."}; });
+    else
+        _service.refuse(CONFIRM, "The pool is resting.");
     tapText(second);
     ASSERT_TRUE(shows("The pool is resting.")) << screen();
     received(CONFIRM);
@@ -364,8 +368,9 @@ TEST_P(RefusedExchange, StaysWholeWhenItsConfirmationIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, RefusedExchange,
-                         ::testing::Values(Refusal{true, false}, Refusal{true, true}, Refusal{false, false},
-                                           Refusal{false, true}));
+                         ::testing::Values(Refusal{true, false, false}, Refusal{true, true, false},
+                                           Refusal{false, false, false}, Refusal{false, true, false},
+                                           Refusal{true, false, true}, Refusal{false, true, true}));
 
 class LateClaim : public Claims, public ::testing::WithParamInterface<const char*> {};
 
