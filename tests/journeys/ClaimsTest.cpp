@@ -224,6 +224,10 @@ TEST_F(Claims, DropForAClaimSendsBothPlayersAndTheChosenAction)
     EXPECT_EQ(Shell::mode(), "playersMode");
     EXPECT_TRUE(shows("Player in exchange for")) << screen();
     EXPECT_THAT(received(CONFIRM), IsEmpty());
+    const auto pool = received("getPlayerStats");
+    ASSERT_THAT(pool, Not(IsEmpty()));
+    EXPECT_EQ(pool.back().data.value("dropScorerId", ""),
+              idOf(DROPPED, standin::BASEBALL_LEAGUE));  // Listed against him.
 
     tapText("Silas Rookwell");
     const auto confirms = received(CONFIRM);

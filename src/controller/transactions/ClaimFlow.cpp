@@ -149,7 +149,7 @@ bool ClaimFlow::choosingClaim() const
 
 std::string ClaimFlow::dropParameters() const
 {
-    return _transaction ? _transaction->dropParameters() : "";
+    return choosingClaim() ? _transaction->dropParameters() : "";
 }
 
 /// The screen asks for the second player of an exchange, and so stands for the first one.
@@ -188,6 +188,8 @@ void ClaimFlow::claimDropRequestUpdate(const Event& event)
             end();
     } else if (const std::string error = answered->errorMessage(); !error.empty()) {
         _context->messages->popUpError(error);
+        if (current)
+            end();
     } else if (current && here() == _askedFrom) {
         showConfirmation();
     } else if (current) {

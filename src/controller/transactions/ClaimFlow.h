@@ -38,7 +38,8 @@ public:
     /// The pool is showing the players to claim for a drop.
     bool choosingClaim() const;
 
-    /// What lists the player pool against the drop of the transaction in progress: a comma and two members, or "".
+    /// What lists the player pool against the drop while it shows the players to claim for it: a comma and two
+    /// members, or "".
     std::string dropParameters() const;
 
     void performDropClaimMove();
