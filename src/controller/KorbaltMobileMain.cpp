@@ -20,7 +20,6 @@
 #include "controller/transactions/TransactionsFlow.h"
 #include "extendedZorness/engine/UIe.h"
 #include "korbalt/ClientTags.h"
-#include "model/transactions/ClaimDropRequest.h"
 #include "platform/input/InputEvents.h"
 #include "platform/system/Application.h"
 #include "theme/Pictures.h"
@@ -104,18 +103,18 @@ void KorbaltMobileMain::buildInterface()
 void KorbaltMobileMain::makeFlows()
 {
     _context = make<Context>();
-    const auto claim = make<ClaimDropRequest>(_context->queue);
 
     Flows& flows = _flows;
     flows.filters = make<FilterCollections>(_context);
     flows.home = make<LeagueHomeFlow>(_context);
     flows.leagues = make<LeaguesFlow>(_context, flows.home);
     flows.session = make<SessionFlow>(_context, flows.leagues);
-    flows.players = make<PlayersFlow>(_context, flows.filters, claim);
+    flows.players = make<PlayersFlow>(_context, flows.filters);
     flows.roster = make<RosterFlow>(_context, flows.filters, flows.home);
     flows.liveScoring = make<LiveScoringFlow>(_context, flows.filters, flows.home);
     flows.profile = make<ProfileFlow>(_context);
-    flows.claims = make<ClaimFlow>(_context, claim, flows.filters, flows.players, flows.roster);
+    flows.claims = make<ClaimFlow>(_context, flows.filters, flows.players, flows.roster);
+    flows.players->listAgainst(flows.claims);
     flows.lineUp = make<LineUpFlow>(_context, flows.roster);
     flows.transactions = make<TransactionsFlow>(_context);
     flows.trade = make<TradeFlow>(_context, flows.roster);

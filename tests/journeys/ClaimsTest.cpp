@@ -52,6 +52,29 @@ protected:
         tapText(player);
         tapText("Claim");
     }
+
+    /// Closes the message on show by its button or by the back key, which acts as the button.
+    void closeMessage(bool byBackKey)
+    {
+        if (!byBackKey)
+            return tapText("ok");
+        _driver->key(KeyEvent::BACK);
+        finish();
+    }
+
+    /// The one message of the method received since the last look names both players.
+    void expectBoth(const char* method)
+    {
+        const auto messages = received(method);
+        ASSERT_THAT(messages, SizeIs(1)) << method;
+        EXPECT_EQ(messages[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE)) << method;
+        EXPECT_EQ(messages[0].data.value("dropScorerId", ""), idOf(DROPPED, standin::BASEBALL_LEAGUE)) << method;
+    }
+
+    static constexpr auto CLAIMED = "Silas Rookwell";
+    static constexpr auto DROPPED = "Dario Ibarrondo";
+    /// Another free player in the pool.
+    static constexpr auto OTHER = "Vince Yelverton";
 };
 
 TEST_F(Claims, AClaimWithItsOptionsAndAnOverrideReachesTheService)
@@ -201,6 +224,10 @@ TEST_F(Claims, DropForAClaimSendsBothPlayersAndTheChosenAction)
     EXPECT_EQ(Shell::mode(), "playersMode");
     EXPECT_TRUE(shows("Player in exchange for")) << screen();
     EXPECT_THAT(received(CONFIRM), IsEmpty());
+    const auto pool = received("getPlayerStats");
+    ASSERT_THAT(pool, Not(IsEmpty()));
+    EXPECT_EQ(pool.back().data.value("dropScorerId", ""),
+              idOf(DROPPED, standin::BASEBALL_LEAGUE));  // Listed against him.
 
     tapText("Silas Rookwell");
     const auto confirms = received(CONFIRM);
@@ -307,6 +334,123 @@ TEST_F(Claims, APoolFilterHoldsForThePoolThatShowsTheClaim)
     tapShown("refreshGrid");
     EXPECT_EQ(received("getPlayerStats").back().data.value("positionOrGroup", ""), position);
 }
+
+struct Refusal {
+    bool fromThePool;  ///< "Claim + Drop / Move" in the pool, else "Drop / Claim" on the roster.
+    bool byBackKey;    ///< The refusal is closed by the back key, else by its button.
+    bool asDetail;     ///< The service answers with a detail message, else with an error text.
+};
+
+class RefusedExchange : public Claims, public ::testing::WithParamInterface<Refusal> {};
+
+/// The screen still says that it exchanges, and so does what goes out after the refusal.
+TEST_P(RefusedExchange, StaysWholeWhenItsConfirmationIsRefused)
+{
+    open("Harbour Lights League");
+    const bool fromThePool = GetParam().fromThePool;
+    if (!fromThePool)
+        tapTab("Team");
+    tapText(fromThePool ? CLAIMED : DROPPED);
+    tapText(fromThePool ? "Claim + Drop / Move" : "Drop / Claim");
+    const char* signpost = fromThePool ? "Drop player in exhange for" : "Player in exchange for";
+    const char* second = fromThePool ? DROPPED : CLAIMED;
+
+    if (GetParam().asDetail)
+        _service.edit(CONFIRM, [](standin::Json& data) { data["detailMessages"] = {"The pool is resting."}; });
+    else
+        _service.refuse(CONFIRM, "The pool is resting.");
+    tapText(second);
+    ASSERT_TRUE(shows("The pool is resting.")) << screen();
+    received(CONFIRM);
+    closeMessage(GetParam().byBackKey);
+    EXPECT_TRUE(shows(signpost)) << screen();
+
+    tapText(second);
+    expectBoth(CONFIRM);
+    tapText("Apply");
+    expectBoth(CREATE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RefusedExchange,
+                         ::testing::Values(Refusal{true, false, false}, Refusal{true, true, false},
+                                           Refusal{false, false, false}, Refusal{false, true, false},
+                                           Refusal{true, false, true}, Refusal{false, true, true}));
+
+class LateClaim : public Claims, public ::testing::WithParamInterface<const char*> {};
+
+/// The first claim's answer, and the ok that closes it, leave alone what the member started meanwhile.
+TEST_P(LateClaim, LeavesTheTransactionStartedMeanwhileWhole)
+{
+    const char* next = GetParam();
+    open("Harbour Lights League");
+    claim(CLAIMED);
+    _service.hold(CREATE);
+    tapBeforeTheReply("Apply");
+    _driver->waitUntil([&] { return !_service.messages(CREATE).empty(); });
+    received(CREATE);
+    tapBeforeTheReply(OTHER);
+    tapBeforeTheReply(next);
+    _service.release();
+    finish();
+    EXPECT_TRUE(shows("Silas Rookwell was claimed.")) << screen();
+    tapText("ok");
+
+    if (std::string_view(next) == "Claim + Drop / Move")
+        tapText(DROPPED);
+    tapText("Apply");
+    const auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1)) << screen();
+    EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(OTHER, standin::BASEBALL_LEAGUE))
+        << creates[0].data.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LateClaim, ::testing::Values("Claim", "Claim + Drop / Move"));
+
+struct Leaving {
+    bool claiming;  ///< "Claim" in the pool, else "Drop Player" on the roster.
+    bool byTab;     ///< Another tab is pressed, else the filter button.
+};
+
+class LeftConfirmation : public Claims, public ::testing::WithParamInterface<Leaving> {};
+
+/// The member left the screen before the answer came: no confirmation page opens over the next one, and nothing is
+/// sent.
+TEST_P(LeftConfirmation, DoesNotOpenOverTheNextScreen)
+{
+    const auto [claiming, byTab] = GetParam();
+    open("Harbour Lights League");
+    if (!claiming)
+        tapTab("Team");
+    tapText(claiming ? CLAIMED : DROPPED);
+    _service.hold(CONFIRM);
+    tapBeforeTheReply(claiming ? "Claim" : "Drop Player");
+    _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
+    if (byTab) {
+        tapBeforeTheReply("Home");
+    } else {
+        const auto objects = _driver->all<DisplayObject>();
+        const auto button = std::ranges::find_if(
+            objects, [](const auto& object) { return object->name() == "settings" && onShow(*object); });
+        ASSERT_NE(button, objects.end());
+        const Point centre = drive::Driver::centreOf(button->get());
+        _driver->down(centre.x, centre.y);
+        _driver->frames(6);
+        _driver->up(centre.x, centre.y);
+    }
+    _service.release();
+    finish();
+
+    EXPECT_FALSE(shows(claiming ? "Claim" : "Drop/Move")) << screen();
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), byTab ? views::Pages::TABS : views::Pages::FILTERS) << screen();
+    if (byTab)
+        EXPECT_EQ(Shell::mode(), "standingsMode");
+    else
+        EXPECT_TRUE(shows("Reset All Filters")) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(ClaimOrDrop, LeftConfirmation,
+                         ::testing::Values(Leaving{true, true}, Leaving{false, true}, Leaving{true, false},
+                                           Leaving{false, false}));
 
 }  // namespace
 }  // namespace journeys

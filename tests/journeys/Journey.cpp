@@ -131,6 +131,17 @@ void Journey::tap(Point point)
     finish();
 }
 
+void Journey::tapBeforeTheReply(std::string_view text)
+{
+    const auto field = _driver->findText(text);
+    ASSERT_TRUE(field) << "nothing shows \"" << text << "\" among " << screen();
+    const Point centre = drive::Driver::centreOf(field.get());
+    _driver->down(centre.x, centre.y);
+    _driver->frames(PRESS_FRAMES);
+    _driver->up(centre.x, centre.y);
+    _driver->frames(SETTLING_FRAMES / 2);
+}
+
 void Journey::finish()
 {
     for (int round = 0; round < 3; ++round) {

@@ -43,6 +43,8 @@ protected:
     /// Taps the frontmost field that shows the text, and lets what follows run out.
     void tapText(std::string_view text);
     void tap(Point point);
+    /// Taps the text and lets the slides run, while a held reply stays away.
+    void tapBeforeTheReply(std::string_view text);
     /// Taps the object of that name that is on show, where hidden ones share its name.
     void tapShown(std::string_view name);
     /// Selects the row that shows the text, then taps the button that slides out at its end.

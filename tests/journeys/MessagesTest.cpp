@@ -13,18 +13,6 @@ const std::string AWKWARD = R"(Say "hi" \ it's <b> & 5 > 4 ⚾)";
 
 class Messages : public LeagueJourney {
 protected:
-    /// Taps the text and lets the slides run, while a held reply stays away.
-    void tapBeforeTheReply(std::string_view text)
-    {
-        const auto field = _driver->findText(text);
-        ASSERT_TRUE(field) << text << " " << screen();
-        const Point centre = drive::Driver::centreOf(field.get());
-        _driver->down(centre.x, centre.y);
-        _driver->frames(6);
-        _driver->up(centre.x, centre.y);
-        _driver->frames(30);
-    }
-
     /// Slides the bottom bar until it shows the tab, as a tap on the tab would first do.
     void slideTabBarTo(std::string_view label)
     {

@@ -141,5 +141,21 @@ TEST_F(Roster, ALineUpChangeTheServiceTurnsDownShowsItsMessages)
     EXPECT_TRUE(shows("Not changed. Too many catchers. Try again.")) << screen();
 }
 
+/// The header names the team chosen in the filter, so the member's own rows do not stay under it.
+TEST_F(Roster, AnotherTeamsRosterThatFailsLeavesNoOwnRowsUnderItsName)
+{
+    tapShown("settings");
+    tapText("Team");
+    tapText("Salt & Pepper");
+    _service.refuse("getTeamRosterInfo", "The roster is resting.");
+    tapText("Apply");
+    tapText("ok");
+    EXPECT_FALSE(shows("Dario Ibarrondo")) << screen();
+    EXPECT_EQ(headerTeam(), "Salt & Pepper");
+
+    tapShown("refreshGrid");
+    EXPECT_TRUE(shows("Jonas Quarrie")) << screen();
+}
+
 }  // namespace
 }  // namespace journeys

@@ -100,5 +100,98 @@ TEST_F(Trade, AProposalWithoutACommentSendsNoneAndAnAnswerWithoutTextStillOpensT
     EXPECT_TRUE(shows("Offer to Salt & Pepper")) << screen();
 }
 
+TEST_F(Trade, ARefusedProposalKeepsItsSummaryAndFinishSendsItAgain)
+{
+    startProposal();
+    tapText("Hugo Umbrell");
+    tapText("Next");
+    tapText("Salt & Pepper");
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    _service.refuse("proposeTrade", "Trades are closed today.");
+    tapText("Finish");
+    const auto refused = received("proposeTrade");
+    ASSERT_THAT(refused, SizeIs(1));
+    tapText("ok");
+
+    EXPECT_TRUE(shows("Review and Confirm")) << screen();
+    tapText("Finish");
+    const auto again = received("proposeTrade");
+    ASSERT_THAT(again, SizeIs(1));
+    EXPECT_EQ(again[0].data["moves"], refused[0].data["moves"]);
+    EXPECT_EQ(Shell::mode(), "pendingTradesMode");
+}
+
+/// How the service fails one read.
+enum class Failure { REFUSED, BAD_GATEWAY, CUT };
+
+void spoil(standin::Service& service, const char* method, Failure failure)
+{
+    switch (failure) {
+    case Failure::REFUSED:
+        return service.refuse(method, "The roster is resting.");
+    case Failure::BAD_GATEWAY:
+        return service.replace(method, {.status = 502, .body = "<html><body>Bad gateway</body></html>"});
+    case Failure::CUT:
+        return service.cut(method);
+    }
+}
+
+class FailedTradeRoster : public Trade, public ::testing::WithParamInterface<Failure> {};
+
+/// The member's own rows do not stand in for the partner's that failed to come, and a refresh brings those.
+TEST_P(FailedTradeRoster, ShowsNoOtherTeamsPlayersAndARefreshBringsThePartners)
+{
+    startProposal();
+    EXPECT_TRUE(shows("that you offer")) << screen();
+    tapText("Hugo Umbrell");
+    tapText("Next");
+    spoil(_service, "getTeamRosterInfo", GetParam());
+    tapText("Salt & Pepper");
+    tapText("ok");
+    EXPECT_FALSE(shows("Hugo Umbrell")) << screen();
+    EXPECT_FALSE(shows("that you offer")) << screen();
+
+    tapShown("refreshGrid");
+    EXPECT_TRUE(shows("that you want in return")) << screen();
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    tapText("Finish");
+    const auto proposals = received("proposeTrade");
+    ASSERT_THAT(proposals, SizeIs(1));
+    const standin::Json moves = {
+        {"SC", idOf("Hugo Umbrell", standin::BASEBALL_LEAGUE), "harbour-team-0", "harbour-team-1"},
+        {"SC", idOf("Jonas Quarrie", standin::BASEBALL_LEAGUE), "harbour-team-1", "harbour-team-0"},
+    };
+    EXPECT_EQ(proposals[0].data["moves"], moves) << proposals[0].data.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedTradeRoster,
+                         ::testing::Values(Failure::REFUSED, Failure::BAD_GATEWAY, Failure::CUT));
+
+/// The rows offered stay on show with their picks, and Next asks for the teams to trade with again.
+TEST_P(FailedTradeRoster, OfTheTeamsToTradeWithLeavesTheOfferToSendAgain)
+{
+    startProposal();
+    tapText("Hugo Umbrell");
+    spoil(_service, "getTeamRosterInfo", GetParam());
+    tapText("Next");
+    tapText("ok");
+    EXPECT_TRUE(shows("that you offer")) << screen();
+
+    tapText("Next");
+    tapText("Salt & Pepper");
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    tapText("Finish");
+    const auto proposals = received("proposeTrade");
+    ASSERT_THAT(proposals, SizeIs(1));
+    const standin::Json moves = {
+        {"SC", idOf("Hugo Umbrell", standin::BASEBALL_LEAGUE), "harbour-team-0", "harbour-team-1"},
+        {"SC", idOf("Jonas Quarrie", standin::BASEBALL_LEAGUE), "harbour-team-1", "harbour-team-0"},
+    };
+    EXPECT_EQ(proposals[0].data["moves"], moves) << proposals[0].data.dump();
+}
+
 }  // namespace
 }  // namespace journeys

@@ -136,7 +136,8 @@ TEST(Claims, TheConfirmationFollowsThePlayersSet)
     EXPECT_EQ(claim->asFilterGrouped(false)[0][1], parsed(R"({'label':'Position',
         'data':[{'label':'Two','key':'2'},{'label':'One','key':'1'}],'parameter':'claimPosId','key':'2'})"));
 
-    claim->cancelRequest(json("'x':1"));
+    ASSERT_TRUE(claim->actionRequest(json("'x':1")));
+    claim->cancelRequest();  // With the choices just submitted.
     EXPECT_EQ(claim->parameters(), json("'claimScorerId':'c', 'dropScorerId':'d', 'fantasyTeamId':'t', "
                                         "'override':true, 'doConfirm':false, 'x':1, 'future':'true'"));
     claim->dataString(replyWith("{'detailMessages':['Full%0A%u00e9These are the errors: x']}"));

@@ -138,7 +138,8 @@ struct Tour {
         claim->startPlayersClaimDropMove(pool->scorer(0)["id"].text(), "In", team, league);
         claim->requestConfirmFromTeamRoster(roster->playerId(0, 0), "Out");
         fetch(claim, [claim] { return claim->asFilterGrouped(true); });
-        claim->cancelRequest(pool->faBidding() ? json("'freeAgentBidAmount':1") : "");
+        EXPECT_TRUE(claim->actionRequest(pool->faBidding() ? json("'freeAgentBidAmount':1") : ""));
+        claim->cancelRequest();
         send(claim);
 
         const auto claims = make<PendingTransactionsRequest>(queue, league);

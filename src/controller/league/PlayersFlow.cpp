@@ -3,21 +3,25 @@
 #include "base/Json.h"
 #include "base/Markup.h"
 #include "controller/shared/FilterCollections.h"
+#include "controller/transactions/ClaimFlow.h"
 #include "extendedZorness/grids/UISimpleDataGrid.h"
-#include "model/transactions/ClaimDropRequest.h"
 #include "views/data/DataGrids.h"
 #include "views/filters/FilterPages.h"
 #include "views/shell/SlideOutNavigation.h"
 
 namespace controller {
 
-void PlayersFlow::construct(Context* context, FilterCollections* filters, ClaimDropRequest* claim)
+void PlayersFlow::construct(Context* context, FilterCollections* filters)
 {
     Flow::construct(context);
     _filters = filters;
-    _claim = claim;
     _playersRequest = make<PlayersRequest>(context->queue, "", "");
     _playersRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &PlayersFlow::playersUpdate);
+}
+
+void PlayersFlow::listAgainst(ClaimFlow* claims)
+{
+    _claims = claims;
 }
 
 Value PlayersFlow::selectedPlayer() const
@@ -37,7 +41,8 @@ std::string PlayersFlow::parameters() const
         search = FilterPages::searchParameter("searchName");
     }
     const std::string page = JsonMembers().add("pageNumber", DataGrids::pageNumber()).str();
-    return members.spliceJson(search + page + _claim->dropParameters()).str();
+    const auto claims = _claims.lock();
+    return members.spliceJson(search + page + (claims ? claims->dropParameters() : "")).str();
 }
 
 Ref<JSONRequest> PlayersFlow::readyPlayersRequest()

@@ -3,19 +3,18 @@
 #include "controller/shared/Flow.h"
 #include "model/players/PlayersRequest.h"
 
-namespace model {
-class ClaimDropRequest;
-}
-
 namespace controller {
 
+class ClaimFlow;
 class FilterCollections;
 
 /// The pool of players, page by page.
 class PlayersFlow : public Flow {
 public:
-    /// While the claim holds a player to drop, the pool is listed against him.
-    void construct(Context* context, FilterCollections* filters, ClaimDropRequest* claim);
+    void construct(Context* context, FilterCollections* filters);
+
+    /// While the transaction in progress holds a player to drop, the pool is listed against him.
+    void listAgainst(ClaimFlow* claims);
 
     const PlayersRequest& reply() const { return *_playersRequest; }
 
@@ -35,7 +34,7 @@ private:
     void fillGrid();
 
     Ref<FilterCollections> _filters;
-    Ref<ClaimDropRequest> _claim;
+    Weak<ClaimFlow> _claims;
     Ref<PlayersRequest> _playersRequest;
 };
 

@@ -41,6 +41,7 @@ void RosterFlow::construct(Context* context, FilterCollections* filters, LeagueH
     _home = home;
     _teamRosterRequest = make<TeamRosterRequest>(context->queue, ViewType::STANDARD, "");
     _teamRosterRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &RosterFlow::teamRosterRequestUpdate);
+    context->queue->addEventListener(ServerRequest::REQUEST_ERROR, this, &RosterFlow::requestFailed);
 }
 
 void RosterFlow::forgetLeague()
@@ -87,7 +88,23 @@ Ref<JSONRequest> RosterFlow::readyTeamRosterRequest()
         readyTeamRosterProposeTrade();
     else
         reply().newFilters(league.viewType.key, league.id, rosterParameters());
+
+    // Rows of another team do not stand for this one, neither while it is on its way nor when it fails to come.
+    if (const std::string team = askedTeamId(); !team.empty() && team != _shownTeamId)
+        _context->grids.invalidate();
     return _teamRosterRequest;
+}
+
+std::string RosterFlow::askedTeamId() const
+{
+    if (!isTrading())
+        return _context->league.team.id;
+
+    // The step that chooses a partner asks again for the rows shown, which hold the picks offered.
+    const std::string step = ProposeTrade::step();
+    if (step == ProposeTrade::SELECT_PLAYERS)
+        return ProposeTrade::myTeamId();
+    return step == ProposeTrade::TRADE_PLAYERS ? ProposeTrade::teamId() : "";
 }
 
 std::string RosterFlow::rosterParameters()
@@ -115,6 +132,7 @@ void RosterFlow::readyTeamRosterProposeTrade()
             members.spliceJson(FilterPages::parameters(FilterCollections::PROPOSE_TRADE));
     } else if (step != ProposeTrade::CHOOSE_TEAM) {
         // The previous request goes out again, and its reply lists the teams to trade with.
+        _awaitingPartners = step == ProposeTrade::CHOOSE_TRADE_TEAM;
         return;
     }
     reply().newFilters(_context->league.viewType.key, _context->league.id, stamped(members));
@@ -157,12 +175,24 @@ void RosterFlow::tradeRosterUpdate()
     if (step == ProposeTrade::CHOOSE_TEAM) {
         offerTeams("msg.chooseFromTeam", reply().myTeamsData());
     } else if (step == ProposeTrade::CHOOSE_TRADE_TEAM) {
+        _awaitingPartners = false;
         _offeredPicks = picks();
         offerTeams("msg.chooseToTeam", reply().allTeamsData(ProposeTrade::myTeamId()));
     } else {
         const bool own = step == ProposeTrade::SELECT_PLAYERS;
         showRoster(serviceLabel(home.message(own ? "msg.chooseFromPlayers" : "msg.chooseToPlayers")), background);
     }
+}
+
+/// The rows offered are still on show, and the wizard goes back to them.
+void RosterFlow::requestFailed()
+{
+    if (!_awaitingPartners || _context->queue->holds(_teamRosterRequest))
+        return;
+
+    _awaitingPartners = false;
+    if (isTrading() && ProposeTrade::step() == ProposeTrade::CHOOSE_TRADE_TEAM)
+        ProposeTrade::backToOffer();
 }
 
 void RosterFlow::offerTeams(std::string_view headingKey, const Value& teams) const

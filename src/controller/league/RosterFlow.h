@@ -54,9 +54,12 @@ protected:
 
 private:
     bool isShown() const;
+    /// The team whose rows the roster on its way is to show; "" when it shows none.
+    std::string askedTeamId() const;
     std::string rosterParameters();
     void readyTeamRosterProposeTrade();
     void tradeRosterUpdate();
+    void requestFailed();
     void offerTeams(std::string_view headingKey, const Value& teams) const;
     void showRoster(const std::string& heading, Rgb headingBackground);
     void showHeader(bool trading) const;
@@ -69,6 +72,8 @@ private:
     std::string _shownTeamId;
     std::string _shownPeriod;
     Picks _offeredPicks;
+    /// The trade wizard waits for the teams to trade with.
+    bool _awaitingPartners = false;
 };
 
 }  // namespace controller

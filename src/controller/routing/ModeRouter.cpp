@@ -139,7 +139,7 @@ void ModeRouter::leagueHomeRowTapped()
 
 void ModeRouter::playerRowTapped()
 {
-    if (_flows.claims->hasDropPlayer())
+    if (_flows.claims->choosingClaim())
         return _flows.claims->dropClaimComplete();
 
     GridPopUp::claimsDropsAllowed(_flows.players->reply().claimsDropsAllowed());
@@ -277,7 +277,7 @@ void ModeRouter::okButtonPressed()
         SlideOutNavigation::restoreMode();
         reloadGrid();
     }
-    _flows.claims->clear();
+    _flows.claims->messageClosed();
 }
 
 }  // namespace controller

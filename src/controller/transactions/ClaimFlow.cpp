@@ -7,7 +7,11 @@
 #include "model/transactions/ClaimDropRequest.h"
 #include "views/data/DataGrids.h"
 #include "views/filters/FilterPages.h"
+#include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/pages/UIPages.h"
+
+#include <utility>
 
 namespace controller {
 
@@ -21,29 +25,56 @@ bool inPlayersMode()
     return SlideOutNavigation::mode() == SlideOutNavigation::PLAYERS_MODE;
 }
 
+bool inDropMode()
+{
+    return SlideOutNavigation::mode() == SlideOutNavigation::DROP_PLAYER_MODE;
+}
+
 }  // namespace
 
-void ClaimFlow::construct(Context* context, ClaimDropRequest* request, FilterCollections* filters, PlayersFlow* players,
-                          RosterFlow* roster)
+void ClaimFlow::construct(Context* context, FilterCollections* filters, PlayersFlow* players, RosterFlow* roster)
 {
     Flow::construct(context);
-    _claimDropRequest = request;
     _filters = filters;
     _players = players;
     _roster = roster;
-    request->addEventListener(ServerRequest::DATA_UPDATED, this, &ClaimFlow::claimDropRequestUpdate);
 }
 
-// An override sends the confirmation page's choices, so each start deletes those of the transaction before.
+void ClaimFlow::begin()
+{
+    // An override sends the confirmation page's choices, so each start deletes those of the transaction before.
+    FilterPages::clearFilter(CONFIRMATION);
+    _transaction = make<ClaimDropRequest>(_context->queue);
+    _transaction->addEventListener(ServerRequest::DATA_UPDATED, this, &ClaimFlow::claimDropRequestUpdate);
+    _asking = nullptr;
+}
+
+ClaimFlow::Place ClaimFlow::here()
+{
+    const auto tabs = Pages::tabpages();
+    return {SlideOutNavigation::mode(), Pages::pages()->pageNumber(), tabs ? tabs->pageNumber() : -1};
+}
+
+void ClaimFlow::ask(JSONRequest* carrier)
+{
+    note(carrier);
+    _context->send(carrier);
+}
+
+void ClaimFlow::note(JSONRequest* carrier)
+{
+    _asking = carrier;
+    _askedFrom = here();
+}
+
 bool ClaimFlow::startDrop()
 {
     const std::string playerId = _roster->selectedPlayerId();
     if (playerId.empty())
         return false;
 
-    FilterPages::clearFilter(CONFIRMATION);
-    _claimDropRequest->startTeamRosterDropClaim(playerId, DataGrids::trName(), _roster->shownTeamId(),
-                                                _context->league.id);
+    begin();
+    _transaction->startTeamRosterDropClaim(playerId, DataGrids::trName(), _roster->shownTeamId(), _context->league.id);
     return true;
 }
 
@@ -54,8 +85,8 @@ bool ClaimFlow::startClaim()
     if (league.team.id.empty() || player["id"].text().empty())
         return false;
 
-    FilterPages::clearFilter(CONFIRMATION);
-    _claimDropRequest->startPlayersClaimDropMove(player["id"].text(), player["name"].text(), league.team.id, league.id);
+    begin();
+    _transaction->startPlayersClaimDropMove(player["id"].text(), player["name"].text(), league.team.id, league.id);
     return true;
 }
 
@@ -64,8 +95,8 @@ void ClaimFlow::dropPlayer()
     if (!startDrop())
         return;
 
-    _claimDropRequest->confirmRequest();
-    _context->send(_claimDropRequest);
+    _transaction->confirmRequest();
+    ask(_transaction);
 }
 
 void ClaimFlow::claimPlayer()
@@ -73,8 +104,8 @@ void ClaimFlow::claimPlayer()
     if (!startClaim())
         return;
 
-    _claimDropRequest->confirmRequest();
-    _context->send(_claimDropRequest);
+    _transaction->confirmRequest();
+    ask(_transaction);
 }
 
 void ClaimFlow::dropClaim()
@@ -98,33 +129,63 @@ void ClaimFlow::claimMove()
 void ClaimFlow::dropClaimComplete()
 {
     const Value player = _players->selectedPlayer();
-    if (player["id"].text().empty())
+    if (!_transaction || player["id"].text().empty())
         return;
 
-    _claimDropRequest->requestConfirmFromPlayers(player["id"].text(), player["name"].text());
-    _context->send(_claimDropRequest);
+    _transaction->requestConfirmFromPlayers(player["id"].text(), player["name"].text());
+    ask(_transaction);
 }
 
 void ClaimFlow::claimDropComplete()
 {
     const std::string playerId = _roster->selectedPlayerId();
-    if (playerId.empty())
+    if (!_transaction || playerId.empty())
         return;
 
-    _claimDropRequest->requestConfirmFromTeamRoster(playerId, _roster->selectedPlayerName());
-    _context->send(_claimDropRequest);
+    _transaction->requestConfirmFromTeamRoster(playerId, _roster->selectedPlayerName());
+    ask(_transaction);
 }
 
-bool ClaimFlow::hasDropPlayer() const
+bool ClaimFlow::choosingClaim() const
 {
-    return _claimDropRequest->hasDropPlayer();
+    return inPlayersMode() && exchangeOpen();
 }
 
-void ClaimFlow::claimDropRequestUpdate()
+std::string ClaimFlow::dropParameters() const
 {
-    if (const auto message = _claimDropRequest->detailMessage()) {
-        const bool asksToOverride = _claimDropRequest->overrideCode();
-        if (_claimDropRequest->changesService())
+    return choosingClaim() ? _transaction->dropParameters() : "";
+}
+
+/// The screen asks for the second player of an exchange, and so stands for the first one.
+bool ClaimFlow::exchangeOpen() const
+{
+    if (!_transaction || !SlideOutNavigation::layerVisible())
+        return false;
+    return inDropMode() ? _transaction->isClaim() : inPlayersMode() && _transaction->hasDropPlayer();
+}
+
+/// The transaction's question has been answered or refused: an exchange goes back to its screen, anything else is done.
+void ClaimFlow::end()
+{
+    if (exchangeOpen())
+        _asking = nullptr;
+    else
+        clear();
+}
+
+void ClaimFlow::claimDropRequestUpdate(const Event& event)
+{
+    const auto answered = event.target<ClaimDropRequest>();
+    const bool current = answered == _transaction;
+    if (current)
+        _asking = nullptr;
+    // A question of a transaction that was given up has no one to answer; the outcome of a submission has.
+    else if (!answered->changesService())
+        return;
+
+    if (const auto message = answered->detailMessage()) {
+        const bool asksToOverride = answered->overrideCode();
+        if (answered->changesService())
             _context->messages->tellOutcome(
                 serviceMarkup(*message),
                 asksToOverride ? MessageWindow::Telling::QUESTION : MessageWindow::Telling::MESSAGE, _submitted);
@@ -132,29 +193,34 @@ void ClaimFlow::claimDropRequestUpdate()
             _context->messages->popUpMessage(serviceMarkup(*message), asksToOverride
                                                                           ? MessageWindow::Buttons::OK_AND_CANCEL
                                                                           : MessageWindow::Buttons::OK);
-        if (!asksToOverride)
-            clear();
-    } else if (const std::string error = _claimDropRequest->errorMessage(); !error.empty()) {
+        _prompted = asksToOverride ? answered : nullptr;
+        if (!asksToOverride && current)
+            end();
+    } else if (const std::string error = answered->errorMessage(); !error.empty()) {
         _context->messages->popUpError(error);
-    } else {
+        if (current)
+            end();
+    } else if (current && here() == _askedFrom) {
         showConfirmation();
+    } else if (current) {
+        end();
     }
 }
 
 void ClaimFlow::showConfirmation()
 {
     const ReferenceMaps& maps = _context->maps;
-    _claimDropRequest->setMaps(maps.position->map(), maps.fantasyItemStatus->map(), maps.claimRosterAction->map());
+    _transaction->setMaps(maps.position->map(), maps.fantasyItemStatus->map(), maps.claimRosterAction->map());
 
-    const bool canBid = _players->reply().faBidding() && _claimDropRequest->isClaim();
-    FilterPages::define(CONFIRMATION, FilterPages::CONFIRM_MODE, _claimDropRequest->asFilterGrouped(canBid), true,
+    const bool canBid = _players->reply().faBidding() && _transaction->isClaim();
+    FilterPages::define(CONFIRMATION, FilterPages::CONFIRM_MODE, _transaction->asFilterGrouped(canBid), true,
                         HEADING_ROWS, false, canBid);
     FilterPages::display(CONFIRMATION);
 }
 
 void ClaimFlow::performDropClaimMove()
 {
-    if (_claimDropRequest->actionRequest(FilterPages::parametersGrouped(CONFIRMATION)))
+    if (_transaction && _transaction->actionRequest(FilterPages::parametersGrouped(CONFIRMATION)))
         submit();
     else if (!inPlayersMode())
         SlideOutNavigation::cancelMode();
@@ -162,7 +228,13 @@ void ClaimFlow::performDropClaimMove()
 
 void ClaimFlow::performOverride()
 {
-    _claimDropRequest->cancelRequest(FilterPages::parametersGrouped(CONFIRMATION));
+    const auto prompted = std::exchange(_prompted, nullptr);
+    if (!prompted)
+        return;
+
+    // The member chose to press this one on, whatever was started since.
+    _transaction = prompted;
+    _transaction->cancelRequest();
     submit();
 }
 
@@ -176,19 +248,34 @@ void ClaimFlow::submit()
         SlideOutNavigation::playersMode();
     else
         SlideOutNavigation::cancelMode();
-    _submitted = _context->batch({_claimDropRequest, reload});
+    // The screen waits for the outcome and the grid that shows it.
+    _submitted = _context->batch({_transaction, reload});
+    note(_submitted);
     _context->sendAndWait(_submitted);
+}
+
+void ClaimFlow::messageClosed()
+{
+    // A question whether to override is about its own transaction, which the button gives up.
+    if (const auto prompted = std::exchange(_prompted, nullptr)) {
+        if (prompted == _transaction)
+            end();
+        return;
+    }
+    // A request of the transaction that has gone without an answer was refused, and the message said so.
+    if (_asking && !_context->queue->holds(_asking))
+        end();
 }
 
 void ClaimFlow::clear()
 {
-    _claimDropRequest->clear();
+    _transaction = nullptr;
+    _asking = nullptr;
 }
 
 void ClaimFlow::resetClaimDrop()
 {
-    if (!SlideOutNavigation::layerVisible())
-        clear();
+    end();
 }
 
 }  // namespace controller

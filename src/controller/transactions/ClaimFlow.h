@@ -13,11 +13,15 @@ class PlayersFlow;
 class RosterFlow;
 
 /// Claims, drops and the two exchanges, from the row pop-up through the confirmation page to the service's answer.
-/// The request holds the players of the transaction in progress.
+///
+/// Each transaction is a request of its own, made when the member starts it, so that a reply can only ever act for the
+/// transaction that it answers: one given up meanwhile, or asked about from a screen that the member has left, opens no
+/// page, and one that was sent tells its outcome without forgetting the transaction that the member started since. An
+/// exchange stays whole while its screen asks for its second player, whatever befalls the question of the first one
+/// chosen.
 class ClaimFlow : public Flow {
 public:
-    void construct(Context* context, ClaimDropRequest* request, FilterCollections* filters, PlayersFlow* players,
-                   RosterFlow* roster);
+    void construct(Context* context, FilterCollections* filters, PlayersFlow* players, RosterFlow* roster);
 
     // Each acts for the player in the selected row.
     void dropPlayer();
@@ -31,14 +35,22 @@ public:
     void dropClaimComplete();
     void claimDropComplete();
 
-    bool hasDropPlayer() const;
+    /// The pool is showing the players to claim for a drop.
+    bool choosingClaim() const;
+
+    /// What lists the player pool against the drop while it shows the players to claim for it: a comma and two
+    /// members, or "".
+    std::string dropParameters() const;
 
     void performDropClaimMove();
 
-    /// Sends the transaction again, against the service's objection.
+    /// Sends the transaction whose question is on show again, against the service's objection.
     void performOverride();
 
-    /// Forgets the transaction; the second only when no exchange is left to return to.
+    /// The message window was closed by its button: the transaction that it spoke of ends.
+    void messageClosed();
+
+    /// Forgets the transaction; the second not while an exchange waits for its second player.
     void clear();
     void resetClaimDrop();
 
@@ -46,16 +58,37 @@ protected:
     void forgetLeague() override { clear(); }
 
 private:
+    /// Where the member stands: the mode, the page and the tab page.
+    struct Place {
+        std::string mode;
+        int page = 0;
+        int tabPage = 0;
+        bool operator==(const Place&) const = default;
+    };
+    static Place here();
+
     bool startDrop();
     bool startClaim();
-    void claimDropRequestUpdate();
+    void begin();
+    void ask(JSONRequest* carrier);
+    void note(JSONRequest* carrier);
+    void end();
+    bool exchangeOpen() const;
+    void claimDropRequestUpdate(const Event& event);
     void showConfirmation();
     void submit();
 
-    Ref<ClaimDropRequest> _claimDropRequest;
     Ref<FilterCollections> _filters;
     Ref<PlayersFlow> _players;
     Ref<RosterFlow> _roster;
+
+    /// The transaction in progress, none when there is none.
+    Ref<ClaimDropRequest> _transaction;
+    /// What carries its request while that awaits an answer: itself or a batch; and where that was sent from.
+    Ref<JSONRequest> _asking;
+    Place _askedFrom;
+    /// The transaction whose question whether to override is on show.
+    Ref<ClaimDropRequest> _prompted;
     /// The batch that carries the transaction last submitted, with the read of the grid that shows its outcome.
     Ref<JSONRequest> _submitted;
 };

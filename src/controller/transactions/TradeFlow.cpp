@@ -4,6 +4,7 @@
 #include "model/RichText.h"
 #include "model/transactions/ProposeTradeRequest.h"
 #include "views/roster/ProposeTrade.h"
+#include "views/shell/SlideOutNavigation.h"
 #include "views/shell/SubMenu.h"
 
 namespace controller {
@@ -14,6 +15,7 @@ void TradeFlow::construct(Context* context, RosterFlow* roster)
     _roster = roster;
     _proposeTradeRequest = make<ProposeTradeRequest>(context->queue);
     _proposeTradeRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &TradeFlow::proposeTradeComplete);
+    context->queue->addEventListener(ServerRequest::REQUEST_ERROR, this, &TradeFlow::requestFailed);
 }
 
 void TradeFlow::proposeTradeRequest()
@@ -23,16 +25,29 @@ void TradeFlow::proposeTradeRequest()
     _proposeTradeRequest->newProposeTrade(_context->league.id, ProposeTrade::myTeamId(), ProposeTrade::teamId(),
                                           offered.playerIds, wanted.playerIds, offered.draftInfo, wanted.draftInfo,
                                           ProposeTrade::comment());
+    _proposing = true;
     _context->sendAndWait(_proposeTradeRequest);
 }
 
 void TradeFlow::proposeTradeComplete()
 {
+    _proposing = false;
     const std::string message = _proposeTradeRequest->response0Data()["responseMsg"].text();
     _context->messages->popUpMessage(message.empty() ? "Unknown Propose Trade error." : serviceMarkup(message));
     // The wizard showed the partner's roster last; the pending trades are the member's own.
     _context->showTeam(_context->league.defaultTeam);
     SubMenu::pendingTrades();
+}
+
+void TradeFlow::requestFailed()
+{
+    if (!_proposing || _context->queue->holds(_proposeTradeRequest))
+        return;
+
+    _proposing = false;
+    if (SlideOutNavigation::mode() == SlideOutNavigation::PROPOSE_TRADE_MODE &&
+        ProposeTrade::step() == ProposeTrade::SUMMARY)
+        ProposeTrade::showSummaryList();
 }
 
 }  // namespace controller

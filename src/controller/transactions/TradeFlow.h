@@ -11,6 +11,7 @@ namespace controller {
 class RosterFlow;
 
 /// The trade wizard's last step, which sends the proposal. The steps before it show rosters, and are `RosterFlow`'s.
+/// A proposal that fails leaves the summary as it was, and its Finish sends it again.
 class TradeFlow : public Flow {
 public:
     void construct(Context* context, RosterFlow* roster);
@@ -19,9 +20,12 @@ public:
 
 private:
     void proposeTradeComplete();
+    void requestFailed();
 
     Ref<RosterFlow> _roster;
     Ref<ProposeTradeRequest> _proposeTradeRequest;
+    /// The proposal has been sent and not yet answered.
+    bool _proposing = false;
 };
 
 }  // namespace controller

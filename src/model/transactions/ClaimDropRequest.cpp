@@ -61,6 +61,7 @@ void ClaimDropRequest::startTransaction(Player claim, Player drop, std::string_v
     _claim = std::move(claim);
     _drop = std::move(drop);
     _teamId = teamId;
+    _options.clear();
     _queryString = leagueQuery(leagueId);
 }
 
@@ -103,13 +104,14 @@ bool ClaimDropRequest::actionRequest(std::string_view parameters)
 {
     if (_claim.id.empty() && _drop.id.empty())
         return false;
-    submit(playersAndTeam(), parameters);
+    _options = parameters;
+    submit(playersAndTeam(), _options);
     return true;
 }
 
-void ClaimDropRequest::cancelRequest(std::string_view parameters)
+void ClaimDropRequest::cancelRequest()
 {
-    submit(playersAndTeam().add("override", true).add("doConfirm", false), parameters);
+    submit(playersAndTeam().add("override", true).add("doConfirm", false), _options);
 }
 
 void ClaimDropRequest::submit(JsonMembers members, std::string_view options)

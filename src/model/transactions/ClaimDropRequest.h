@@ -31,8 +31,8 @@ public:
     /// Aims at the submission, with the page's choices; false, and nothing changes, when no player is set.
     bool actionRequest(std::string_view parameters);
 
-    /// Aims at the submission that overrides the service's objection.
-    void cancelRequest(std::string_view parameters);
+    /// Aims at the submission that overrides the service's objection, with the choices submitted before, if any.
+    void cancelRequest();
 
     /// Only the submission changes something; the question of what it needs does not.
     bool changesService() const override { return _submission; }
@@ -66,6 +66,7 @@ private:
     Player _claim;
     Player _drop;
     std::string _teamId;
+    std::string _options;
     Value _positionMap;
     Value _statusMap;
     Value _actionMap;

@@ -186,6 +186,12 @@ void ProposeTrade::proposeTradeNext()
     }
 }
 
+void ProposeTrade::backToOffer()
+{
+    state().step = SELECT_PLAYERS;
+    SlideOutNavigation::proposeTradeEnableNext(!DataGrids::rowIndices().empty());
+}
+
 void ProposeTrade::showSummaryList()
 {
     myTeamsData(summaryData());

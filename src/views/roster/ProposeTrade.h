@@ -49,6 +49,10 @@ public:
 
     /// Next and Finish.
     static void proposeTradeNext();
+
+    /// Back to picking the players offered, whose rows are still on show, when the teams to trade with could not be
+    /// loaded: Next asks for them again.
+    static void backToOffer();
     static void showSummaryList();
 };
 
