@@ -53,7 +53,12 @@ struct AllOverrides {
     Overrides<HttpResponse> replacements;
     Overrides<Delivery> deliveries;
     Overrides<bool> emptyBodies;
+    Overrides<bool> notJson;
+    Overrides<bool> leftOut;
 };
+
+/// What a proxy in between may send in place of the service's reply.
+constexpr auto NOT_JSON = "<html><body><p>The page you asked for is on its way.</p></body></html>";
 
 HttpResponse picture(const std::string& path)
 {
@@ -123,8 +128,12 @@ struct Service::State {
         response.delivery = overrides.deliveries.take(batch).value_or(response.delivery);
         if (overrides.emptyBodies.take(batch))
             response.body.clear();
+        if (overrides.notJson.take(batch)) {
+            response.headers = {{"Content-Type", "text/html"}};
+            response.body = NOT_JSON;
+        }
         received.insert(received.end(), batch.begin(), batch.end());
-        exchanges.push_back({batch, response});
+        exchanges.push_back({batch, response, !replacement});
         arrived.notify_all();
         return response;
     }
@@ -138,8 +147,11 @@ struct Service::State {
             session.leagueId = request.query.substr(LEAGUE_QUERY.size());
 
         Json responses = Json::array();
-        for (const auto& message : batch)
-            responses.push_back(respond(session, message));
+        for (const auto& message : batch) {
+            Json part = respond(session, message);
+            if (!overrides.leftOut.take({&message, 1}))
+                responses.push_back(std::move(part));
+        }
         Json envelope = backend.envelope(session);
         envelope["responses"] = std::move(responses);
         if (const auto change = overrides.envelopeEdits.take(batch))
@@ -238,6 +250,13 @@ std::vector<Exchange> Service::exchanges() const
     return _state->exchanges;
 }
 
+std::vector<Exchange> Service::exchanges(size_t from) const
+{
+    const std::lock_guard lock(_state->mutex);
+    const auto& all = _state->exchanges;
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+}
+
 std::vector<HttpRequest> Service::requests() const
 {
     return _state->server.requests();
@@ -280,6 +299,11 @@ void Service::editEnvelope(const std::string& method, Edit change, Times times)
     _state->add(_state->overrides.envelopeEdits, method, std::move(change), times);
 }
 
+void Service::leaveOut(const std::string& method, Times times)
+{
+    _state->add(_state->overrides.leftOut, method, true, times);
+}
+
 void Service::reportOldVersion(const std::string& method, const std::string& text, bool disabled, Times times)
 {
     const Json notice{{"oldVersion", disabled ? "disabled" : "old"}, {"oldVersionMsg", text}};
@@ -305,6 +329,16 @@ void Service::answerEmpty(const std::string& method, Times times)
 void Service::hold(const std::string& method, Times times)
 {
     _state->add(_state->overrides.deliveries, method, Delivery::Held, times);
+}
+
+void Service::holdThenCut(const std::string& method, Times times)
+{
+    _state->add(_state->overrides.deliveries, method, Delivery::HeldThenCut, times);
+}
+
+void Service::answerNotJson(const std::string& method, Times times)
+{
+    _state->add(_state->overrides.notJson, method, true, times);
 }
 
 void Service::release()
