@@ -316,8 +316,8 @@ void Properties::take(const standin::Exchange& exchange, size_t sample)
         }
         if (sent.valid)
             takeRoster(message, data);
-        takeSession(exchange, message, sent);
         checkSession(message);
+        takeSession(exchange, message, sent);
         judgeChange(exchange, message, sent);
         _sent.push_back(std::move(sent));
     }

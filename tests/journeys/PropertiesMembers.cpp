@@ -44,13 +44,12 @@ bool isDataMode(std::string_view mode)
 
 void Properties::takeSession(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent)
 {
-    // From a sign-in on, the client acts for the member who signed in, under the cookie that the reply set.
-    if (message.method == "login")
-        _wireMember = message.data.value("u", "");
-    else if (message.method == "loginAs" && sent.valid)
-        _wireMember = message.data.value("username", "");
-    else
+    // From a sign-in that the client heard on, it acts for the member who signed in, under the cookie that the reply
+    // set; a sign-in whose reply was lost leaves the client as it was.
+    const bool signIn = message.method == "login" || message.method == "loginAs";
+    if (!signIn || !sent.valid)
         return;
+    _wireMember = message.data.value(message.method == "login" ? "u" : "username", "");
     for (const auto& [name, value] : exchange.response.headers) {
         if (name == "Set-Cookie")
             _sessions[cookieOf(value)] = _wireMember;
@@ -62,21 +61,23 @@ void Properties::checkSession(const standin::Message& message)
     // A request goes under the session of the member signed in, and a sign-in under none of another member's: the
     // next member on the phone starts clean, whether the last one signed out or walked out by the back key. Nothing
     // that one member typed goes out in the request of another.
-    if (_wireMember.empty())
+    const bool signIn = message.method == "login";
+    const std::string member = signIn ? message.data.value("u", "") : _wireMember;
+    if (member.empty())
         return;
     const auto cookie =
         std::ranges::find_if(message.headers, [](const auto& header) { return header.first == "Cookie"; });
     const auto owner = cookie == message.headers.end() ? _sessions.end() : _sessions.find(cookie->second);
     ++_tried["nothing of one member goes to another"];
-    if (owner != _sessions.end() && owner->second != _wireMember)
+    if (owner != _sessions.end() && owner->second != member)
         find("nothing of one member goes to another",
-             fmt::format("{} {} went out under the session of {}",
-                         message.method == "login" ? "the sign-in of" : "a request of", _wireMember, owner->second));
+             fmt::format("{} {} went out under the session of {}", signIn ? "the sign-in of" : "a request of", member,
+                         owner->second));
     const std::string body = message.data.dump();
     for (const auto& other : _members) {
-        if (other != _wireMember && contains(body, drive::Monkey::markOf(other)))
+        if (other != member && contains(body, drive::Monkey::markOf(other)))
             find("nothing of one member goes to another",
-                 fmt::format("{} of {} carries what {} typed: {}", message.method, _wireMember, other, body));
+                 fmt::format("{} of {} carries what {} typed: {}", message.method, member, other, body));
     }
 }
 
