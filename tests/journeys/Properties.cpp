@@ -48,6 +48,8 @@ bool isYellow(Rgb colour)
 /// The grids' pinned header rows and frozen first column lie over the cells within these of the container's edges.
 constexpr double PINNED_HEIGHT = 60;
 constexpr double FROZEN_WIDTH = 100;
+/// The bar above the data screen.
+constexpr double NAVIGATION_BAR_HEIGHT = 46;
 /// Half the height of a list row.
 constexpr double HALF_ROW = 25;
 
@@ -598,7 +600,9 @@ void Properties::checkByeCells()
     const auto grids = _driver.find("grids");
     if (!grids || !dataScreenInView())
         return;
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    // The grids scroll beneath the navigation bar, so their bounds may begin above it while what shows begins below.
+    const Rect screen{0, NAVIGATION_BAR_HEIGHT, _driver.stage()->stageWidth(),
+                      _driver.stage()->stageHeight() - NAVIGATION_BAR_HEIGHT};
     const Rect area = grids->getBounds(nullptr).intersected(screen);
     const Rect open{area.x + FROZEN_WIDTH, area.y + PINNED_HEIGHT, area.width - FROZEN_WIDTH,
                     area.height - 2 * PINNED_HEIGHT};

@@ -63,7 +63,7 @@ void Properties::checkSession(const standin::Message& message)
     // that one member typed goes out in the request of another.
     const bool signIn = message.method == "login";
     const std::string member = signIn ? message.data.value("u", "") : _wireMember;
-    if (member.empty())
+    if (member.empty() || (signIn && !_members.contains(member)))
         return;
     const auto cookie =
         std::ranges::find_if(message.headers, [](const auto& header) { return header.first == "Cookie"; });
@@ -73,6 +73,9 @@ void Properties::checkSession(const standin::Message& message)
         find("nothing of one member goes to another",
              fmt::format("{} {} went out under the session of {}", signIn ? "the sign-in of" : "a request of", member,
                          owner->second));
+    // The sign-in form holds whatever was typed there last, by whoever stood at the sign-in page.
+    if (signIn)
+        return;
     const std::string body = message.data.dump();
     for (const auto& other : _members) {
         if (other != member && contains(body, drive::Monkey::markOf(other)))
@@ -84,7 +87,8 @@ void Properties::checkSession(const standin::Message& message)
 void Properties::checkDrafts()
 {
     // A field that the member can type into shows only what the member signed in typed, never a draft of another.
-    if (_member.empty() || _members.size() < 2)
+    // The sign-in form is no member's: it shows what was typed there last.
+    if (_member.empty() || _members.size() < 2 || scene().page == Pages::SIGN_IN)
         return;
     ++_tried["nothing of one member is shown to another"];
     for (const auto& field : _driver.all<TextField>()) {
