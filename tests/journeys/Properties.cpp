@@ -186,6 +186,11 @@ const std::vector<std::string>& Properties::checks()
 
 void Properties::member(const std::string& name)
 {
+    // A league that one member opened is not the next member's: the next one opens their own.
+    if (name != _member) {
+        _tappedLeagues.clear();
+        _leagueOfAnother = !_member.empty() && !_heading.empty();
+    }
     _member = name;
     _singleSinceHeading = _singleSinceHeading || name == standin::account::SINGLE;
     if (!name.empty())
@@ -441,8 +446,21 @@ void Properties::checkHeader()
         _leagueHistoryShown = true;
 
     const std::string heading = Shell::headingText();
+    const bool inLeague = now.page == Pages::TABS && now.tabPage == Pages::DATA_SCREEN && !Shell::mode().empty();
+    if (heading == _heading && _leagueOfAnother && inLeague) {
+        // The league of the member before is shown to the one signed in since, who opened none.
+        _leagueOfAnother = false;
+        ++_tried["nothing of one member is shown to another"];
+        const bool opened = _singleSinceHeading || std::ranges::any_of(_tappedLeagues, [&](const std::string& text) {
+                                return contains(text, heading);
+                            });
+        if (!opened)
+            find("nothing of one member is shown to another",
+                 fmt::format("{} is shown the league \"{}\" that the member before opened", _member, heading));
+    }
     if (heading == _heading)
         return;
+    _leagueOfAnother = false;
     const std::string before = std::exchange(_heading, heading);
     // A league is opened from its row in the picker (or in the league history, whose rows name it otherwise), so the
     // header names a league whose row the member tapped since the last one was opened.

@@ -144,7 +144,9 @@ private:
     std::string _heading;
     std::vector<std::string> _tappedLeagues;
     bool _leagueHistoryShown = false;
-    bool _singleSinceHeading = false;  ///< The account with one league, which it opens by itself, signed in.
+    bool _singleSinceHeading = false;
+    bool _leagueOfAnother = false;  ///< Another member signed in since the league named in the header was opened.  ///<
+                                    ///< The account with one league, which it opens by itself, signed in.
 
     // Row taps on the data screen.
     bool _listening = false;
