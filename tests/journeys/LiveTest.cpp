@@ -214,6 +214,29 @@ TEST_F(Live, TheDetailShowsBothTeamsAndIsRefreshedInPlace)
     EXPECT_TRUE(shows("Dockside Dingers"));
 }
 
+/// The league list takes the place of the scores in the same list: a row tapped just before the Leagues tab opens
+/// neither the matchup nor the league that the list shows in its place by the time the tap's highlight ends.
+TEST_F(Live, ARowTappedJustBeforeTheLeaguesTabOpensNoLeague)
+{
+    constexpr Point SECOND_LEAGUE_ROW{180, 203};  // Where the league list shows its second league.
+    const Point point = SECOND_LEAGUE_ROW;
+    _driver->down(point.x, point.y);
+    _driver->frames(PRESS_FRAMES);
+    _driver->up(point.x, point.y);
+    forgetTraffic();
+    const auto tab = _driver->findText("Leagues");
+    ASSERT_TRUE(tab);
+    const Point leagues = drive::Driver::centreOf(tab.get());
+    _driver->down(leagues.x, leagues.y);
+    _driver->up(leagues.x, leagues.y);
+    _driver->settle();  // The league list arrives before the tap's highlight has ended.
+    finish();
+
+    EXPECT_THAT(received("getLeagueHomeInfo"), IsEmpty());
+    EXPECT_EQ(Shell::mode(), "");
+    EXPECT_TRUE(shows("Ironwood Dynasty")) << screen();
+}
+
 TEST_F(Live, AfterAPlayersProfileThePollsGoOnAndBothViewsShowTheLatestScores)
 {
     for (const bool byKey : {false, true}) {

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "controller/KorbaltMobileMain.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/text/TextField.h"
 #include "views/data/DataGrids.h"
 #include "views/roster/PlayerProfile.h"
@@ -47,6 +48,8 @@ bool isYellow(Rgb colour)
 /// The grids' pinned header rows and frozen first column lie over the cells within these of the container's edges.
 constexpr double PINNED_HEIGHT = 60;
 constexpr double FROZEN_WIDTH = 100;
+/// The bar above the data screen.
+constexpr double NAVIGATION_BAR_HEIGHT = 46;
 /// Half the height of a list row.
 constexpr double HALF_ROW = 25;
 
@@ -144,9 +147,54 @@ Properties::Properties(drive::Driver& driver, standin::Service& service) : _driv
     }
     _root->addEventListener(views::DataGrids::SHOW_POPUP, _listener.get(), [this] { ++_popUps; });
     _root->addEventListener(views::DataGrids::LIVE_SCORING_POPUP, _listener.get(), [this] { ++_popUps; });
+    listenToChoices();
     _exchangesSeen = _service.exchanges().size();
     _heading = Shell::headingText();
     sample(true);
+}
+
+const std::vector<std::string>& Properties::checks()
+{
+    static const std::vector<std::string> all{
+        "a row tap does what the mode says",
+        "dimmed only under a window",
+        "the spinner turns only while a request is in flight",
+        "the tab selected is the mode's",
+        "the header names the league last opened",
+        "the back key leaves no window over a page it left",
+        "the back key exits on the sign-in page",
+        "a write goes out at most once for each ask",
+        "polls of live scoring only while shown",
+        "polls of live scoring while shown",
+        "polls of the chat only while shown",
+        "polls of the chat while shown",
+        "bye cells are yellow",
+        "an exchange goes out whole",
+        "a claim carries the bid as typed",
+        "a trade offer moves players away from the team that holds them",
+        "a line-up change carries the moves made and no other",
+        "the outcome of a confirmed change is told",
+        "a change whose reply was lost is told as unconfirmed",
+        "the header names the team whose rows are shown",
+        "a page left does not come back unasked",
+        "nothing of one member goes to another",
+        "nothing of one member is shown to another",
+        "the spinner turns while the screen shown waits",
+    };
+    return all;
+}
+
+void Properties::member(const std::string& name)
+{
+    // A league that one member opened is not the next member's: the next one opens their own.
+    if (name != _member) {
+        _tappedLeagues.clear();
+        _leagueOfAnother = !_member.empty() && !_heading.empty();
+    }
+    _member = name;
+    _singleSinceHeading = _singleSinceHeading || name == standin::account::SINGLE;
+    if (!name.empty())
+        _members.insert(name);
 }
 
 void Properties::find(std::string check, std::string what)
@@ -160,6 +208,8 @@ void Properties::find(std::string check, std::string what)
 void Properties::beforeStep(int step)
 {
     _step = step;
+    // A page left by the back key is judged only at a settle that follows the back key at once.
+    _leftByBack.reset();
     _dimmedBefore = WindowLayer::instance().dimmed();
     _windowsBefore = windowsShown();
     _sceneBefore = scene();
@@ -211,15 +261,26 @@ void Properties::afterStep(bool inBackground, bool backKey)
     _backKey = backKey;
     sample(false);
     checkBackKey();
+    noteWindowTexts();
+    checkDrafts();
+    checkWaiting();
+    const Scene now = scene();
+    if (backKey && HttpTransfer::inFlight() > 0 &&
+        (now.page != _sceneBefore.page || (now.page == Pages::TABS && now.tabPage != _sceneBefore.tabPage)))
+        _leftByBack = _sceneBefore;
 }
 
 void Properties::afterSettle()
 {
-    const auto exchanges = _service.exchanges();
-    for (size_t index = _exchangesSeen; index < exchanges.size(); ++index)
-        take(exchanges[index], _samples.size());
-    _exchangesSeen = exchanges.size();
+    noteWindowTexts();
+    const auto exchanges = _service.exchanges(_exchangesSeen);
+    for (const auto& exchange : exchanges)
+        take(exchange, _samples.size());
+    _exchangesSeen += exchanges.size();
+    _windowTexts.clear();
     sample(true);
+    checkPageLeft();
+    checkTeamHeader();
     checkWrites();
     checkPolling(Poller::LIVE);
     checkPolling(Poller::CHAT);
@@ -244,10 +305,13 @@ void Properties::take(const standin::Exchange& exchange, size_t sample)
             if (candidate.is_object() && candidate.value("msgId", "") == message.msgId)
                 response = candidate;
         }
-        sent.reply = fmt::format("status {}, {} bytes{}", exchange.response.status, exchange.response.body.size(),
-                                 exchange.response.delivery == standin::Delivery::Cut    ? ", cut"
-                                 : exchange.response.delivery == standin::Delivery::Held ? ", held"
-                                                                                         : "");
+        const auto delivery = exchange.response.delivery;
+        sent.reply = fmt::format("status {}, {} bytes{}{}", exchange.response.status, exchange.response.body.size(),
+                                 delivery == standin::Delivery::Cut           ? ", cut"
+                                 : delivery == standin::Delivery::Held        ? ", held"
+                                 : delivery == standin::Delivery::HeldThenCut ? ", held, then cut"
+                                                                              : "",
+                                 exchange.carriedOut ? "" : ", not carried out");
         sent.valid = delivered && !reply.is_discarded() && !batchFailed && response.is_object() && !hasErrors(response);
         const standin::Json data =
             response.is_object() && response.contains("data") ? response["data"] : standin::Json();
@@ -257,6 +321,11 @@ void Properties::take(const standin::Exchange& exchange, size_t sample)
             if (data.contains(message.method == LIVE_METHOD ? "rt" : "pi"))
                 sent.interval = wholeNumberOf(data[message.method == LIVE_METHOD ? "rt" : "pi"]);
         }
+        if (sent.valid)
+            takeRoster(message, data);
+        checkSession(message);
+        takeSession(exchange, message, sent);
+        judgeChange(exchange, message, sent);
         _sent.push_back(std::move(sent));
     }
 }
@@ -348,6 +417,8 @@ void Properties::checkDimming(bool settled)
         find("dimmed only under a window",
              fmt::format("the interface is dimmed with no window over it, mode \"{}\"", Shell::mode()));
     // Once every reply has been heard, nothing is being waited for: a spinner then turns for nothing.
+    if (settled)
+        ++_tried["the spinner turns only while a request is in flight"];
     if (settled && WindowLayer::instance().spinning())
         find(
             "the spinner turns only while a request is in flight",
@@ -375,13 +446,28 @@ void Properties::checkHeader()
         _leagueHistoryShown = true;
 
     const std::string heading = Shell::headingText();
+    const bool inLeague = now.page == Pages::TABS && now.tabPage == Pages::DATA_SCREEN && !Shell::mode().empty();
+    if (heading == _heading && _leagueOfAnother && inLeague) {
+        // The league of the member before is shown to the one signed in since, who opened none.
+        _leagueOfAnother = false;
+        ++_tried["nothing of one member is shown to another"];
+        const bool opened = _singleSinceHeading || std::ranges::any_of(_tappedLeagues, [&](const std::string& text) {
+                                return contains(text, heading);
+                            });
+        if (!opened)
+            find("nothing of one member is shown to another",
+                 fmt::format("{} is shown the league \"{}\" that the member before opened", _member, heading));
+    }
     if (heading == _heading)
         return;
+    _leagueOfAnother = false;
     const std::string before = std::exchange(_heading, heading);
     // A league is opened from its row in the picker (or in the league history, whose rows name it otherwise), so the
     // header names a league whose row the member tapped since the last one was opened.
+    // An account with one league opens it by itself after signing in.
     const bool tapped =
-        std::ranges::any_of(_tappedLeagues, [&](const std::string& text) { return contains(text, heading); });
+        std::ranges::any_of(_tappedLeagues, [&](const std::string& text) { return contains(text, heading); }) ||
+        _singleSinceHeading;
     ++_tried["the header names the league last opened"];
     if (!heading.empty() && !tapped && !_leagueHistoryShown)
         find("the header names the league last opened",
@@ -389,6 +475,7 @@ void Properties::checkHeader()
                          join(_tappedLeagues, " / ")));
     _tappedLeagues.clear();
     _leagueHistoryShown = false;
+    _singleSinceHeading = _member == standin::account::SINGLE;
 }
 
 void Properties::checkBackKey()
@@ -531,7 +618,9 @@ void Properties::checkByeCells()
     const auto grids = _driver.find("grids");
     if (!grids || !dataScreenInView())
         return;
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    // The grids scroll beneath the navigation bar, so their bounds may begin above it while what shows begins below.
+    const Rect screen{0, NAVIGATION_BAR_HEIGHT, _driver.stage()->stageWidth(),
+                      _driver.stage()->stageHeight() - NAVIGATION_BAR_HEIGHT};
     const Rect area = grids->getBounds(nullptr).intersected(screen);
     const Rect open{area.x + FROZEN_WIDTH, area.y + PINNED_HEIGHT, area.width - FROZEN_WIDTH,
                     area.height - 2 * PINNED_HEIGHT};

@@ -37,11 +37,15 @@ public:
     void afterStep(bool inBackground, bool backKey);
     /// After the replies to all that was sent have been heard.
     void afterSettle();
+    /// The member for whom the member's fingers now act: the one whose sign-in was typed last.
+    void member(const std::string& name);
 
     const std::vector<Finding>& findings() const { return _findings; }
 
     /// How often each check had something to judge, to tell that a run did not pass for want of it.
     const std::map<std::string, int>& tried() const { return _tried; }
+    /// The names of all checks, as `tried` and the findings give them.
+    static const std::vector<std::string>& checks();
 
 private:
     /// A message that the service received, and what its reply told.
@@ -75,6 +79,24 @@ private:
     void checkWrites();
     void checkPolling(Poller poller);
     void checkByeCells();
+
+    // What a change says and what the member is told of it (PropertiesChanges.cpp).
+    void listenToChoices();
+    void judgeChange(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent);
+    void checkExchangeWhole(const standin::Message& message);
+    void checkTradeOffer(const standin::Message& message);
+    void checkLineupChange(const standin::Message& message);
+    void checkOutcomeTold(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent);
+    void takeRoster(const standin::Message& message, const standin::Json& data);
+    void noteWindowTexts();
+
+    // Members, pages, the header and the spinner (PropertiesMembers.cpp).
+    void takeSession(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent);
+    void checkSession(const standin::Message& message);
+    void checkDrafts();
+    void checkPageLeft();
+    void checkTeamHeader();
+    void checkWaiting();
 
     Presence livePresence() const;
     Presence chatPresence() const;
@@ -122,10 +144,44 @@ private:
     std::string _heading;
     std::vector<std::string> _tappedLeagues;
     bool _leagueHistoryShown = false;
+    bool _singleSinceHeading = false;
+    bool _leagueOfAnother = false;  ///< Another member signed in since the league named in the header was opened.  ///<
+                                    ///< The account with one league, which it opens by itself, signed in.
 
     // Row taps on the data screen.
     bool _listening = false;
     int _popUps = 0;
+
+    // What the member chose for a claim or drop, from the row pop-up's buttons, and what each Apply of the confirm
+    // page then asked for.
+    std::string _choice;
+    struct ClaimAsk {
+        bool whole = false;
+        std::optional<std::string> bid;
+    };
+    std::vector<ClaimAsk> _claimAsks;
+    std::optional<ClaimAsk> _lastClaimAsk;
+    // Moves chosen since the last Apply, and the number of moves that each Apply carries.
+    int _moves = 0;
+    std::vector<int> _lineupAsks;
+    // The last roster heard of each team: its name and its players' ids and names.
+    struct Roster {
+        std::string name;
+        std::set<std::string> ids;
+        std::set<std::string> names;
+    };
+    std::map<std::string, Roster> _rosters;
+    std::string _lastRosterTeam;
+    // What windows showed since the last settle.
+    std::vector<std::string> _windowTexts;
+
+    // Members: whose session each cookie is, and who is signed in.
+    std::map<std::string, std::string> _sessions;
+    std::string _member;
+    std::string _wireMember;  ///< The member of the last sign-in that went out, among the messages taken.
+    std::set<std::string> _members;
+    // The page that the last back key left while a reply was awaited.
+    std::optional<Scene> _leftByBack;
 };
 
 }  // namespace journeys

@@ -13,16 +13,44 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 
 namespace journeys {
 namespace {
 
-/// The seeds that every build runs. By hand, `KORBALT_SEEDS` ("FIRST-LAST") and `KORBALT_STEPS` run others, one seed a
-/// process; `KORBALT_TRACE` tells each step, and `KORBALT_PNG_STEP` saves the screen before that step. Seed 805 once
-/// confirmed a claim after the pool had been left, and showed the roster under the Home tab.
-constexpr std::array<unsigned, 7> FIXED_SEEDS{1, 2, 3, 4, 5, 6, 805};
+/// The seeds that every build runs, each with the checks that it must give something to judge, so that together they
+/// judge every check. By hand, `KORBALT_SEEDS` ("FIRST-LAST") and `KORBALT_STEPS` run others, one seed a process;
+/// `KORBALT_TRACE` tells each step, and `KORBALT_PNG_STEP` saves the screen before that step.
+const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
+{
+    static const std::map<unsigned, std::vector<std::string>> seeds{
+        {1,
+         {"an exchange goes out whole", "bye cells are yellow", "dimmed only under a window",
+          "the back key leaves no window over a page it left", "the tab selected is the mode's"}},
+        {18,
+         {"a change whose reply was lost is told as unconfirmed",
+          "a line-up change carries the moves made and no other", "a page left does not come back unasked",
+          "a row tap does what the mode says", "a write goes out at most once for each ask",
+          "polls of live scoring while shown", "polls of the chat only while shown", "polls of the chat while shown",
+          "the header names the team whose rows are shown", "the spinner turns only while a request is in flight"}},
+        {41,
+         {"a claim carries the bid as typed", "nothing of one member is shown to another",
+          "the spinner turns while the screen shown waits"}},
+        {47,
+         {"a trade offer moves players away from the team that holds them", "nothing of one member goes to another",
+          "the header names the league last opened", "the outcome of a confirmed change is told"}},
+        {59, {"polls of live scoring only while shown", "the back key exits on the sign-in page"}},
+    };
+    return seeds;
+}
 constexpr int FIXED_STEPS = 400;
+
+std::vector<std::string> mustJudge(unsigned seed)
+{
+    const auto found = fixedSeeds().find(seed);
+    return found == fixedSeeds().end() || std::getenv("KORBALT_STEPS") ? std::vector<std::string>{} : found->second;
+}
 
 /// One step in this many spoils the next reply, whatever it answers.
 constexpr int SPOILED_SHARE = 12;
@@ -43,7 +71,9 @@ std::vector<unsigned> seeds()
             all.push_back(seed);
         return all;
     }
-    return {FIXED_SEEDS.begin(), FIXED_SEEDS.end()};
+    for (const auto& [seed, checks] : fixedSeeds())
+        all.push_back(seed);
+    return all;
 }
 
 int steps()
@@ -52,16 +82,75 @@ int steps()
     return count ? std::atoi(count) : FIXED_STEPS;
 }
 
-/// The ways in which a reply goes wrong.
-enum class Spoil { EMPTY, CUT, ERROR_PAGE, ERROR_TEXT, SLOW, COUNT };
-constexpr std::array<const char*, 5> SPOILS{"empty", "cut", "an error page", "an error text", "slow"};
+/// The ways in which a reply goes wrong. Those from `CARRIED_OUT_NOT_JSON` on come after the service made the change.
+enum class Spoil {
+    EMPTY,
+    CUT,
+    ERROR_PAGE,
+    ERROR_TEXT,
+    SLOW,
+    PART_REFUSED,
+    PART_LEFT_OUT,
+    CARRIED_OUT_NOT_JSON,
+    TOO_SLOW,
+    NO_ECHO,
+    COUNT
+};
+constexpr std::array<const char*, 10> SPOILS{"empty",
+                                             "cut",
+                                             "an error page",
+                                             "an error text",
+                                             "slow",
+                                             "with one part of its batch refused",
+                                             "without one part of its batch",
+                                             "not JSON",
+                                             "too late for the gateway",
+                                             "without the member's choices"};
+
+/// Reads that go in a batch with a change, or with other reads, whose part of the reply goes wrong alone.
+constexpr std::array BATCHED_READS{"getTeamRosterInfo",    "getPlayerStats",     "getPendingTransactions",
+                                   "getLeagueHomeInfo",    "getLeagueForumMsgs", "getLeagueChatMsgs",
+                                   "getTransactionHistory"};
+
+/// The accounts that the member signs in with: a phone that several members share.
+const std::vector<std::pair<std::string, std::string>>& accounts()
+{
+    static const std::vector<std::pair<std::string, std::string>> all = [] {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const char* user : {standin::account::DEMO, standin::account::RIVAL, standin::account::STAFF,
+                                 standin::account::SINGLE, standin::account::WELCOME})
+            pairs.emplace_back(user, standin::account::passwordOf(user));
+        return pairs;
+    }();
+    return all;
+}
+
+/// Steps on the sign-in page, the league picker or the welcome page before the member goes on from there.
+constexpr int STEPS_BEFORE_ENTERING = 2;
+/// Steps on a page over the tab bar (the chat, a thread, a list of messages) before the member goes back.
+constexpr int STEPS_BEFORE_LEAVING = 10;
 
 class RandomUse : public Journey, public ::testing::WithParamInterface<unsigned> {
 protected:
     /// The next message, a read or a write, gets a reply that goes wrong.
-    void spoil(Spoil how, const std::string& method = "")
+    void spoil(Spoil how, const std::string& method = "", const std::string& read = "")
     {
         switch (how) {
+        case Spoil::PART_REFUSED:
+            return _service.refuse(read, "The pool is resting.");
+        case Spoil::PART_LEFT_OUT:
+            return _service.leaveOut(read);
+        case Spoil::CARRIED_OUT_NOT_JSON:
+            return _service.answerNotJson(method);
+        case Spoil::TOO_SLOW:
+            _held = true;
+            return _service.holdThenCut(method);
+        case Spoil::NO_ECHO:
+            // The confirmation names none of the positions and actions of the player claimed.
+            return _service.edit("getClaimDropConfirmInfo", [](standin::Json& data) {
+                for (const char* key : {"positions", "statuses", "claimRosterActionIds"})
+                    data.erase(key);
+            });
         case Spoil::EMPTY:
             return _service.replace(method, {.status = 200});
         case Spoil::CUT:
@@ -99,7 +188,52 @@ protected:
                   << (zorcomponents::WindowLayer::instance().dimmed() ? " (under: " + window + ")" : "") << "\n";
     }
 
+    /// Where the member stands, seen as the member sees it, to go on from the pages that lead into a league.
+    bool steer(drive::Monkey& monkey)
+    {
+        const bool resting = !Pages::pages()->sliding() && !zorcomponents::WindowLayer::instance().dimmed() &&
+                             !_driver->outside().webView;
+        const int page = Pages::pages()->pageNumber();
+        const bool picker = page == Pages::TABS && Pages::tabpages() &&
+                            Pages::tabpages()->pageNumber() == Pages::LEAGUE_LIST && Shell::mode().empty();
+        // Within a flow of several steps (a trade, a move, an exchange, a confirmation) the member mostly goes on.
+        const std::string mode = Shell::mode();
+        const bool flow = mode == Shell::PROPOSE_TRADE_MODE || mode == Shell::MOVE_PLAYER_MODE ||
+                          mode == Shell::DROP_PLAYER_MODE ||
+                          (mode == Shell::PLAYERS_MODE && !Shell::signpost().empty()) || page == Pages::FILTERS;
+        if (resting && flow && _random() % 3 > 0) {
+            monkey.carryOn();
+            return true;
+        }
+        const bool over = page == Pages::TEXT_ENTRY || page == Pages::MESSAGES;
+        const int where = !resting                 ? -1
+                          : page == Pages::SIGN_IN ? 0
+                          : page == Pages::WELCOME ? 1
+                          : picker                 ? 2
+                          : over                   ? 3
+                                                   : -1;
+        _stepsAt = where == _at ? _stepsAt + 1 : 0;
+        _at = where;
+        if (where < 0 || _stepsAt < (where == 3 ? STEPS_BEFORE_LEAVING : STEPS_BEFORE_ENTERING))
+            return false;
+        _stepsAt = 0;
+        switch (where) {
+        case 0:
+            return monkey.signIn();
+        case 1:
+            return monkey.tapNamed("gotIt");
+        case 2:
+            return monkey.tapRowIn("leaguesList");
+        default:
+            monkey.back();
+            return true;
+        }
+    }
+
     bool _held = false;
+    std::mt19937 _random{GetParam()};
+    int _at = -1;
+    int _stepsAt = 0;
 };
 
 /// A member who taps what is on screen and anywhere, drags, types, turns the phone, waits and leaves the app, while
@@ -109,35 +243,51 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
 {
     openLeague(standin::account::DEMO, "Harbour Lights League");
     drive::Monkey monkey(*_driver, GetParam());
-    monkey.credentials(standin::account::DEMO, standin::account::passwordOf(standin::account::DEMO));
+    monkey.accounts(accounts());
     std::mt19937 random(GetParam() * 7919 + 1);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    const auto anyRead = [&] { return std::string(BATCHED_READS[below(static_cast<int>(BATCHED_READS.size()))]); };
 
     // Each write meets one reply that goes wrong, whenever it comes.
     for (const char* write : {"postLeagueChatMsg", "postLeagueForumMsg", "sendFeedback", "createClaimDrop",
-                              "confirmOrExecuteTeamRosterChanges", "changePendingClaimDetails", "proposeTrade"})
-        spoil(static_cast<Spoil>(below(static_cast<int>(Spoil::COUNT))), write);
+                              "confirmOrExecuteTeamRosterChanges", "changePendingClaimDetails", "proposeTrade",
+                              "acceptTrade", "rejectTrade", "cancelTrade"})
+        spoil(static_cast<Spoil>(below(static_cast<int>(Spoil::COUNT))), write, anyRead());
 
     Properties properties(*_driver, _service);
     const bool tracing = std::getenv("KORBALT_TRACE") != nullptr;
     monkey.watchTaps([&](Point point) { properties.tapping(point); });
     int untilSettled = 1 + below(MOST_STEPS_UNHEARD);
     const int count = steps();
+    int inLeague = 0;
     for (int step = 0; step < count && !HasFatalFailure(); ++step) {
+        // A phone closes an app that has exited; the client cannot be started again within this process.
+        if (_driver->outside().exited) {
+            std::cout << "the app exited at step " << step << "\n";
+            break;
+        }
         if (below(SPOILED_SHARE) == 0) {
             const auto how = static_cast<Spoil>(below(static_cast<int>(Spoil::COUNT)));
             if (tracing)
                 std::cout << "the next reply comes " << SPOILS[static_cast<size_t>(how)] << "\n";
-            spoil(how);
+            spoil(how, "", anyRead());
         }
         if (const char* shot = std::getenv("KORBALT_PNG_STEP"); shot && std::atoi(shot) == step)
             _driver->png(std::string("/tmp/korbalt-step-") + shot + ".png");
+        properties.member(monkey.user());
         properties.beforeStep(step);
-        monkey.act();
+        if (!steer(monkey))
+            monkey.act();
+        properties.member(monkey.user());
         if (tracing)
             trace(step, monkey);
         properties.afterStep(monkey.inBackground(), monkey.pressedBack());
-        if (--untilSettled > 0)
+        if (Pages::pages()->pageNumber() != Pages::SIGN_IN && Pages::pages()->pageNumber() != Pages::WELCOME &&
+            !Shell::mode().empty())
+            ++inLeague;
+        // Now and then every reply is heard right after the back key, before the member touches anything again.
+        const bool backWhileWaiting = monkey.pressedBack() && HttpTransfer::inFlight() > 0 && below(2) == 0;
+        if (--untilSettled > 0 && !backWhileWaiting)
             continue;
         untilSettled = 1 + below(MOST_STEPS_UNHEARD);
         // A slow reply is still on its way while the member goes on.
@@ -151,8 +301,15 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
     settle();
     properties.afterSettle();
 
-    for (const auto& [check, count] : properties.tried())
-        std::cout << "tried " << count << ": " << check << "\n";
+    std::cout << "steps in a league: " << inLeague << " of " << count << "\n";
+    for (const auto& check : Properties::checks()) {
+        const auto tried = properties.tried().find(check);
+        std::cout << "tried " << (tried == properties.tried().end() ? 0 : tried->second) << ": " << check << "\n";
+    }
+    for (const auto& check : mustJudge(GetParam())) {
+        if (!properties.tried().contains(check))
+            ADD_FAILURE() << "the check \"" << check << "\" judged nothing";
+    }
     for (const auto& finding : properties.findings())
         ADD_FAILURE() << "step " << finding.step << ": " << finding.check << ": " << finding.what;
     const auto patched = _driver->host().pixels();
@@ -161,6 +318,18 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(seeds()));
+
+/// A check that no fixed seed gives anything to judge passes for want of it.
+TEST(RandomUseSeeds, EveryCheckIsJudgedByAFixedSeed)
+{
+    std::set<std::string> judged;
+    for (const auto& [seed, checks] : fixedSeeds())
+        judged.insert(checks.begin(), checks.end());
+    for (const auto& check : Properties::checks())
+        EXPECT_TRUE(judged.contains(check)) << "no fixed seed judges \"" << check << "\"";
+    for (const auto& check : judged)
+        EXPECT_NE(std::ranges::find(Properties::checks(), check), Properties::checks().end()) << check;
+}
 
 }  // namespace
 }  // namespace journeys

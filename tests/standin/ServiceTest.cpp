@@ -195,5 +195,38 @@ TEST_F(StandIn, AnOverrideWaitsForItsMethodAndARefusedMessageChangesNothing)
     EXPECT_EQ(post("getFaq", {}).status, 200);
 }
 
+TEST_F(StandIn, AReplyLostAfterTheChangeStillLeavesTheChangeMade)
+{
+    const std::string cookie = cookieOf(signIn(account::DEMO));
+    service.answerNotJson("postLeagueChatMsg");
+    EXPECT_TRUE(
+        Json::parse(post("postLeagueChatMsg", {{"text", "Garbled"}}, cookie).body, nullptr, false).is_discarded());
+    service.holdThenCut("postLeagueChatMsg");
+    EXPECT_EQ(post("postLeagueChatMsg", {{"text", "Late"}}, cookie).delivery, Delivery::HeldThenCut);
+    service.replace("postLeagueChatMsg", {.status = 502});
+    post("postLeagueChatMsg", {{"text", "Replaced"}}, cookie);
+    EXPECT_THAT(call("getLeagueChatMsgs").dump(),
+                AllOf(HasSubstr("Garbled"), HasSubstr("Late"), Not(HasSubstr("Replaced"))));
+    const auto exchanges = service.exchanges(1);
+    ASSERT_EQ(exchanges.size(), 3U);
+    EXPECT_TRUE(exchanges[0].carriedOut);
+    EXPECT_FALSE(exchanges[2].carriedOut);
+}
+
+TEST_F(StandIn, OneMemberOfABatchLeftOutLeavesTheOthersTheirParts)
+{
+    const std::string cookie = cookieOf(signIn(account::DEMO));
+    service.leaveOut("getLeagueChatMsgs");
+    const Json body{
+        {"msgs", Json::array({{{"method", "postLeagueChatMsg"}, {"msgId", "0"}, {"data", {{"text", "Hi"}}}},
+                              {{"method", "getLeagueChatMsgs"}, {"msgId", "1"}, {"data", Json::object()}}})}};
+    const Json reply = Json::parse(
+        service.answer({"POST", "/kolm/req", "leagueId=" + league, {{"Cookie", cookie}}, body.dump()}).body);
+
+    ASSERT_EQ(reply["responses"].size(), 1U);
+    EXPECT_EQ(reply["responses"][0]["msgId"], "0");
+    EXPECT_THAT(call("getLeagueChatMsgs").dump(), HasSubstr("Hi"));
+}
+
 }  // namespace
 }  // namespace standin

@@ -19,16 +19,19 @@ namespace {
 constexpr double TAP_TRAVEL = 8;
 /// From the bottom of the screen to the middle of the tab bar.
 constexpr double TAB_BAR_MIDDLE = 20;
-/// Gestures between two sign-ins, since a sign-in takes a while to be answered.
-constexpr int SIGN_IN_PATIENCE = 15;
+/// The back key on the sign-in page leaves the app, after which nothing more can be used: one press in this many
+/// is let through there, and the others sign in.
+constexpr int EXITS_SHARE = 12;
 /// A screen narrower than this shows nothing that can be used.
 constexpr double TINY = 100;
+/// From the right edge of the screen to the middle of a selected row's button.
+constexpr double ROW_BUTTON_INSET = 18;
 /// Frames that let a fling and a page slide come to rest before a deliberate tap.
 constexpr int REST_FRAMES = 40;
 
-/// The screens that poll come up more often, and signing out less.
-constexpr std::array TABS{"Leagues", "Home", "Players", "Team", "Scoring", "Scoring", "Scoring", "Trans",
-                          "Trans",   "Chat", "Chat",    "Help", "Logout",  "Report",  "Admin"};
+/// The screens where changes are made come up more often, those that poll next, and signing out less.
+constexpr std::array TABS{"Leagues", "Home",  "Players", "Players", "Team", "Team",   "Scoring", "Scoring",
+                          "Trans",   "Trans", "Trans",   "Chat",    "Help", "Logout", "Report",  "Admin"};
 
 /// What lists rows or grid cells.
 constexpr std::array ROW_HOLDERS{"grids", "leaguesList", "messageList", "filterList", "extraGrid"};
@@ -40,12 +43,36 @@ constexpr std::array BUTTONS{
     "filterSelect", "error",  "login"};
 constexpr std::array BUTTON_WORDS{"ok", "Ok", "cancel", "Cancel", "Apply", "Next", "Finish", "Send", "Send to..."};
 
+/// The words that take a change, or the way to one, a step further.
+constexpr std::array FLOW_WORDS{"Claim",
+                                "Claim + Drop / Move",
+                                "Move Player",
+                                "Drop Player",
+                                "Drop / Claim",
+                                "Delete",
+                                "Redo",
+                                "Accept",
+                                "Reject",
+                                "Withdraw",
+                                "Propose Trade",
+                                "Pending Claims",
+                                "Pending Trades",
+                                "Transaction History",
+                                "Apply",
+                                "Next",
+                                "Finish",
+                                "Post",
+                                "Send",
+                                "Send to...",
+                                "ok"};
+
 }  // namespace
 
-void Monkey::credentials(std::string user, std::string password)
+void Monkey::accounts(std::vector<std::pair<std::string, std::string>> accounts)
 {
-    _user = std::move(user);
-    _password = std::move(password);
+    _accounts = std::move(accounts);
+    if (!_accounts.empty())
+        _user = _accounts.front().first;
 }
 
 void Monkey::act()
@@ -53,34 +80,48 @@ void Monkey::act()
     _pressedBack = false;
     _did.clear();
     ++_acts;
-    if (_acts - _signedInAt > SIGN_IN_PATIENCE && below(3) == 0 && signIn()) {
-        _signedInAt = _acts;
-        return _driver.frames(12);
-    }
     // A screen too small to hold anything is turned back soon.
     if (_driver.stage()->stageWidth() < TINY && below(2) == 0) {
         _did = "resize back";
         return _driver.resize(360, 640);
     }
 
+    // Members mostly tap tabs, rows and the choices that these open, and only now and then anywhere.
     const int share = below(100);
-    if (share < 10)
+    if (share < 8)
         answerMessage();
-    else if (share < 14)
+    else if (share < 17)
         tapTab();
-    else if (share < 28)
+    else if (share < 35)
         tapRow();
-    else if (share < 42)
+    else if (share < 44)
         tapButton();
-    else if (share < 48)
+    else if (share < 59)
+        advance();
+    else if (share < 63)
         back();
-    else if (share < 80)
+    else if (share < 82)
         touch();
-    else if (share < 90)
+    else if (share < 91)
         useKeys();
     else
         disturb();
     _driver.frames(std::array{0, 1, 3, 12, 30}[below(5)]);
+}
+
+void Monkey::carryOn()
+{
+    _pressedBack = false;
+    _did.clear();
+    ++_acts;
+    const int share = below(100);
+    if (share < 45)
+        tapRow();
+    else if (share < 85)
+        advance();
+    else
+        return act();
+    _driver.frames(std::array{0, 3, 12}[below(3)]);
 }
 
 Point Monkey::anywhere()
@@ -153,7 +194,8 @@ void Monkey::useKeys()
 
     if (_driver.stage()->focus() && below(3) > 0) {
         _did = "typing";
-        return _driver.type(TEXTS[below(countOf(TEXTS))]);
+        const std::string text = TEXTS[below(countOf(TEXTS))];
+        return _driver.type(below(2) == 0 ? text : text + " " + markOf(_user));
     }
     const auto key = KEYS[below(countOf(KEYS))];
     _did = fmt::format("key {}", static_cast<int>(key));
@@ -164,6 +206,8 @@ void Monkey::useKeys()
 
 void Monkey::back()
 {
+    if (signInShown() && below(EXITS_SHARE) > 0 && signIn())
+        return;
     _driver.key(KeyEvent::BACK);
     _pressedBack = true;
     _did = "the back key";
@@ -239,13 +283,59 @@ void Monkey::tapTab()
 
 void Monkey::tapRow()
 {
+    for (const auto holder : ROW_HOLDERS) {
+        if (!fieldsInside({holder}).empty())
+            return void(tapRowIn(holder));
+    }
+}
+
+bool Monkey::tapRowIn(std::string_view holder)
+{
     _driver.frames(REST_FRAMES);
-    auto rows = fieldsInside({ROW_HOLDERS[0], ROW_HOLDERS[1], ROW_HOLDERS[2], ROW_HOLDERS[3], ROW_HOLDERS[4]});
+    auto rows = fieldsInside({holder});
     if (rows.empty())
-        return;
+        return false;
     const auto row = rows[below(countOf(rows))];
-    _did = fmt::format("row \"{}\": ", row->shownText());
-    press(Driver::centreOf(row.get()), 6);
+    _did = fmt::format("row \"{}\" of {}: ", row->shownText(), holder);
+    const Point point = Driver::centreOf(row.get());
+    press(point, 6);
+    // A selected row of the data screen slides out a button at its end, which opens what can be done with the row.
+    if (holder == ROW_HOLDERS[0] && below(2) == 0) {
+        _driver.frames(REST_FRAMES);
+        _did += " and its button: ";
+        press({_driver.stage()->stageWidth() - ROW_BUTTON_INSET, point.y}, 6);
+    }
+    return true;
+}
+
+bool Monkey::tapNamed(std::string_view name)
+{
+    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    for (const auto& object : _driver.all<DisplayObject>()) {
+        if (object->name() == name && object->isShown() && screen.contains(Driver::centreOf(object.get()))) {
+            _did = fmt::format("{}: ", name);
+            press(Driver::centreOf(object.get()), 4);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Monkey::advance()
+{
+    _driver.frames(REST_FRAMES);
+    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    std::vector<Ref<TextField>> words;
+    for (const auto& field : _driver.all<TextField>()) {
+        if (std::ranges::find(FLOW_WORDS, trimmed(field->shownText())) != FLOW_WORDS.end() && field->isShown() &&
+            screen.contains(Driver::centreOf(field.get())))
+            words.push_back(field);
+    }
+    if (words.empty())
+        return tapRow();
+    const auto word = words[below(countOf(words))];
+    _did = fmt::format("\"{}\": ", trimmed(word->shownText()));
+    press(Driver::centreOf(word.get()), 4);
 }
 
 void Monkey::answerMessage()
@@ -280,18 +370,24 @@ void Monkey::tapButton()
         press(buttons[below(countOf(buttons))], 4);
 }
 
+bool Monkey::signInShown() const
+{
+    const auto user = _driver.find("username");
+    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    return user && user->isShown() && screen.contains(Driver::centreOf(user.get()));
+}
+
 bool Monkey::signIn()
 {
-    if (_user.empty())
-        return false;
     const auto user = _driver.find("username");
     const auto password = _driver.find("password");
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
-    if (!user || !password || !user->isShown() || !screen.contains(Driver::centreOf(user.get())))
+    if (_accounts.empty() || !password || !signInShown())
         return false;
 
-    _did = "sign in: ";
-    for (const auto& [field, text] : {std::pair{user, _user}, std::pair{password, _password}}) {
+    const auto& [name, secret] = _accounts[below(countOf(_accounts))];
+    _user = name;
+    _did = fmt::format("sign in as {}: ", name);
+    for (const auto& [field, text] : {std::pair{user, name}, std::pair{password, secret}}) {
         press(Driver::centreOf(field.get()), 0);
         if (!_driver.stage()->focus())
             return true;
@@ -303,6 +399,7 @@ bool Monkey::signIn()
     const auto login = _driver.find("login");
     if (login && login->isShown())
         press(Driver::centreOf(login.get()), 4);
+    _driver.frames(12);
     return true;
 }
 

@@ -15,11 +15,27 @@ class Monkey {
 public:
     Monkey(Driver& driver, unsigned seed) : _driver(driver), _random(seed) {}
 
-    /// Signs in with these when it finds the sign-in form; without them it types at random there too.
-    void credentials(std::string user, std::string password);
+    /// The accounts that it signs in with when it finds the sign-in form, each of them as often; without any it types
+    /// at random there too. The first is the one signed in at the start.
+    void accounts(std::vector<std::pair<std::string, std::string>> accounts);
+    /// The account signed in last.
+    const std::string& user() const { return _user; }
+    /// What it types carries this mark of the member signed in, so that a text can be told for the member's own.
+    static std::string markOf(const std::string& user) { return "~" + user + "~"; }
+
+    /// Signs in with one of its accounts, when the sign-in form is on screen.
+    bool signIn();
+    /// Taps a row of the list or grid of that name, when one is on screen.
+    bool tapRowIn(std::string_view holder);
+    /// Taps the object of that name, when it is on screen.
+    bool tapNamed(std::string_view name);
+    /// The back key; on the sign-in page mostly a sign-in instead, since the back key leaves the app there.
+    void back();
 
     /// One gesture, and a few frames or none after it.
     void act();
+    /// One gesture that goes on with what is under way: a row, or a word that takes it a step further.
+    void carryOn();
 
     /// A number from 0 up to, but not including, the limit.
     int below(int limit) { return static_cast<int>(_random() % static_cast<unsigned>(limit)); }
@@ -53,8 +69,9 @@ private:
     void tapButton();
     /// Presses "ok" on the message in front, or else a tab.
     void answerMessage();
-    bool signIn();
-    void back();
+    /// Taps one of the words that carry a flow a step further: a pop-up's or a menu's choice, Apply, Next, Post.
+    void advance();
+    bool signInShown() const;
 
     /// The fields on show and on screen inside objects of these names.
     std::vector<Ref<TextField>> fieldsInside(std::initializer_list<std::string_view> names) const;
@@ -63,12 +80,11 @@ private:
     std::mt19937 _random;
     bool _inBackground = false;
     bool _pressedBack = false;
+    std::vector<std::pair<std::string, std::string>> _accounts;
     std::string _user;
-    std::string _password;
     std::function<void(Point)> _tapWatcher;
     std::string _did;
     int _acts = 0;
-    int _signedInAt = -1000;
 };
 
 }  // namespace drive

@@ -27,9 +27,10 @@ struct HttpRequest {
 
 enum class Delivery {
     Whole,
-    Cut,        ///< The connection closes before the first byte of the reply.
-    CutInBody,  ///< The connection closes half way through the body.
-    Held,       ///< Nothing is sent until the server is told to release it.
+    Cut,          ///< The connection closes before the first byte of the reply.
+    CutInBody,    ///< The connection closes half way through the body.
+    Held,         ///< Nothing is sent until the server is told to release it.
+    HeldThenCut,  ///< As `Held`, then the connection closes without a reply, as a gateway that gave up waiting.
 };
 
 struct HttpResponse {

@@ -54,7 +54,11 @@ struct AllOverrides {
     Overrides<Delivery> deliveries;
     Overrides<bool> emptyBodies;
     Overrides<HttpResponse> afterwards;
+    Overrides<bool> leftOut;
 };
+
+/// What a proxy in between may send in place of the service's reply.
+constexpr auto NOT_JSON = "<html><body><p>The page you asked for is on its way.</p></body></html>";
 
 HttpResponse picture(const std::string& path)
 {
@@ -127,7 +131,7 @@ struct Service::State {
         if (overrides.emptyBodies.take(batch))
             response.body.clear();
         received.insert(received.end(), batch.begin(), batch.end());
-        exchanges.push_back({batch, response});
+        exchanges.push_back({batch, response, !replacement});
         arrived.notify_all();
         return response;
     }
@@ -141,8 +145,11 @@ struct Service::State {
             session.leagueId = request.query.substr(LEAGUE_QUERY.size());
 
         Json responses = Json::array();
-        for (const auto& message : batch)
-            responses.push_back(respond(session, message));
+        for (const auto& message : batch) {
+            Json part = respond(session, message);
+            if (!overrides.leftOut.take({&message, 1}))
+                responses.push_back(std::move(part));
+        }
         Json envelope = backend.envelope(session);
         envelope["responses"] = std::move(responses);
         if (const auto change = overrides.envelopeEdits.take(batch))
@@ -241,6 +248,13 @@ std::vector<Exchange> Service::exchanges() const
     return _state->exchanges;
 }
 
+std::vector<Exchange> Service::exchanges(size_t from) const
+{
+    const std::lock_guard lock(_state->mutex);
+    const auto& all = _state->exchanges;
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+}
+
 std::vector<HttpRequest> Service::requests() const
 {
     return _state->server.requests();
@@ -283,6 +297,11 @@ void Service::editEnvelope(const std::string& method, Edit change, Times times)
     _state->add(_state->overrides.envelopeEdits, method, std::move(change), times);
 }
 
+void Service::leaveOut(const std::string& method, Times times)
+{
+    _state->add(_state->overrides.leftOut, method, true, times);
+}
+
 void Service::reportOldVersion(const std::string& method, const std::string& text, bool disabled, Times times)
 {
     const Json notice{{"oldVersion", disabled ? "disabled" : "old"}, {"oldVersionMsg", text}};
@@ -313,6 +332,16 @@ void Service::answerInstead(const std::string& method, HttpResponse response, Ti
 void Service::hold(const std::string& method, Times times)
 {
     _state->add(_state->overrides.deliveries, method, Delivery::Held, times);
+}
+
+void Service::holdThenCut(const std::string& method, Times times)
+{
+    _state->add(_state->overrides.deliveries, method, Delivery::HeldThenCut, times);
+}
+
+void Service::answerNotJson(const std::string& method, Times times)
+{
+    answerInstead(method, {.headers = {{"Content-Type", "text/html"}}, .body = NOT_JSON}, times);
 }
 
 void Service::release()

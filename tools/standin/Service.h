@@ -39,6 +39,7 @@ struct Message {
 struct Exchange {
     std::vector<Message> messages;
     HttpResponse response;
+    bool carriedOut = true;  ///< False when `replace` sent another reply in place of carrying the messages out.
 };
 
 enum class Times { Once, Always };
@@ -76,6 +77,8 @@ public:
     /// The requests that held messages, each with the reply it was given (as it was meant, also when its delivery cuts
     /// or holds it), oldest first.
     std::vector<Exchange> exchanges() const;
+    /// Those from the one at that index on.
+    std::vector<Exchange> exchanges(size_t from) const;
     /// The HTTP requests received so far, those for pictures too.
     std::vector<HttpRequest> requests() const;
     /// Forgets the messages and requests received so far, for a test that measures its own memory.
@@ -88,10 +91,12 @@ public:
     /// What the server does with a request.
     HttpResponse answer(const HttpRequest& request);
 
-    /// Changes the data of the method's response.
+    /// Changes the data of the method's response; also the way to a reply that does not echo what the member chose.
     void edit(const std::string& method, Edit change, Times times = Times::Once);
     /// Answers the message with an error text, and does not carry it out.
     void refuse(const std::string& method, const std::string& text, Times times = Times::Once);
+    /// Carries the message out and leaves its part out of the reply, while the other members of its batch get theirs.
+    void leaveOut(const std::string& method, Times times = Times::Once);
 
     // These act on the whole reply to a request that holds the method.
 
@@ -108,6 +113,11 @@ public:
     void answerInstead(const std::string& method, HttpResponse response, Times times = Times::Once);
     /// Carries the request out, and keeps the reply until `release`.
     void hold(const std::string& method, Times times = Times::Once);
+    /// Carries the request out, keeps the reply until `release`, then closes the connection without it: a reply too
+    /// slow for the gateway in between.
+    void holdThenCut(const std::string& method, Times times = Times::Once);
+    /// Carries the request out, then answers with status 200 and a body that is not JSON (a proxy's page).
+    void answerNotJson(const std::string& method, Times times = Times::Once);
     void release();
     void clearOverrides();
 

@@ -251,13 +251,14 @@ private:
         const std::string reply = std::exchange(connection.output, {});
         const size_t body = reply.find(END_OF_HEAD) + END_OF_HEAD.size();
 
-        if (response.delivery == Delivery::Held) {
+        if (response.delivery == Delivery::Held || response.delivery == Delivery::HeldThenCut) {
             std::unique_lock lock(_mutex);
             _changed.wait(lock, [&] { return _closing || _releases != connection.releasesBefore; });
         }
         if (response.delivery == Delivery::CutInBody)
             connection.send(reply.substr(0, (body + reply.size()) / 2));
-        if (response.delivery == Delivery::Cut || response.delivery == Delivery::CutInBody)
+        if (response.delivery == Delivery::Cut || response.delivery == Delivery::CutInBody ||
+            response.delivery == Delivery::HeldThenCut)
             return false;
 
         const size_t atOnce = response.pace.count() > 0 ? body : reply.size();

@@ -50,6 +50,7 @@ void UIGroupedList::useOwnHeights(bool wanted)
 void UIGroupedList::data(const Value& value)
 {
     _data = value.isList() ? value : Value();
+    dropPendingClick();
     clearPressed();
     setGroupedData(_data);
 }

@@ -132,6 +132,7 @@ void UIList::data(const Value& value)
     _saveIndex = -1;
     if (!_sortBy.empty())
         sortRecords(_data, sortParameter(_sortBy), sortParameter(_sortMode));
+    dropPendingClick();
     clearPressed();
     filteredData(_data);
 }

@@ -120,6 +120,8 @@ public:
     void destructor() override;
 
 protected:
+    /// Ends a click that is still to be announced, without announcing it: for new data, which its row is not part of.
+    void dropPendingClick();
     /// The depth and half the height of an arrow.
     static constexpr double ARROW = 6;
 

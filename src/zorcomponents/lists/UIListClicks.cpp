@@ -203,6 +203,15 @@ void UIList::endPendingClick()
     }
 }
 
+/// A click whose end is still to come named a row of data that is going: it ends with that data, unannounced, or its
+/// listeners would read the row that takes its place, which the finger never touched.
+void UIList::dropPendingClick()
+{
+    _highlightTimer->stop();
+    if (_classic)
+        _clickTimer->stop();
+}
+
 void UIList::clearHighlight()
 {
     clearPressed();

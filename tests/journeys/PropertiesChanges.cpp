@@ -1,0 +1,281 @@
+#include "Properties.h"
+
+#include "base/Number.h"
+#include "base/Text.h"
+#include "controller/KorbaltMobileMain.h"
+#include "views/filters/FilterPages.h"
+#include "views/roster/GridPopUp.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/controls/UIInput.h"
+#include "zorcomponents/engine/UI.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace journeys {
+
+namespace {
+
+using Shell = views::SlideOutNavigation;
+using views::FilterPages;
+using views::GridPopUp;
+using views::Pages;
+
+constexpr auto CLAIM_OR_DROP = "createClaimDrop";
+constexpr auto LINEUP_CHANGE = "confirmOrExecuteTeamRosterChanges";
+constexpr auto TRADE_PROPOSAL = "proposeTrade";
+constexpr auto ROSTER = "getTeamRosterInfo";
+/// What the member reads when a change went out and its reply was lost.
+constexpr std::string_view UNCONFIRMED = "did not confirm the change";
+/// The outcome counts as told when this much of its beginning shows: windows may cut long texts.
+constexpr size_t TOLD_LENGTH = 24;
+
+/// The changes whose reply names their outcome, and where.
+std::string outcomeOf(const std::string& method, const standin::Json& data)
+{
+    if (!data.is_object())
+        return {};
+    if (method == CLAIM_OR_DROP && data.contains("detailMessages") && data["detailMessages"].is_array() &&
+        !data["detailMessages"].empty() && data["detailMessages"][0].is_string())
+        return percentDecode(data["detailMessages"][0].get<std::string>());
+    if (method == LINEUP_CHANGE && data.contains("textArray"))
+        return data["textArray"][0]["transactionResponse"].value("genericMessage", "");
+    if ((method == TRADE_PROPOSAL || method == "acceptTrade" || method == "rejectTrade" || method == "cancelTrade") &&
+        data.contains("responseMsg") && data["responseMsg"].is_string())
+        return data["responseMsg"].get<std::string>();
+    return {};
+}
+
+std::string withoutTags(std::string_view text)
+{
+    std::string plain;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        else if (!inTag)
+            plain += c;
+    }
+    return plain;
+}
+
+bool isWrite(const std::string& method)
+{
+    for (const char* write : {CLAIM_OR_DROP, LINEUP_CHANGE, TRADE_PROPOSAL, "acceptTrade", "rejectTrade", "cancelTrade",
+                              "changePendingClaimDetails", "postLeagueForumMsg", "postLeagueChatMsg", "sendFeedback"}) {
+        if (method == write)
+            return true;
+    }
+    return false;
+}
+
+std::string textIn(const standin::Json& data, const char* key)
+{
+    return data.is_object() && data.contains(key) && data[key].is_string() ? data[key].get<std::string>() : "";
+}
+
+/// Every player named in a roster reply: the records that carry an id, a name and a default position.
+void collectPlayers(const standin::Json& value, std::set<std::string>& ids, std::set<std::string>& names)
+{
+    if (value.is_object() && value.contains("id") && value.contains("name") && value.contains("defaultPosition")) {
+        ids.insert(value["id"].is_string() ? value["id"].get<std::string>() : value["id"].dump());
+        names.insert(textIn(value, "name"));
+        return;
+    }
+    if (value.is_object() || value.is_array()) {
+        for (const auto& member : value)
+            collectPlayers(member, ids, names);
+    }
+}
+
+}  // namespace
+
+void Properties::listenToChoices()
+{
+    // The row pop-up's buttons say what the member chose; a tab or a Cancel ends the choice.
+    for (const auto choice :
+         {GridPopUp::CLAIM_PLAYER, GridPopUp::CLAIM_MOVE, GridPopUp::DROP_PLAYER, GridPopUp::DROP_CLAIM})
+        _root->addEventListener(choice, _listener.get(), [this, choice] { _choice = choice; });
+    for (const auto end : {Shell::CLEAR_STATE, Shell::CANCEL})
+        _root->addEventListener(end, _listener.get(), [this] { _choice.clear(); });
+
+    _root->addEventListener(FilterPages::PERFORM_DROP_CLAIM_MOVE, _listener.get(), [this] {
+        ClaimAsk ask{.whole = _choice == GridPopUp::CLAIM_MOVE || _choice == GridPopUp::DROP_CLAIM, .bid = {}};
+        // The bid field is the one input of the confirm page that takes only figures.
+        for (const auto& input : _driver.all<zorcomponents::UIInput>()) {
+            if (input->isShown() && input->inputField()->restrict() == "0-9.")
+                ask.bid = input->inputField()->text();
+        }
+        _claimAsks.push_back(ask);
+    });
+    _root->addEventListener(FilterPages::LIST_SELECTED, _listener.get(), [this] {
+        if (Shell::mode() == Shell::MOVE_PLAYER_MODE || Pages::pages()->pageNumber() == Pages::FILTERS)
+            ++_moves;
+    });
+    _root->addEventListener(Shell::APPLY, _listener.get(), [this] {
+        if (Shell::mode() == Shell::MOVE_PLAYER_MODE)
+            _lineupAsks.push_back(std::exchange(_moves, 0));
+    });
+    _root->addEventListener(Shell::CLEAR_STATE, _listener.get(), [this] { _moves = 0; });
+}
+
+void Properties::noteWindowTexts()
+{
+    for (const auto& text : _driver.texts(zorcomponents::UI::windowLayer().get()))
+        _windowTexts.push_back(text);
+}
+
+void Properties::judgeChange(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent)
+{
+    if (message.method == CLAIM_OR_DROP)
+        checkExchangeWhole(message);
+    else if (message.method == TRADE_PROPOSAL)
+        checkTradeOffer(message);
+    else if (message.method == LINEUP_CHANGE)
+        checkLineupChange(message);
+    if (isWrite(message.method))
+        checkOutcomeTold(exchange, message, sent);
+}
+
+void Properties::checkExchangeWhole(const standin::Message& message)
+{
+    // Each Apply of the confirm page sends one claim or drop, in order; the override that a window asks for sends the
+    // last one again. An exchange chosen by "Claim + Drop / Move" or "Drop / Claim" names both players whatever came
+    // between, and a bid goes out as the member typed it on the page.
+    std::optional<ClaimAsk> ask;
+    if (message.data.value("override", false))
+        ask = _lastClaimAsk;
+    else if (!_claimAsks.empty()) {
+        ask = _claimAsks.front();
+        _claimAsks.erase(_claimAsks.begin());
+        _lastClaimAsk = ask;
+    }
+    if (!ask)
+        return;
+    const std::string claimed = textIn(message.data, "claimScorerId");
+    const std::string dropped = textIn(message.data, "dropScorerId");
+    if (ask->whole) {
+        ++_tried["an exchange goes out whole"];
+        if (claimed.empty() || dropped.empty())
+            find("an exchange goes out whole",
+                 fmt::format("an exchange went out as {}: {}", claimed.empty() ? "a drop alone" : "a claim alone",
+                             message.data.dump()));
+    }
+    // Only the football league takes bids; elsewhere the page has no bid to send.
+    if (!ask->bid || claimed.empty() || !contains(message.query, standin::FOOTBALL_LEAGUE))
+        return;
+    const std::string typed(trimmed(*ask->bid));
+    const double number = typed.empty() ? 0 : toNumber(typed);
+    if (!std::isfinite(number))
+        return;
+    ++_tried["a claim carries the bid as typed"];
+    const auto& sentBid =
+        message.data.contains("freeAgentBidAmount") ? message.data["freeAgentBidAmount"] : standin::Json();
+    if (!sentBid.is_number() || std::abs(sentBid.get<double>() - number) > 1e-9)
+        find("a claim carries the bid as typed",
+             fmt::format("\"{}\" was typed as the bid, and the claim carried {}", typed, sentBid.dump()));
+}
+
+void Properties::checkTradeOffer(const standin::Message& message)
+{
+    // The wizard picks each player from the rows of the team that gives him, so an offer moves him away from the team
+    // that held him in the last roster of it that was shown.
+    if (!message.data.contains("moves") || !message.data["moves"].is_array())
+        return;
+    for (const auto& move : message.data["moves"]) {
+        if (!move.is_array() || move.size() < 4 || move[0] != "SC" || !move[1].is_string() || !move[2].is_string())
+            continue;
+        const auto roster = _rosters.find(move[2].get<std::string>());
+        if (roster == _rosters.end())
+            continue;
+        ++_tried["a trade offer moves players away from the team that holds them"];
+        if (!roster->second.ids.contains(move[1].get<std::string>()))
+            find("a trade offer moves players away from the team that holds them",
+                 fmt::format("an offer moves {} away from {}, whose last roster shown does not hold him: {}",
+                             move[1].get<std::string>(), roster->second.name, message.data.dump()));
+    }
+}
+
+void Properties::checkLineupChange(const standin::Message& message)
+{
+    // Apply sends the roster shown, as the moves since the last Apply left it: for the team whose rows were moved,
+    // with its players and no others, and only after a move.
+    const int moves = _lineupAsks.empty() ? -1 : _lineupAsks.front();
+    if (!_lineupAsks.empty())
+        _lineupAsks.erase(_lineupAsks.begin());
+    const std::string team = textIn(message.data, "fantasyTeamId");
+    const auto roster = _rosters.find(_lastRosterTeam);
+    if (roster == _rosters.end())
+        return;
+    ++_tried["a line-up change carries the moves made and no other"];
+    if (moves == 0)
+        find("a line-up change carries the moves made and no other",
+             fmt::format("a line-up change went out with no move made since the last Apply: {}", message.data.dump()));
+    if (team != _lastRosterTeam)
+        find("a line-up change carries the moves made and no other",
+             fmt::format("a line-up change went out for {} while the roster of {} was shown", team,
+                         roster->second.name));
+    if (!message.data.contains("fieldMap") || !message.data["fieldMap"].is_object())
+        return;
+    for (const auto& [id, place] : message.data["fieldMap"].items()) {
+        if (!roster->second.ids.contains(id))
+            find("a line-up change carries the moves made and no other",
+                 fmt::format("a line-up change of {} moves {}, who is not on its roster shown", roster->second.name,
+                             id));
+    }
+}
+
+void Properties::checkOutcomeTold(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent)
+{
+    // A change that the service made is told to the member in a window: by its own reply where that reply came whole,
+    // also when a read batched with it failed, and by the message that the change was not confirmed where its reply
+    // was lost after the service had made it.
+    const auto told = [&](std::string_view text) {
+        const std::string start(text.substr(0, std::min(text.size(), TOLD_LENGTH)));
+        return std::ranges::any_of(_windowTexts, [&](const std::string& shown) { return contains(shown, start); });
+    };
+    const standin::Json reply = standin::Json::parse(exchange.response.body, nullptr, false);
+    const bool lost = exchange.carriedOut && (exchange.response.delivery == standin::Delivery::Cut ||
+                                              exchange.response.delivery == standin::Delivery::CutInBody ||
+                                              exchange.response.delivery == standin::Delivery::HeldThenCut ||
+                                              (exchange.response.status == 200 && reply.is_discarded()));
+    if (lost) {
+        ++_tried["a change whose reply was lost is told as unconfirmed"];
+        if (!told(UNCONFIRMED))
+            find("a change whose reply was lost is told as unconfirmed",
+                 fmt::format("{} was carried out and its reply lost ({}), and the windows showed: {}", message.method,
+                             sent.reply, join(_windowTexts, " | ")));
+        return;
+    }
+    if (!sent.valid)
+        return;
+    std::string outcome;
+    for (const auto& response : reply["responses"]) {
+        if (response.is_object() && response.value("msgId", "") == message.msgId && response.contains("data"))
+            outcome = outcomeOf(message.method, response["data"]);
+    }
+    outcome = trimmed(withoutTags(outcome));
+    if (outcome.empty())
+        return;
+    ++_tried["the outcome of a confirmed change is told"];
+    if (!told(outcome))
+        find("the outcome of a confirmed change is told",
+             fmt::format("{} answered \"{}\", and the windows showed: {}", message.method, outcome,
+                         join(_windowTexts, " | ")));
+}
+
+void Properties::takeRoster(const standin::Message& message, const standin::Json& data)
+{
+    if (message.method != ROSTER || !data.is_object() || !data.contains("displayedFantasyTeam"))
+        return;
+    const auto& team = data["displayedFantasyTeam"];
+    Roster roster{.name = textIn(team, "name"), .ids = {}, .names = {}};
+    collectPlayers(data, roster.ids, roster.names);
+    _lastRosterTeam = textIn(team, "id");
+    _rosters[_lastRosterTeam] = std::move(roster);
+}
+
+}  // namespace journeys

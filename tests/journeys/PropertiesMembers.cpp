@@ -1,0 +1,180 @@
+#include "Properties.h"
+
+#include "base/Text.h"
+#include "drive/Monkey.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/text/TextField.h"
+#include "views/data/DataGrids.h"
+#include "views/shell/Pages.h"
+#include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/engine/WindowLayer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace journeys {
+
+namespace {
+
+using Shell = views::SlideOutNavigation;
+using views::Pages;
+using zorcomponents::WindowLayer;
+
+/// The part of a Set-Cookie header that the client sends back.
+std::string cookieOf(const std::string& setCookie)
+{
+    return setCookie.substr(0, setCookie.find(';'));
+}
+
+bool isRosterMode(std::string_view mode)
+{
+    return mode == Shell::TEAM_ROSTER_MODE || mode == Shell::TEMPORARY_TEAM_ROSTER_MODE ||
+           mode == Shell::MOVE_PLAYER_MODE || mode == Shell::DROP_PLAYER_MODE;
+}
+
+bool isDataMode(std::string_view mode)
+{
+    return isRosterMode(mode) || mode == Shell::STANDINGS_MODE || mode == Shell::PLAYERS_MODE ||
+           mode == Shell::PENDING_TRANSACTIONS_MODE || mode == Shell::PENDING_TRADES_MODE ||
+           mode == Shell::TRANSACTION_HISTORY_MODE;
+}
+
+}  // namespace
+
+void Properties::takeSession(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent)
+{
+    // From a sign-in that the client heard on, it acts for the member who signed in, under the cookie that the reply
+    // set; a sign-in whose reply was lost leaves the client as it was.
+    const bool signIn = message.method == "login" || message.method == "loginAs";
+    if (!signIn || !sent.valid)
+        return;
+    _wireMember = message.data.value(message.method == "login" ? "u" : "username", "");
+    for (const auto& [name, value] : exchange.response.headers) {
+        if (name == "Set-Cookie")
+            _sessions[cookieOf(value)] = _wireMember;
+    }
+}
+
+void Properties::checkSession(const standin::Message& message)
+{
+    // A request goes under the session of the member signed in, and a sign-in under none of another member's: the
+    // next member on the phone starts clean, whether the last one signed out or walked out by the back key. Nothing
+    // that one member typed goes out in the request of another.
+    const bool signIn = message.method == "login";
+    const std::string member = signIn ? message.data.value("u", "") : _wireMember;
+    if (member.empty() || (signIn && !_members.contains(member)))
+        return;
+    const auto cookie =
+        std::ranges::find_if(message.headers, [](const auto& header) { return header.first == "Cookie"; });
+    const auto owner = cookie == message.headers.end() ? _sessions.end() : _sessions.find(cookie->second);
+    ++_tried["nothing of one member goes to another"];
+    if (owner != _sessions.end() && owner->second != member)
+        find("nothing of one member goes to another",
+             fmt::format("{} {} went out under the session of {}", signIn ? "the sign-in of" : "a request of", member,
+                         owner->second));
+    // The sign-in form holds whatever was typed there last, by whoever stood at the sign-in page.
+    if (signIn)
+        return;
+    const std::string body = message.data.dump();
+    for (const auto& other : _members) {
+        if (other != member && contains(body, drive::Monkey::markOf(other)))
+            find("nothing of one member goes to another",
+                 fmt::format("{} of {} carries what {} typed: {}", message.method, member, other, body));
+    }
+}
+
+void Properties::checkDrafts()
+{
+    // A field that the member can type into shows only what the member signed in typed, never a draft of another.
+    // The sign-in form is no member's: it shows what was typed there last.
+    if (_member.empty() || _members.size() < 2 || scene().page == Pages::SIGN_IN)
+        return;
+    ++_tried["nothing of one member is shown to another"];
+    for (const auto& field : _driver.all<TextField>()) {
+        if (!field->editable() || !field->isShown())
+            continue;
+        for (const auto& other : _members) {
+            if (other != _member && contains(field->text(), drive::Monkey::markOf(other)))
+                find("nothing of one member is shown to another",
+                     fmt::format("a field shows {} what {} typed: \"{}\"", _member, other, field->text()));
+        }
+    }
+}
+
+void Properties::checkPageLeft()
+{
+    // A reply for a page that the back key left is used, if at all, for its data, and never brings the page back: the
+    // settle after the back key delivers replies and nothing else.
+    if (!_leftByBack)
+        return;
+    const Scene left = *std::exchange(_leftByBack, std::nullopt);
+    const Scene now = scene();
+    ++_tried["a page left does not come back unasked"];
+    const bool same = now.page == left.page && (now.page != Pages::TABS || now.tabPage == left.tabPage);
+    if (same)
+        find("a page left does not come back unasked",
+             fmt::format("page {}.{} \"{}\" came back when a reply arrived after the back key had left it", left.page,
+                         left.tabPage, left.mode));
+}
+
+void Properties::checkTeamHeader()
+{
+    // Over a roster the header names the team whose rows are shown: a row tap, a filter and a menu looked at change
+    // both or neither. The rows are told by the players that they name.
+    if (!dataScreenInView() || !isRosterMode(Shell::mode()))
+        return;
+    const auto grids = _driver.find("grids");
+    if (!grids)
+        return;
+    // The header's second line; live scoring has a header of its own with a line of the same name.
+    std::string named;
+    for (const auto& line : _driver.all<DisplayObject>()) {
+        if (line->name() == "smallText" && line->isShown()) {
+            for (const auto& text : _driver.texts(line.get()))
+                named = trimmed(text);
+        }
+    }
+    const auto shownTexts = _driver.texts(grids.get());
+    const auto playersShown = [&](const Roster& roster) {
+        return std::ranges::count_if(shownTexts, [&](const std::string& text) {
+            return std::ranges::any_of(roster.names, [&](const std::string& name) { return contains(text, name); });
+        });
+    };
+    const Roster* rows = nullptr;
+    const Roster* headed = nullptr;
+    long most = 0;
+    for (const auto& [id, roster] : _rosters) {
+        if (!named.empty() && roster.name == named)
+            headed = &roster;
+        if (const long count = playersShown(roster); count > most) {
+            most = count;
+            rows = &roster;
+        }
+    }
+    constexpr long FEW = 3;
+    if (!rows || !headed || most < FEW)
+        return;
+    ++_tried["the header names the team whose rows are shown"];
+    if (rows->name != headed->name)
+        find("the header names the team whose rows are shown",
+             fmt::format("the header names {} over the rows of {} in mode \"{}\"", headed->name, rows->name,
+                         Shell::mode()));
+}
+
+void Properties::checkWaiting()
+{
+    // While the data screen shown is blank because its reply is awaited, the activity indicator turns.
+    const auto grids = views::DataGrids::dataGrids();
+    const Scene now = scene();
+    if (!grids || now.page != Pages::TABS || now.tabPage != Pages::DATA_SCREEN || now.profile ||
+        !isDataMode(now.mode) || WindowLayer::instance().dimmed() || !windowsShown().empty() ||
+        _driver.outside().webView || HttpTransfer::inFlight() == 0 || grids->isShown())
+        return;
+    ++_tried["the spinner turns while the screen shown waits"];
+    if (!WindowLayer::instance().spinning())
+        find("the spinner turns while the screen shown waits",
+             fmt::format("the data screen waits blank in mode \"{}\" with nothing turning", now.mode));
+}
+
+}  // namespace journeys
