@@ -58,9 +58,14 @@ void HeadlessHost::waitForInput(int fileDescriptor)
     const QSocketNotifier input(fileDescriptor, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] { readable = true; });
 
-    HttpClient::instance().holdReports(true);
+    // Nothing of the program runs meanwhile, so no transfer can start, and a client that none has started has nothing
+    // to hold back.
+    HttpClient* client = HttpClient::started();
+    if (client)
+        client->holdReports(true);
     runEventsUntil([&] { return readable; }, -1);
-    HttpClient::instance().holdReports(false);
+    if (client)
+        client->holdReports(false);
 }
 
 void HeadlessHost::resize(int width, int height)
