@@ -126,6 +126,7 @@ protected:
     void lookChanged();
 
 private:
+    friend class BitmapData;
     friend class DamageTracker;
     friend class Frames;
     friend class Graphics;
