@@ -326,19 +326,8 @@ std::optional<QRegion> DamageTracker::movableArea(const Move& move, std::vector<
         const auto fromScreen = matrix.inverted();
         if (!keepsAxes(matrix) || !fromScreen)
             return {};
-        if (const auto& extras = parent->_extras) {
-            if (extras->tilt || !extras->filters.empty() || extras->blendMode != BlendMode::NORMAL)
-                return {};
-            if (extras->scrollRect)
-                clip &= pixelsInside(Box::of(extras->scrollRect).mapped(matrix));
-            if (extras->mask) {
-                const Matrix toMask = followedBy(extras->maskPlacement, matrix);
-                const auto rectangle = Renderer::maskRectangle(*extras->mask);
-                if (!rectangle || !keepsAxes(toMask))
-                    return {};
-                clip &= pixelsInside(rectangle->mapped(toMask));
-            }
-        }
+        if (!clipsPlainly(*parent, matrix, clip))
+            return {};
         if (const auto ink = Box::of(parent->ownInkBounds()); ink.exists()) {
             QRegion inked = pixelsReached(ink.mapped(matrix));
             if (const auto solid = parent->drawing() ? parent->drawing()->soleSolidRectangle() : std::nullopt)
@@ -371,27 +360,33 @@ std::optional<QRegion> DamageTracker::movableArea(const Move& move, std::vector<
     return area - others - others.translated(move.offset);
 }
 
+bool DamageTracker::clipsPlainly(const DisplayObject& object, const Matrix& toScreen, QRect& clip)
+{
+    const auto& extras = object._extras;
+    if (!extras)
+        return true;
+    if (extras->tilt || !extras->filters.empty() || extras->blendMode != BlendMode::NORMAL)
+        return false;
+    if (extras->scrollRect)
+        clip &= pixelsInside(Box::of(extras->scrollRect).mapped(toScreen));
+    if (extras->mask) {
+        const auto rectangle = Renderer::maskRectangle(*extras->mask);
+        const Matrix toMask = followedBy(extras->maskPlacement, toScreen);
+        if (!rectangle || !keepsAxes(toMask))
+            return false;
+        clip &= pixelsInside(rectangle->mapped(toMask));
+    }
+    return true;
+}
+
 std::optional<QRect> DamageTracker::shownArea(const Sprite& container) const
 {
     QRect clip = _screen;
     for (const DisplayObject* object = &container; object; object = object->parent().get()) {
         if (!(object->_alpha >= 1))
             return {};
-        const auto& extras = object->_extras;
-        if (!extras)
-            continue;
-        if (extras->tilt || !extras->filters.empty() || extras->blendMode != BlendMode::NORMAL)
+        if (object->_extras && !clipsPlainly(*object, toScreen(*object), clip))
             return {};
-        const Matrix matrix = toScreen(*object);
-        if (extras->scrollRect)
-            clip &= pixelsInside(Box::of(extras->scrollRect).mapped(matrix));
-        if (extras->mask) {
-            const auto rectangle = Renderer::maskRectangle(*extras->mask);
-            const Matrix toMask = followedBy(extras->maskPlacement, matrix);
-            if (!rectangle || !keepsAxes(toMask))
-                return {};
-            clip &= pixelsInside(rectangle->mapped(toMask));
-        }
     }
     return clip;
 }
@@ -404,20 +399,7 @@ void DamageTracker::addOpaque(const DisplayObject& object, const Matrix& outer, 
     const Matrix matrix = followedBy(Frames::placement(object), outer);
     if (!keepsAxes(matrix))
         return;
-    if (const auto& extras = object._extras) {
-        if (extras->tilt || !extras->filters.empty() || extras->blendMode != BlendMode::NORMAL)
-            return;
-        if (extras->scrollRect)
-            clip &= pixelsInside(Box::of(extras->scrollRect).mapped(matrix));
-        if (extras->mask) {
-            const auto rectangle = Renderer::maskRectangle(*extras->mask);
-            const Matrix toMask = followedBy(extras->maskPlacement, matrix);
-            if (!rectangle || !keepsAxes(toMask))
-                return;
-            clip &= pixelsInside(rectangle->mapped(toMask));
-        }
-    }
-    if (clip.isEmpty())
+    if (!clipsPlainly(object, matrix, clip) || clip.isEmpty())
         return;
     for (const Box& box : object.opaqueBoxes()) {
         const QRect inside = pixelsInside(box.mapped(matrix));

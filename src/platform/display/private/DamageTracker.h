@@ -75,6 +75,10 @@ private:
     /// object, moves not and hides it with opaque paint is added to `hidden`.
     std::optional<QRegion> movableArea(const Move& move, std::vector<QRegion>& zones, QRegion& hidden) const;
 
+    /// Narrows a clip on the screen by an object's scroll rectangle and mask, where the object is drawn as it paints
+    /// and those are upright rectangles; false otherwise.
+    static bool clipsPlainly(const DisplayObject& object, const Matrix& toScreen, QRect& clip);
+
     /// Where the children of a container can show on the screen, where only upright rectangles clip them and they are
     /// shown as they paint; none elsewhere.
     std::optional<QRect> shownArea(const Sprite& container) const;
