@@ -12,6 +12,9 @@ namespace platform {
 
 namespace {
 
+/// Painting a pixel costs several times what moving one does, so a ring turns only where it leaves few to paint.
+constexpr long long MOVED_PER_PAINTED = 8;
+
 /// The rows of an image from one of them on, as an image of their own that shares their pixels.
 QImage rowsOf(Pixel* pixels, qsizetype stride, int width, int top, int count)
 {
@@ -50,8 +53,13 @@ QRegion Surface::update()
     // The image is detached once here, so that its rows can be reached without asking it again for each.
     auto* pixels = reinterpret_cast<Pixel*>(_image.bits());
     const qsizetype stride = _image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel));
-    if (!damage.moved.isEmpty() && !(damage.offset.x() == 0 && scroll(damage.moved, damage.offset.y(), painted)))
+    if (const QRegion before = painted;
+        damage.offset.x() == 0 && !damage.moved.isEmpty() && scroll(damage.moved, damage.offset.y(), painted)) {
+        const QRegion added = painted - before;
+        damage.rects.insert(damage.rects.end(), added.begin(), added.end());
+    } else if (!damage.moved.isEmpty()) {
         movePixels(pixels, stride, damage.moved, damage.offset);
+    }
     paint(pixels, stride, damage.rects);
     return painted + damage.moved;
 }
@@ -116,31 +124,46 @@ int Surface::imageRow(int y) const
     return _ring.top + (y - _ring.top + _ring.turn) % _ring.height();
 }
 
-bool Surface::scroll(const QRegion& moved, int dy, const QRegion& painted)
+bool Surface::scroll(const QRegion& moved, int dy, QRegion& painted)
 {
     if (dy == 0)
         return false;
-    if (!turnable(_ring, moved, dy, painted, _image.width())) {
+    auto left = leftBehind(_ring, moved, dy, painted, _image.width());
+    if (!left) {
         const QRect from = moved.boundingRect() | moved.boundingRect().translated(0, -dy);
         const Ring fresh{from.top(), from.bottom() + 1, 0};
-        if (!turnable(fresh, moved, dy, painted, _image.width()))
+        left = leftBehind(fresh, moved, dy, painted, _image.width());
+        if (!left)
             return false;
         straighten();
         _ring = fresh;
     }
     const int height = _ring.height();
     _ring.turn = ((_ring.turn - dy) % height + height) % height;
+    painted += *left;
     return true;
 }
 
-bool Surface::turnable(const Ring& ring, const QRegion& moved, int dy, const QRegion& painted, int width)
+std::optional<QRegion> Surface::leftBehind(const Ring& ring, const QRegion& moved, int dy, const QRegion& painted,
+                                           int width)
 {
     if (std::abs(dy) >= ring.height())
-        return false;
-    // Each pixel that moves must come from within the band, and every other one there is painted after.
+        return {};
+    // Each pixel that moves must come from within the band. Those that stay, as what covers them stays, are painted
+    // again where there are few of them, such as a strip that an unchanged bar hides.
     const QRegion band(0, ring.top, width, ring.height());
-    return (moved - band).isEmpty() && (moved.translated(0, -dy) - band).isEmpty() &&
-           (band - moved - painted).isEmpty();
+    if (!(moved - band).isEmpty() || !(moved.translated(0, -dy) - band).isEmpty())
+        return {};
+    QRegion left = band - moved - painted;
+    const auto areaOf = [](const QRegion& region) {
+        long long area = 0;
+        for (const QRect& rect : region)
+            area += 1LL * rect.width() * rect.height();
+        return area;
+    };
+    if (areaOf(left) * MOVED_PER_PAINTED > areaOf(moved))
+        return {};
+    return left;
 }
 
 void Surface::straighten()

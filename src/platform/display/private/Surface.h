@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRegion>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -67,10 +68,13 @@ private:
     std::vector<Run> runs() const;
     int imageRow(int y) const;
 
-    /// Turns the ring by a scroll where all of its rows either move along or are painted after; false where they
-    /// would not.
-    bool scroll(const QRegion& moved, int dy, const QRegion& painted);
-    static bool turnable(const Ring& ring, const QRegion& moved, int dy, const QRegion& painted, int width);
+    /// Turns the ring by a scroll where each pixel that moves stays within it; false where that cannot be. The pixels
+    /// of the ring that neither move along nor are painted are added to `painted`, as turning moves them too.
+    bool scroll(const QRegion& moved, int dy, QRegion& painted);
+
+    /// Those pixels, where the ring can turn by the scroll and they are few beside the pixels that move.
+    static std::optional<QRegion> leftBehind(const Ring& ring, const QRegion& moved, int dy, const QRegion& painted,
+                                             int width);
     void straighten();
 
     void movePixels(Pixel* pixels, qsizetype stride, const QRegion& area, QPoint offset) const;
