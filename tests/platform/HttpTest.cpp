@@ -4,6 +4,9 @@
 #include "standin/TlsServer.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -56,6 +59,29 @@ protected:
     std::vector<bool> sent;
     HttpResponse response;
 };
+
+/// Whether the HTTP library is loaded in this process.
+bool httpLibraryLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    return std::string(std::istreambuf_iterator<char>(maps), {}).find("libcurl") != std::string::npos;
+}
+
+TEST_F(Http, TheLibraryIsLoadedByTheFirstTransferAndNotByWaitingForCommands)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], "x", 1), 1);
+    driver.host().waitForInput(ends[0]);
+    EXPECT_FALSE(httpLibraryLoaded());
+
+    serve({{200, {}, "ok"}});
+    send(post());
+    EXPECT_THAT(log, ElementsAre("200", "ok"));
+    EXPECT_TRUE(httpLibraryLoaded());
+    close(ends[0]);
+    close(ends[1]);
+}
 
 TEST_F(Http, AnErrorStatusCompletesWithItsHeadersFirstAndRepeatedOnesApart)
 {

@@ -330,6 +330,36 @@ TEST_F(Painting, AnSvgPictureIsSharpAtAnyScale)
     EXPECT_NE(driver.pixel(99, 99), WHITE);
 }
 
+/// A store made to the size that a picture is stretched to holds the pixels that drawing it there would give, whether
+/// the picture is rendered straight into it or drawn as any object is.
+TEST_F(Painting, APictureStretchedIntoANewStoreLooksAsDrawnIntoOne)
+{
+    const auto svg = R"svg(<svg viewBox="0 0 30 20">
+        <defs><linearGradient id="sky" x2="0" y2="1"><stop offset="0" stop-color="#174A9C"/>
+            <stop offset="1" stop-color="#04122E" stop-opacity=".4"/></linearGradient></defs>
+        <rect width="30" height="20" fill="url(#sky)"/><ellipse cx="12" cy="9" rx="7" ry="4" fill="#BFDCFF" opacity=".5"/>
+    </svg>)svg";
+    const auto picture = make<Bitmap>(BitmapData::fromSvg(svg, 30, 20));
+    const struct {
+        double width;
+        double height;
+        double alpha;
+    } cases[] = {{30, 20, 1}, {97, 61, 1}, {13, 40, 1}, {97, 61, 0.5}};
+    for (const auto& [width, height, alpha] : cases) {
+        picture->alpha(alpha);
+        const auto stretched = BitmapData::stretched(*picture, width, height);
+        const auto drawn = make<BitmapData>(width, height);
+        drawn->draw(picture.get(), Matrix().scale(width / 30, height / 20));
+        ASSERT_EQ(stretched->width(), drawn->width());
+        ASSERT_EQ(stretched->height(), drawn->height());
+        for (int y = 0; y < drawn->height(); ++y) {
+            for (int x = 0; x < drawn->width(); ++x)
+                ASSERT_EQ(stretched->pixel(x, y), drawn->pixel(x, y))
+                    << x << ", " << y << " at " << width << " x " << height;
+        }
+    }
+}
+
 TEST_F(Painting, BrokenAndHugePicturesAreRefused)
 {
     addBox(RED, {0, 0, 10, 10});

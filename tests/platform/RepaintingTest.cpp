@@ -140,12 +140,11 @@ private:
     std::vector<Ref<DisplayObject>> _objects;
 };
 
-/// Whether painting what changed left the same pixels as painting everything.
+/// Whether painting what changed, frame after frame, left the same pixels as painting everything now.
 ::testing::AssertionResult paintsAsAfresh(HeadlessHost& host)
 {
     const auto patched = host.pixels();
-    host.invalidateAll();
-    const auto whole = host.pixels();
+    const auto whole = host.pixelsAfresh();
     const auto [differs, expected] = std::ranges::mismatch(patched, whole);
     if (differs == patched.end())
         return ::testing::AssertionSuccess();
@@ -327,6 +326,59 @@ TEST(Repainting, ObjectsThatMoveAlikeLookAsIfPaintedAfresh)
                 badge->y(badge->y() + 2);
             if (frame % 4 == 0)
                 marker->moveTo(20 + frame % 5 * 9, 15 + frame % 7 * 8);
+            ASSERT_TRUE(paintsAsAfresh(host)) << "scale " << scale << ", frame " << frame;
+        }
+    }
+}
+
+/// Rows that scroll across the whole screen between a pinned header and a bar, as a data screen's do, under a scroll
+/// bar drawn again each frame and a badge of two overlapping figures in one fill, whose shared part is a hole through
+/// which the rows show. The rows sometimes move by part of a pixel or sideways, and the header grows once.
+TEST(Repainting, RowsScrolledAcrossTheScreenLookAsIfPaintedAfreshFrameAfterFrame)
+{
+    HeadlessHost host({.screenWidth = SIDE, .screenHeight = SIDE});
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        const double width = SIDE / scale;
+        auto screen = freshScreen(host, scale);
+        auto rows = screen->addNew<Sprite>();
+        for (int row = 0; row < 40; ++row) {
+            rows->graphics().fillRect(row % 2 == 0 ? 0xFFFFFF : 0xDDEEFF, {0, row * 11.0, width, 11});
+            auto cell = rows->addNew<TextField>();
+            cell->text(row % 3 == 0 ? "Wj 12.5" : "7.0");
+            cell->moveTo(row % 4 * 9, row * 11.0);
+        }
+        auto header = screen->addNew<Sprite>();
+        const auto drawHeader = [&](double height) {
+            header->graphics().clear();
+            header->graphics().fillRect(0x446688, {0, 0, width, height});
+            header->graphics().fillRect(0x112233, {0, height - 2, width, 2});
+        };
+        drawHeader(14);
+        auto title = header->addNew<TextField>();
+        title->text("Players");
+        title->width(40);
+        title->height(12);
+        title->background(true);
+        title->backgroundColour(0x88AACC);
+        auto bar = screen->addNew<Shape>();
+        bar->graphics().fillRect(0x333333, {0, width - 12, width, 12});
+        auto badge = screen->addNew<Shape>();
+        badge->graphics().beginFill(0xCC2200);
+        badge->graphics().drawRect(20, 8, 30, 24);
+        badge->graphics().drawRect(32, 14, 30, 24);
+        badge->graphics().endFill();
+        auto scrollBar = screen->addNew<Shape>();
+        ASSERT_TRUE(paintsAsAfresh(host));
+
+        double y = 0;
+        for (int frame = 1; frame < 90; ++frame) {
+            y -= frame < 45 ? 7 : -5;
+            rows->y(frame % 11 == 0 ? y + 0.5 : y);
+            rows->x(frame % 17 == 0 ? 1 : 0);
+            if (frame == 60)
+                drawHeader(20);
+            scrollBar->graphics().clear();
+            scrollBar->graphics().fillRect(0x00AA00, {width - 4, 16 - y / 4, 3, 12}, 0.8);
             ASSERT_TRUE(paintsAsAfresh(host)) << "scale " << scale << ", frame " << frame;
         }
     }

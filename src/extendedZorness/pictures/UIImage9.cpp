@@ -11,14 +11,6 @@ namespace {
 
 constexpr int HEXADECIMAL = 16;
 
-/// The skin stretched over that many pixels.
-Ref<BitmapData> stretched(const DisplayObject& skin, double width, double height)
-{
-    auto pixels = make<BitmapData>(roundHalfUp(width), roundHalfUp(height));
-    pixels->draw(&skin, Matrix().scale(pixels->width() / skin.width(), pixels->height() / skin.height()));
-    return pixels;
-}
-
 }  // namespace
 
 void UIImage9::construct(Sprite* screen, const Xml& xml, const Attributes& attributes)
@@ -58,7 +50,8 @@ void UIImage9::cover(const Rect& area)
         graphics().fillRect(_colour, area);
         return;
     }
-    _skinBitmap = addNew<Bitmap>(stretched(*_skin, area.width * UI::scale(), area.height * UI::scale()));
+    _skinBitmap = addNew<Bitmap>(
+        BitmapData::stretched(*_skin, roundHalfUp(area.width * UI::scale()), roundHalfUp(area.height * UI::scale())));
     _skinBitmap->smoothing(true);
     _skinBitmap->moveTo(area.x, area.y);
     _skinBitmap->width(area.width);

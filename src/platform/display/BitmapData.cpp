@@ -123,6 +123,20 @@ void BitmapData::draw(const DisplayObject* source, const Matrix& matrix, std::op
     replace(Pixels(std::move(image)));
 }
 
+Ref<BitmapData> BitmapData::stretched(const DisplayObject& source, double width, double height)
+{
+    const QSize size = Pixels::boundedSize(width, height);
+    const auto* picture = dynamic_cast<const Bitmap*>(&source);
+    if (picture && picture->_data && !picture->_extras && picture->_alpha >= 1 &&
+        picture->width() == picture->_data->width() && picture->height() == picture->_data->height()) {
+        if (QImage image = picture->_data->_pixels->renderedAt(size); !image.isNull())
+            return holding(Pixels(std::move(image)));
+    }
+    auto data = make<BitmapData>(size.width(), size.height());
+    data->draw(&source, Matrix().scale(size.width() / source.width(), size.height() / source.height()));
+    return data;
+}
+
 Ref<BitmapData> BitmapData::copy() const
 {
     return holding(*_pixels);

@@ -40,6 +40,11 @@ public:
     /// clip is in pixels of this store.
     void draw(const DisplayObject* source, const Matrix& matrix = {}, std::optional<Rect> clip = {});
 
+    /// A new transparent store of that size with an object drawn into it as `draw` would, scaled by the ratio of that
+    /// size to the object's. A plain SVG picture is rendered straight into it at that size, so that it is the one
+    /// picture made.
+    static Ref<BitmapData> stretched(const DisplayObject& source, double width, double height);
+
     Ref<BitmapData> copy() const;
 
 private:

@@ -318,6 +318,12 @@ std::optional<Rect> DisplayObject::ownBounds() const
     return drawing() ? drawing()->bounds().rect() : std::nullopt;
 }
 
+std::vector<Box> DisplayObject::opaqueBoxes() const
+{
+    constexpr std::size_t MOST_OPAQUE_BOXES = 4;
+    return drawing() ? drawing()->opaqueBoxes(MOST_OPAQUE_BOXES) : std::vector<Box>();
+}
+
 std::optional<Rect> DisplayObject::ownInkBounds() const
 {
     return drawing() ? drawing()->inkBounds().rect() : ownBounds();

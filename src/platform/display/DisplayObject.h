@@ -114,6 +114,9 @@ protected:
 
     /// All that `paintOwn` may touch, for an object whose ink can leave its bounds.
     virtual std::optional<Rect> ownInkBounds() const;
+    /// Rectangles of the own frame that `paintOwn` covers with opaque paint, whatever lies beneath; a few at most.
+    virtual std::vector<Box> opaqueBoxes() const;
+
     virtual bool hitsOwnShape(Point local) const;
     virtual void paintOwn(Canvas& canvas) const;
 
@@ -123,6 +126,7 @@ protected:
     void lookChanged();
 
 private:
+    friend class BitmapData;
     friend class DamageTracker;
     friend class Frames;
     friend class Graphics;

@@ -16,6 +16,13 @@ namespace {
 /// How often a condition that another thread makes true is looked at, in milliseconds.
 constexpr int POLL_INTERVAL = 2;
 
+std::vector<std::uint32_t> pixelsOf(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const auto* first = reinterpret_cast<const std::uint32_t*>(image.constBits());
+    return {first, first + image.sizeInBytes() / sizeof *first};
+}
+
 }  // namespace
 
 HeadlessHost::HeadlessHost(const Device& device) : Host(device, device.screenWidth, device.screenHeight)
@@ -51,9 +58,14 @@ void HeadlessHost::waitForInput(int fileDescriptor)
     const QSocketNotifier input(fileDescriptor, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] { readable = true; });
 
-    HttpClient::instance().holdReports(true);
+    // Nothing of the program runs meanwhile, so no transfer can start, and a client that none has started has nothing
+    // to hold back.
+    HttpClient* client = HttpClient::started();
+    if (client)
+        client->holdReports(true);
     runEventsUntil([&] { return readable; }, -1);
-    HttpClient::instance().holdReports(false);
+    if (client)
+        client->holdReports(false);
 }
 
 void HeadlessHost::resize(int width, int height)
@@ -79,21 +91,25 @@ void HeadlessHost::invalidateAll()
 Rgb HeadlessHost::pixel(int x, int y)
 {
     paint();
-    return surface().image().pixel(x, y) & Colour::WHITE;
+    return surface().pixel(x, y) & Colour::WHITE;
 }
 
 std::vector<std::uint32_t> HeadlessHost::pixels()
 {
     paint();
-    const QImage image = surface().image().convertToFormat(QImage::Format_RGB32);
-    const auto* first = reinterpret_cast<const std::uint32_t*>(image.constBits());
-    return {first, first + image.sizeInBytes() / sizeof *first};
+    return pixelsOf(surface().picture());
+}
+
+std::vector<std::uint32_t> HeadlessHost::pixelsAfresh()
+{
+    paint();
+    return pixelsOf(surface().paintedAfresh());
 }
 
 bool HeadlessHost::savePng(const std::string& path)
 {
     paint();
-    return surface().image().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PNG");
+    return surface().picture().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace platform

@@ -49,6 +49,9 @@ public:
     /// These bring the screen up to date first. The pixels are 0xFFRRGGBB, row by row.
     Rgb pixel(int x, int y);
     std::vector<std::uint32_t> pixels();
+
+    /// The pixels as painting everything afresh gives them, leaving the screen as it is: what `pixels` must equal.
+    std::vector<std::uint32_t> pixelsAfresh();
     bool savePng(const std::string& path);
 
     double now() const override { return _now; }

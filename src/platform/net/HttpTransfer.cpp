@@ -68,6 +68,14 @@ bool fitsOnOneLine(const HttpHeader& header)
     return (header.name + header.value).find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
 }
 
+struct HandleCleanup {
+    void operator()(CURL* handle) const { Curl::library()->easyCleanup(handle); }
+};
+
+struct ListCleanup {
+    void operator()(curl_slist* list) const { Curl::library()->slistFreeAll(list); }
+};
+
 QByteArray contentsOf(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
@@ -88,7 +96,7 @@ private:
     template <class Setting>
     void set(CURLoption option, Setting value)
     {
-        curl_easy_setopt(_handle.get(), option, value);
+        _curl->easySetopt(_handle.get(), option, value);
     }
 
     void setMethod();
@@ -111,8 +119,9 @@ private:
     curl_off_t _bytesMoved = 0;
     bool _headersReported = false;
     QTimer _idle;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headerLines{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> _handle{nullptr, curl_easy_cleanup};
+    const Curl* _curl = nullptr;
+    std::unique_ptr<curl_slist, ListCleanup> _headerLines;
+    std::unique_ptr<CURL, HandleCleanup> _handle;
 };
 
 HttpTransfer::Exchange::Exchange(HttpTransfer& owner, HttpRequest request, Callbacks callbacks)
@@ -136,8 +145,11 @@ void HttpTransfer::Exchange::start()
     HttpClient& client = HttpClient::instance();
     if (!isWebAddress(_request.url) || !std::ranges::all_of(_request.headers, fitsOnOneLine))
         return finish(Kind::BAD_REQUEST);
+    _curl = client.curl();
+    if (!_curl)
+        return finish(Kind::CONNECTION);
 
-    _handle.reset(curl_easy_init());
+    _handle.reset(_curl->easyInit());
     set(CURLOPT_URL, replaceAll(_request.url, " ", "%20").c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_NOSIGNAL, 1L);
@@ -179,9 +191,9 @@ void HttpTransfer::Exchange::setMethod()
 
 void HttpTransfer::Exchange::setHeaders()
 {
-    _headerLines.reset(curl_slist_append(nullptr, "Expect:"));
+    _headerLines.reset(_curl->slistAppend(nullptr, "Expect:"));
     for (const HttpHeader& header : _request.headers)
-        curl_slist_append(_headerLines.get(), (header.name + ": " + header.value).c_str());
+        _curl->slistAppend(_headerLines.get(), (header.name + ": " + header.value).c_str());
     set(CURLOPT_HTTPHEADER, _headerLines.get());
 }
 
@@ -194,8 +206,8 @@ void HttpTransfer::Exchange::trustExtraRoot()
     // Given roots replace the system's bundle but not its folder of roots; without such a folder the bundle is added.
     const char* folder = nullptr;
     const char* bundle = nullptr;
-    curl_easy_getinfo(_handle.get(), CURLINFO_CAPATH, &folder);
-    curl_easy_getinfo(_handle.get(), CURLINFO_CAINFO, &bundle);
+    _curl->easyGetinfo(_handle.get(), CURLINFO_CAPATH, &folder);
+    _curl->easyGetinfo(_handle.get(), CURLINFO_CAINFO, &bundle);
 
     QByteArray roots = contentsOf(file);
     if (!folder && bundle)

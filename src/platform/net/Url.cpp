@@ -4,7 +4,7 @@
 #include "base/Ref.h"
 #include "base/Text.h"
 
-#include <libpsl.h>
+#include "platform/net/private/Libraries.h"
 
 #include <algorithm>
 #include <memory>
@@ -41,7 +41,12 @@ bool isPort(std::string_view port)
 
 /// The system's public-suffix list, read once; none when it cannot be read.
 struct SuffixList {
-    std::unique_ptr<psl_ctx_t, decltype(&psl_free)> context{psl_latest(nullptr), psl_free};
+    struct Free {
+        void operator()(psl_ctx_t* context) const { SuffixLibrary::library()->free(context); }
+    };
+
+    std::unique_ptr<psl_ctx_t, Free> context{SuffixLibrary::library() ? SuffixLibrary::library()->latest(nullptr)
+                                                                      : nullptr};
 };
 
 std::string nameOf(std::string_view host)
@@ -59,7 +64,7 @@ std::string registrableDomainOf(const std::string& name)
     if (name == "localhost" || isIpAddress(name))
         return name;
     const psl_ctx_t* list = classWide<SuffixList>().context.get();
-    const char* domain = list ? psl_registrable_domain(list, name.c_str()) : nullptr;
+    const char* domain = list ? SuffixLibrary::library()->registrableDomain(list, name.c_str()) : nullptr;
     return domain ? domain : name;
 }
 

@@ -392,6 +392,13 @@ std::optional<Rect> TextField::ownBounds() const
     return _state->box.bounds();
 }
 
+std::vector<Box> TextField::opaqueBoxes() const
+{
+    if (!_state->box.look().background)
+        return {};
+    return {Box::of(_state->box.bounds())};
+}
+
 void TextField::paintOwn(Canvas& canvas) const
 {
     _state->box.paintFrame(canvas);

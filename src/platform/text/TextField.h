@@ -133,6 +133,7 @@ public:
 
 protected:
     std::optional<Rect> ownBounds() const override;
+    std::vector<Box> opaqueBoxes() const override;
     void paintOwn(Canvas& canvas) const override;
 
 private:

@@ -23,6 +23,12 @@ constexpr std::size_t MOST_RECTANGLES_BESIDE_MOVE = 16;
 /// make the whole screen damage.
 constexpr std::size_t MOST_FIGURES_APART = 4;
 
+/// How many objects in front of one that moved are looked at for opaque paint that hides it.
+constexpr int MOST_OCCLUDERS_LOOKED_AT = 256;
+
+/// Thinner rectangles are anti-aliased rather than snapped, so their pixels need not be opaque.
+constexpr int THINNEST_OPAQUE = 2;
+
 /// How far from whole pixels a move may be. Snapping forgives far more, so the pixels come out the same.
 constexpr double MOVE_TOLERANCE = 1e-9;
 
@@ -266,17 +272,29 @@ void DamageTracker::finishMoves()
         touched += own;
         zones.push_back(own);
     }
-    std::vector<QRegion> areas;
-    areas.reserve(_moves.size());
-    for (const Move& move : _moves)
-        areas.push_back(movableArea(move, zones).value_or(QRegion()));
+    std::vector<QRegion> areas(_moves.size());
+    std::vector<QRegion> hidden(_moves.size());
+    for (std::size_t index = 0; index < _moves.size(); ++index) {
+        // Where the move cannot be followed, neither can what hides it: an effect above may spread its changes.
+        const auto area = movableArea(_moves[index], zones, hidden[index]);
+        areas[index] = area.value_or(QRegion());
+        if (!area)
+            hidden[index] = {};
+    }
 
-    // Wherever a moved object, or what holds it, shows now or showed before, its pixels must be movable.
+    // Wherever a moved object, or what holds it, shows now or showed before, its pixels must be movable. Where they are
+    // not, they are painted again, unless what lies in front of that object hides them as it did before.
     QRegion movable = touched;
-    for (std::size_t index = 0; index < _moves.size(); ++index)
-        movable -= zones[index] - areas[index];
-    movable -= _damage + _damage.translated(offset);
-    _damage += touched - movable;
+    QRegion unmovable;
+    for (std::size_t index = 0; index < _moves.size(); ++index) {
+        const QRegion outside = (zones[index] - areas[index]) & touched;
+        movable -= outside;
+        unmovable += outside - hidden[index];
+    }
+    const QRegion spoilt = _damage + _damage.translated(offset);
+    unmovable += movable & spoilt;
+    movable -= spoilt;
+    _damage += unmovable;
     if (movable.isEmpty())
         _moves.clear();
     else
@@ -294,32 +312,22 @@ int DamageTracker::moveHeldBy(const DisplayObject& object) const
     return -1;
 }
 
-std::optional<QRegion> DamageTracker::movableArea(const Move& move, std::vector<QRegion>& zones) const
+std::optional<QRegion> DamageTracker::movableArea(const Move& move, std::vector<QRegion>& zones, QRegion& hidden) const
 {
     // A pixel may be moved when it shows the object where it was, and all else there is the same as at its new place:
     // nothing that is not the object paints over or under either, or only a rectangle of one colour that covers both,
     // or another object that moved alike, where that one's pixels may be moved too.
     QRect clip = _screen;
     QRegion others;
+    int budget = MOST_OCCLUDERS_LOOKED_AT;
     const DisplayObject* child = move.object;
     for (const Sprite* parent = child->parent().get(); parent; child = parent, parent = parent->parent().get()) {
         const Matrix matrix = toScreen(*parent);
         const auto fromScreen = matrix.inverted();
         if (!keepsAxes(matrix) || !fromScreen)
             return {};
-        if (const auto& extras = parent->_extras) {
-            if (extras->tilt || !extras->filters.empty() || extras->blendMode != BlendMode::NORMAL)
-                return {};
-            if (extras->scrollRect)
-                clip &= pixelsInside(Box::of(extras->scrollRect).mapped(matrix));
-            if (extras->mask) {
-                const Matrix toMask = followedBy(extras->maskPlacement, matrix);
-                const auto rectangle = Renderer::maskRectangle(*extras->mask);
-                if (!rectangle || !keepsAxes(toMask))
-                    return {};
-                clip &= pixelsInside(rectangle->mapped(toMask));
-            }
-        }
+        if (!clipsPlainly(*parent, matrix, clip))
+            return {};
         if (const auto ink = Box::of(parent->ownInkBounds()); ink.exists()) {
             QRegion inked = pixelsReached(ink.mapped(matrix));
             if (const auto solid = parent->drawing() ? parent->drawing()->soleSolidRectangle() : std::nullopt)
@@ -327,6 +335,7 @@ std::optional<QRegion> DamageTracker::movableArea(const Move& move, std::vector<
             others += inked;
         }
         if (parent->_childIndex) {
+            std::optional<QRect> shown;
             const Box near = toBox(QRectF(clip | clip.translated(-move.offset))).inflated(BLEED);
             parent->_childIndex->reach.search(near.mapped(*fromScreen), [&](int index) {
                 const DisplayObject& sibling = *parent->_children[index];
@@ -335,15 +344,75 @@ std::optional<QRegion> DamageTracker::movableArea(const Move& move, std::vector<
                 QRegion reached;
                 for (const Box& part : partsOf(sibling, sibling.drawing(), sibling._reach))
                     reached += pixelsReached(part.mapped(matrix));
-                if (const int held = moveHeldBy(sibling); held >= 0)
+                if (const int held = moveHeldBy(sibling); held >= 0) {
                     zones[held] += reached + reached.translated(move.offset);
-                else
-                    others += reached;
+                    return;
+                }
+                others += reached;
+                if (index > child->_index && !shown)
+                    shown = shownArea(*parent).value_or(QRect());
+                if (index > child->_index && !shown->isEmpty())
+                    addOpaque(sibling, matrix, *shown, near, hidden, budget);
             });
         }
     }
     QRegion area = QRegion(clip) & QRegion(clip.translated(move.offset));
     return area - others - others.translated(move.offset);
+}
+
+bool DamageTracker::clipsPlainly(const DisplayObject& object, const Matrix& toScreen, QRect& clip)
+{
+    const auto& extras = object._extras;
+    if (!extras)
+        return true;
+    if (extras->tilt || !extras->filters.empty() || extras->blendMode != BlendMode::NORMAL)
+        return false;
+    if (extras->scrollRect)
+        clip &= pixelsInside(Box::of(extras->scrollRect).mapped(toScreen));
+    if (extras->mask) {
+        const auto rectangle = Renderer::maskRectangle(*extras->mask);
+        const Matrix toMask = followedBy(extras->maskPlacement, toScreen);
+        if (!rectangle || !keepsAxes(toMask))
+            return false;
+        clip &= pixelsInside(rectangle->mapped(toMask));
+    }
+    return true;
+}
+
+std::optional<QRect> DamageTracker::shownArea(const Sprite& container) const
+{
+    QRect clip = _screen;
+    for (const DisplayObject* object = &container; object; object = object->parent().get()) {
+        if (!(object->_alpha >= 1))
+            return {};
+        if (object->_extras && !clipsPlainly(*object, toScreen(*object), clip))
+            return {};
+    }
+    return clip;
+}
+
+void DamageTracker::addOpaque(const DisplayObject& object, const Matrix& outer, QRect clip, const Box& near,
+                              QRegion& opaque, int& budget)
+{
+    if (--budget < 0 || !object._visible || !(object._alpha >= 1) || object.isMask())
+        return;
+    const Matrix matrix = followedBy(Frames::placement(object), outer);
+    if (!keepsAxes(matrix))
+        return;
+    if (!clipsPlainly(object, matrix, clip) || clip.isEmpty())
+        return;
+    for (const Box& box : object.opaqueBoxes()) {
+        const QRect inside = pixelsInside(box.mapped(matrix));
+        if (inside.width() >= THINNEST_OPAQUE && inside.height() >= THINNEST_OPAQUE)
+            opaque += inside & clip;
+    }
+    const Sprite* container = object.asContainer();
+    const auto fromScreen = matrix.inverted();
+    if (!container || !container->_childIndex || !fromScreen)
+        return;
+    container->_childIndex->reach.search(near.mapped(*fromScreen), [&](int index) {
+        addOpaque(*container->_children[index], matrix, clip, near, opaque, budget);
+    });
 }
 
 }  // namespace platform

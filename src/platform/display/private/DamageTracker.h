@@ -71,8 +71,22 @@ private:
     void finishMoves();
 
     /// Where pixels may move as far as one moved object is concerned. Where another moved object, or what holds it,
-    /// shows beside it, that one's zone grows instead, since its own area decides there.
-    std::optional<QRegion> movableArea(const Move& move, std::vector<QRegion>& zones) const;
+    /// shows beside it, that one's zone grows instead, since its own area decides there. What lies in front of the
+    /// object, moves not and hides it with opaque paint is added to `hidden`.
+    std::optional<QRegion> movableArea(const Move& move, std::vector<QRegion>& zones, QRegion& hidden) const;
+
+    /// Narrows a clip on the screen by an object's scroll rectangle and mask, where the object is drawn as it paints
+    /// and those are upright rectangles; false otherwise.
+    static bool clipsPlainly(const DisplayObject& object, const Matrix& toScreen, QRect& clip);
+
+    /// Where the children of a container can show on the screen, where only upright rectangles clip them and they are
+    /// shown as they paint; none elsewhere.
+    std::optional<QRect> shownArea(const Sprite& container) const;
+
+    /// Adds the pixels near an area that an object and what it holds cover with opaque paint. `budget` bounds how
+    /// many objects are looked at.
+    static void addOpaque(const DisplayObject& object, const Matrix& outer, QRect clip, const Box& near,
+                          QRegion& opaque, int& budget);
 
     /// The index of the move of this object or of one inside it; -1 for none.
     int moveHeldBy(const DisplayObject& object) const;

@@ -263,6 +263,22 @@ std::optional<Box> Drawing::soleSolidRectangle() const
     return rectangle && fill != NONE && !_fills[fill].paint.pattern ? rectangle : std::nullopt;
 }
 
+std::vector<Box> Drawing::opaqueBoxes(std::size_t most) const
+{
+    std::vector<Box> boxes;
+    for (int fill = 0; fill < countOf(_fills) && boxes.size() < most; ++fill) {
+        const Paint& paint = _fills[fill].paint;
+        if (paint.pattern || !(paint.alpha >= 1) || !isSeparable(fill))
+            continue;
+        for (int own = _fills[fill].firstFigure; hasIndex(_figures, own) && _figures[own].fill == fill; ++own) {
+            const Figure& figure = _figures[own];
+            if (!figure.isStroke() && figure.path.isEmpty() && boxes.size() < most)
+                boxes.push_back(figure.box);
+        }
+    }
+    return boxes;
+}
+
 std::vector<QPainterPath> Drawing::fillPaths(const Box& area) const
 {
     std::vector<QPainterPath> paths;

@@ -59,6 +59,10 @@ public:
     std::optional<Box> soleSolidRectangle() const;
     std::vector<QPainterPath> fillPaths(const Box& area) const;
 
+    /// Up to that many rectangles that a fill of one opaque colour covers wholly. A fill whose figures overlap is left
+    /// out, since the one they share is a hole under the even-odd rule.
+    std::vector<Box> opaqueBoxes(std::size_t most) const;
+
 private:
     static constexpr int NONE = -1;
 

@@ -75,6 +75,11 @@ void Pixels::paint(Canvas& canvas, bool smooth, bool snapped) const
     canvas.drawImage(resample(source, toDevice, area, smooth || _svg), area.topLeft());
 }
 
+QImage Pixels::renderedAt(QSize size) const
+{
+    return _svg ? renderSvg(size) : QImage();
+}
+
 QImage Pixels::renderSvg(QSize size) const
 {
     QImage image = Raster::blankImage(size);

@@ -31,6 +31,9 @@ public:
     /// Gives up the image, able to hold transparency, so that it can be changed without being copied.
     QImage takeImage();
 
+    /// An SVG drawing rendered at a size, into a picture of its own that no copy is kept of; empty for other pixels.
+    QImage renderedAt(QSize size) const;
+
     /// Paints the pixels from the origin of the canvas's frame.
     void paint(Canvas& canvas, bool smooth, bool snapped) const;
 

@@ -134,7 +134,7 @@ void StageWindow::paintEvent(QPaintEvent* event)
 {
     // Moving to a screen of another density changes the size in pixels without a resize event.
     fitStage();
-    if (_surface.image().size() != size() * devicePixelRatio())
+    if (_surface.size() != size() * devicePixelRatio())
         _surface.update();
 
     // Undoing the window's magnification makes this a plain copy of pixels.
@@ -142,7 +142,8 @@ void StageWindow::paintEvent(QPaintEvent* event)
     painter.setClipRegion(event->region());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-    painter.drawImage(0, 0, _surface.image());
+    for (const Surface::Part& part : _surface.parts())
+        painter.drawImage(part.target, _surface.image(), part.source);
 }
 
 void StageWindow::resizeEvent(QResizeEvent*)

@@ -2,39 +2,65 @@
 
 #include "base/Guard.h"
 
+#include <optional>
+
 namespace platform {
 
-HttpClient::HttpClient()
+namespace {
+
+struct State {
+    std::optional<HttpClient> client;
+};
+
+}  // namespace
+
+HttpClient::HttpClient() : _curl(Curl::library())
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-
-    _multi = curl_multi_init();
-    curl_multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &HttpClient::onSocket);
-    curl_multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &HttpClient::onTimeout);
-    curl_multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
-
-    _tlsSessions = curl_share_init();
-    curl_share_setopt(_tlsSessions, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-
     _timeout.setSingleShot(true);
     _timeout.setTimerType(Qt::PreciseTimer);
     _timeout.callOnTimeout([this] { act(CURL_SOCKET_TIMEOUT, 0); });
     _delivery.setSingleShot(true);
     _delivery.callOnTimeout([this] { deliverReports(); });
+    if (!_curl)
+        return;
+
+    _curl->globalInit(CURL_GLOBAL_DEFAULT);
+
+    _multi = _curl->multiInit();
+    _curl->multiSetopt(_multi, CURLMOPT_SOCKETFUNCTION, &HttpClient::onSocket);
+    _curl->multiSetopt(_multi, CURLMOPT_SOCKETDATA, this);
+    _curl->multiSetopt(_multi, CURLMOPT_TIMERFUNCTION, &HttpClient::onTimeout);
+    _curl->multiSetopt(_multi, CURLMOPT_TIMERDATA, this);
+
+    _tlsSessions = _curl->shareInit();
+    _curl->shareSetopt(_tlsSessions, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+}
+
+HttpClient& HttpClient::instance()
+{
+    auto& client = classWide<State>().client;
+    if (!client)
+        client.emplace();
+    return *client;
+}
+
+HttpClient* HttpClient::started()
+{
+    auto& client = classWide<State>().client;
+    return client ? &*client : nullptr;
 }
 
 void HttpClient::add(CURL* transfer, Finished finished)
 {
-    curl_easy_setopt(transfer, CURLOPT_SHARE, _tlsSessions);
+    _curl->easySetopt(transfer, CURLOPT_SHARE, _tlsSessions);
     _transfers[transfer] = std::move(finished);
-    curl_multi_add_handle(_multi, transfer);
+    _curl->multiAddHandle(_multi, transfer);
 }
 
 void HttpClient::remove(CURL* transfer)
 {
     if (_transfers.erase(transfer) > 0)
-        curl_multi_remove_handle(_multi, transfer);
+        _curl->multiRemoveHandle(_multi, transfer);
 }
 
 void HttpClient::post(std::function<void()> report)
@@ -93,9 +119,9 @@ void HttpClient::watch(std::unique_ptr<QSocketNotifier>& notifier, curl_socket_t
 void HttpClient::act(curl_socket_t socket, int readiness)
 {
     int count = 0;
-    curl_multi_socket_action(_multi, socket, readiness, &count);
+    _curl->multiSocketAction(_multi, socket, readiness, &count);
 
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+    while (const CURLMsg* message = _curl->multiInfoRead(_multi, &count)) {
         const CURLcode result = message->data.result;
         const Finished finished = _transfers[message->easy_handle];
         remove(message->easy_handle);

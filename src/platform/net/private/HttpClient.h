@@ -2,9 +2,10 @@
 
 #include "platform/Namespace.h"
 
+#include "platform/net/private/Libraries.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
-#include <curl/curl.h>
 
 #include <deque>
 #include <functional>
@@ -14,13 +15,22 @@
 namespace platform {
 
 /// Moves all transfers on from the event loop, and hands their reports to the program outside the library's callbacks.
+/// It starts with the first transfer, and loads the HTTP library then.
 class HttpClient {
 public:
     using Finished = std::function<void(CURLcode)>;
 
     HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
-    static HttpClient& instance() { return classWide<HttpClient>(); }
+    static HttpClient& instance();
+
+    /// The client if a transfer has started it, else null.
+    static HttpClient* started();
+
+    /// The library's functions; null when it cannot be loaded, and no transfer can be added.
+    const Curl* curl() const { return _curl; }
 
     void add(CURL* transfer, Finished finished);
     void remove(CURL* transfer);
@@ -45,6 +55,7 @@ private:
     void act(curl_socket_t socket, int readiness);
     void deliverReports();
 
+    const Curl* _curl;
     CURLM* _multi = nullptr;
     CURLSH* _tlsSessions = nullptr;
     std::map<CURL*, Finished> _transfers;
