@@ -275,7 +275,7 @@ void HttpTransfer::Exchange::finish(std::optional<Kind> failure)
 
     long written = 0;
     if (_handle)
-        curl_easy_getinfo(_handle.get(), CURLINFO_REQUEST_SIZE, &written);
+        _curl->easyGetinfo(_handle.get(), CURLINFO_REQUEST_SIZE, &written);
     HttpClient::instance().post(
         [owner = _owner, callbacks = _callbacks, response = std::move(_response), failure, sent = written > 0] {
             const Ref<HttpTransfer> transfer = owner.lock();
