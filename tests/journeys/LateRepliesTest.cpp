@@ -114,5 +114,23 @@ TEST_F(LateReplies, AThreadLeftByTheBackKeyDoesNotComeBackWithTheReadingAfterARe
     EXPECT_TRUE(views::Thread::isThread());
 }
 
+TEST_F(LateReplies, AThreadTappedWhileAnotherLoadsIsTheOnlyOneThatOpens)
+{
+    _driver->drag({180, 500}, {180, 300}, 30);
+    finish();
+    _service.hold("getLeagueForumMsgs");
+    tapBeforeTheReply("Trade deadline");
+    waitUntilAsked("getLeagueForumMsgs");
+    _service.refuse("getLeagueForumMsgs", "That thread has been removed.");
+    tapBeforeTheReply("Draft night");
+    _service.release();
+    finish();
+
+    // The thread first tapped would take the replies and page turns meant for the other.
+    EXPECT_TRUE(shows("That thread has been removed.")) << screen();
+    EXPECT_FALSE(views::Thread::isThread()) << screen();
+    EXPECT_FALSE(shows("Trade deadline (1/2)"));
+}
+
 }  // namespace
 }  // namespace journeys
