@@ -53,6 +53,8 @@ protected:
     /// Enough for a row's click to be told from a press, and for a page's slide.
     static constexpr int CLICK_FRAMES = 12;
     static constexpr int SLIDE_FRAMES = 10;
+    /// A little longer than a toast shows.
+    static constexpr double TOAST_MILLISECONDS = 700;
 };
 
 TEST_F(LateReplies, TheSpinnerTurnsForAsLongAsTheScreenOnShowWaits)
@@ -130,6 +132,25 @@ TEST_F(LateReplies, AThreadTappedWhileAnotherLoadsIsTheOnlyOneThatOpens)
     EXPECT_TRUE(shows("That thread has been removed.")) << screen();
     EXPECT_FALSE(views::Thread::isThread()) << screen();
     EXPECT_FALSE(shows("Trade deadline (1/2)"));
+}
+
+TEST_F(LateReplies, OnlyTheProfileAskedForLastComesUp)
+{
+    tapTab("Team");
+    _service.hold("getPlayerProfile");
+    tapText("Hugo Umbrell");
+    tapBeforeTheReply("Show Profile");
+    waitUntilAsked("getPlayerProfile");
+    _service.refuse("getPlayerProfile", "No profile for this player yet.");
+    _driver->wait(TOAST_MILLISECONDS);
+    tapBeforeTheReply("Otis Greaver");
+    tapBeforeTheReply("Show Profile");
+    _service.release();
+    finish();
+
+    EXPECT_TRUE(shows("No profile for this player yet.")) << screen();
+    EXPECT_FALSE(shows("Upcoming Events")) << screen();
+    EXPECT_TRUE(Pages::showing(Pages::TABS, Pages::DATA_SCREEN));
 }
 
 }  // namespace
