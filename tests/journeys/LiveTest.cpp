@@ -214,6 +214,41 @@ TEST_F(Live, TheDetailShowsBothTeamsAndIsRefreshedInPlace)
     EXPECT_TRUE(shows("Dockside Dingers"));
 }
 
+TEST_F(Live, ANewViewThatFailsIsAskedForAgainAsChosenAndItsDetailKeptCurrent)
+{
+    const auto refuseTheRefresh = [&] {
+        _service.refuse(LIVE, "Live scores are resting.");
+        tapShown("liveRefresh");
+        tapText("ok");
+        received(LIVE);
+    };
+
+    tapText("Foghorn Nine");
+    refuseTheRefresh();
+    const Texts detail = shown();
+    poll();
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::MESSAGES);
+    EXPECT_NE(shown(), detail) << screen();
+    received(LIVE);
+    poll();
+    auto asked = received(LIVE);
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_TRUE(asked[0].data.contains("teamId")) << asked[0].data.dump();
+
+    _driver->key(KeyEvent::BACK);
+    finish();
+    tapShown("liveFilter");
+    tapText("Lineup Period");
+    tapText("10 Mon Jun 1");
+    tapText("Apply");
+    refuseTheRefresh();
+    poll();
+    asked = received(LIVE);
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].data.value("period", ""), "10") << asked[0].data.dump();
+    EXPECT_TRUE(shows("Live Scoring 10")) << screen();
+}
+
 TEST_F(Live, AfterAPlayersProfileThePollsGoOnAndBothViewsShowTheLatestScores)
 {
     for (const bool byKey : {false, true}) {

@@ -52,11 +52,11 @@ void LiveScoringFlow::forgetLeague()
     _liveDetailRight = {};
 }
 
-void LiveScoringFlow::readyNewView()
+void LiveScoringFlow::readyNewView(bool newView)
 {
     const bool filtered = _filters->defined(FilterCollections::LIVE_SCORING);
     _request->liveScoringStatsPeriodRequest(
-        _context->league.id, true, filtered ? FilterPages::parametersAdjusted(FilterCollections::LIVE_SCORING) : "",
+        _context->league.id, newView, filtered ? FilterPages::parametersAdjusted(FilterCollections::LIVE_SCORING) : "",
         _context->maps.scorerEventStatus->map());
 }
 
@@ -84,7 +84,12 @@ void LiveScoringFlow::doUpdateLiveScoringStatsPeriod()
     if (!stillWanted() || _context->queue->holds(_request))
         return;
 
-    _request->liveScoringStatsPeriodRequest(_context->league.id);
+    // After a new view has failed there is no view to refresh: the one the member chose is asked for again, as a
+    // poll, which goes on with the run of failures.
+    if (_request->viewOpen())
+        _request->liveScoringStatsPeriodRequest(_context->league.id);
+    else
+        readyNewView(false);
     _context->send(_request);
 }
 
@@ -135,6 +140,9 @@ void LiveScoringFlow::refreshLiveScoringStatsPeriod()
         if (!_liveDetailRight.isNone())
             _request->updateLiveDetail(_detail->matchId, _liveDetailRight);
         showLiveData(false);
+    } else if (LiveScoring::isDetail()) {
+        // Its new view failed, and the poll that asked for the view once more has opened it.
+        liveScoringTeamChosen();
     }
     if (PlayerProfile::isPlayerProfile())
         keepSummaryForReturn();

@@ -29,7 +29,8 @@ protected:
     void forgetLeague() override;
 
 private:
-    void readyNewView();
+    /// A new view of the member's choice; the flag tells a view the member asked for from one a poll asks for.
+    void readyNewView(bool newView = true);
     void appReactivated();
     void doUpdateLiveScoringStatsPeriod();
     bool acceptReply();
