@@ -204,6 +204,23 @@ TEST_F(Filters, ChoosingAnotherLiveViewTypeAsksAtOnceAndOffersItsOwnFilter)
     EXPECT_FALSE(shows("Lineup Period")) << screen();
 }
 
+TEST_F(Filters, AnotherTeamChosenIsNamedOnlyOnceItsRosterShows)
+{
+    tapTab("Team");
+    openFilters();
+    choose("Team", "Foghorn Nine");
+    _service.refuse("getTeamRosterInfo", "Rosters are being rebuilt.");
+    tapText("Apply");
+    tapText("ok");
+    EXPECT_EQ(headerTeam(), "Dockside Dingers");
+    EXPECT_TRUE(shows("Hugo Umbrell")) << screen();
+
+    // The choice holds, and comes with the next refresh.
+    tapShown("refreshGrid");
+    EXPECT_EQ(headerTeam(), "Foghorn Nine");
+    EXPECT_FALSE(shows("Hugo Umbrell")) << screen();
+}
+
 TEST_F(Filters, TheTradeRosterCollectionShapesThePartnersRoster)
 {
     tapTab("Trans");

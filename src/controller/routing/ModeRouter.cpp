@@ -237,8 +237,9 @@ void ModeRouter::filtersChanged()
 
 void ModeRouter::takeRosterChoices()
 {
+    // The header names the team whose roster shows, which the reply names; the roster asked for may not come.
     if (const Value team = FilterPages::filter("teamId", FilterCollections::TEAM_ROSTER); team["key"].flag())
-        _context->showTeam({team["key"].text(), plainText(team["value"].text())});
+        _context->league.team = {team["key"].text(), plainText(team["value"].text())};
     if (const Value view = FilterPages::filter("viewType", FilterCollections::TEAM_ROSTER); view["key"].flag())
         _context->league.viewType = {view["key"].text(), view["value"].text()};
 }
