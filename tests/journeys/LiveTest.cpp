@@ -214,6 +214,29 @@ TEST_F(Live, TheDetailShowsBothTeamsAndIsRefreshedInPlace)
     EXPECT_TRUE(shows("Dockside Dingers"));
 }
 
+TEST_F(Live, TheDetailOnShowStaysTheMatchupChosenWhereverANewViewListsIt)
+{
+    tapText("Foghorn Nine");
+    ASSERT_TRUE(shows("Dockside Dingers")) << screen();
+    for (const bool byRefresh : {true, false}) {
+        _service.edit(LIVE, [](standin::Json& data) {
+            if (data.contains("matchups"))
+                std::reverse(data["matchups"].begin(), data["matchups"].end());
+        });
+        if (byRefresh) {
+            tapShown("liveRefresh");
+        } else {
+            _driver->background();
+            _driver->foreground();
+            finish();
+        }
+        EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::MESSAGES) << byRefresh;
+        EXPECT_TRUE(shows("Foghorn Nine")) << byRefresh << ": " << screen();
+        EXPECT_TRUE(shows("Dockside Dingers")) << byRefresh << ": " << screen();
+        EXPECT_FALSE(shows("Kelp Forest Crew")) << byRefresh << ": " << screen();
+    }
+}
+
 TEST_F(Live, ANewViewThatFailsIsAskedForAgainAsChosenAndItsDetailKeptCurrent)
 {
     const auto refuseTheRefresh = [&] {

@@ -62,7 +62,9 @@ void LiveScoringFlow::readyNewView(bool newView)
 
 void LiveScoringFlow::requestLiveScoringStatsPeriod()
 {
-    backToLiveSummary();
+    // A detail on show stays the matchup that the member chose, wherever the new view lists it.
+    if (!LiveScoring::isDetail())
+        backToLiveSummary();
     readyNewView();
     LiveScoring::buttonsVisible(true);
     LiveScoring::setHeading();
@@ -124,7 +126,7 @@ void LiveScoringFlow::newLiveScoringStatsPeriod()
     LiveScoring::summaryData(rows);
     LiveScoring::smallText(_request->heading());
     if (LiveScoring::isDetail())
-        liveScoringTeamChosen();
+        openDetail(_detail.value_or(tappedMatchup()));
     if (Pages::pages()->pageNumber() == Pages::FILTERS)
         showFilter();
 }
@@ -140,9 +142,6 @@ void LiveScoringFlow::refreshLiveScoringStatsPeriod()
         if (!_liveDetailRight.isNone())
             _request->updateLiveDetail(_detail->matchId, _liveDetailRight);
         showLiveData(false);
-    } else if (LiveScoring::isDetail()) {
-        // Its new view failed, and the poll that asked for the view once more has opened it.
-        liveScoringTeamChosen();
     }
     if (PlayerProfile::isPlayerProfile())
         keepSummaryForReturn();
@@ -156,9 +155,18 @@ void LiveScoringFlow::keepSummaryForReturn() const
         LiveScoring::keepSummaryData(rows);
 }
 
+LiveScoringFlow::Detail LiveScoringFlow::tappedMatchup()
+{
+    return {LiveScoring::teamId(), LiveScoring::matchId(), LiveScoring::code()};
+}
+
 void LiveScoringFlow::liveScoringTeamChosen()
 {
-    const Detail detail{LiveScoring::teamId(), LiveScoring::matchId(), LiveScoring::code()};
+    openDetail(tappedMatchup());
+}
+
+void LiveScoringFlow::openDetail(const Detail& detail)
+{
     if (detail.teamId.empty())
         return;
 
