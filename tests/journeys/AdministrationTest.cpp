@@ -64,6 +64,24 @@ TEST_F(Administration, AHostThatIsNoHostIsRefusedOnThePageAndChangesNothing)
     EXPECT_THAT(received("getLeagues"), Not(IsEmpty()));  // Still the same service, and not the developer host.
 }
 
+TEST_F(Administration, SignedInAsAnotherMemberTheLeagueListIsThatMembersToo)
+{
+    openLeague(standin::account::STAFF, "Harbour Lights League");
+    tapTab("Admin");
+    typeInto("anotheruser", standin::account::RIVAL);
+    tapText("login");
+    ASSERT_THAT(received("loginAs"), SizeIs(1));
+    tapText("Done");
+
+    // The list is reloaded with the token in force, which the other member's sign-in has made.
+    tapTab("Team");  // Where the bar slides as far as "Leagues".
+    EXPECT_EQ(headerTeam(), "Salt & Pepper");
+    tapTab("Leagues");
+    ASSERT_THAT(received("getLeagues"), SizeIs(1));
+    EXPECT_TRUE(shows("Salt & Pepper")) << screen();
+    EXPECT_FALSE(shows("Dockside Dingers")) << screen();
+}
+
 class ErrorReports : public Journey {};
 
 TEST_F(ErrorReports, OneReportGoesOutForEachKindOfFailureAndHoldsNoSecret)

@@ -53,6 +53,8 @@ protected:
     /// Enough for a row's click to be told from a press, and for a page's slide.
     static constexpr int CLICK_FRAMES = 12;
     static constexpr int SLIDE_FRAMES = 10;
+    /// A little longer than a toast shows.
+    static constexpr double TOAST_MILLISECONDS = 700;
 };
 
 TEST_F(LateReplies, TheSpinnerTurnsForAsLongAsTheScreenOnShowWaits)
@@ -112,6 +114,43 @@ TEST_F(LateReplies, AThreadLeftByTheBackKeyDoesNotComeBackWithTheReadingAfterARe
     // The thread opens again as ever, with the reply in it.
     tapTopmost("Trade deadline");
     EXPECT_TRUE(views::Thread::isThread());
+}
+
+TEST_F(LateReplies, AThreadTappedWhileAnotherLoadsIsTheOnlyOneThatOpens)
+{
+    _driver->drag({180, 500}, {180, 300}, 30);
+    finish();
+    _service.hold("getLeagueForumMsgs");
+    tapBeforeTheReply("Trade deadline");
+    waitUntilAsked("getLeagueForumMsgs");
+    _service.refuse("getLeagueForumMsgs", "That thread has been removed.");
+    tapBeforeTheReply("Draft night");
+    _service.release();
+    finish();
+
+    // The thread first tapped would take the replies and page turns meant for the other.
+    EXPECT_TRUE(shows("That thread has been removed.")) << screen();
+    EXPECT_FALSE(views::Thread::isThread()) << screen();
+    EXPECT_FALSE(shows("Trade deadline (1/2)"));
+}
+
+TEST_F(LateReplies, OnlyTheProfileAskedForLastComesUp)
+{
+    tapTab("Team");
+    _service.hold("getPlayerProfile");
+    tapText("Hugo Umbrell");
+    tapBeforeTheReply("Show Profile");
+    waitUntilAsked("getPlayerProfile");
+    _service.refuse("getPlayerProfile", "No profile for this player yet.");
+    _driver->wait(TOAST_MILLISECONDS);
+    tapBeforeTheReply("Otis Greaver");
+    tapBeforeTheReply("Show Profile");
+    _service.release();
+    finish();
+
+    EXPECT_TRUE(shows("No profile for this player yet.")) << screen();
+    EXPECT_FALSE(shows("Upcoming Events")) << screen();
+    EXPECT_TRUE(Pages::showing(Pages::TABS, Pages::DATA_SCREEN));
 }
 
 }  // namespace

@@ -237,6 +237,64 @@ TEST_F(Live, ARowTappedJustBeforeTheLeaguesTabOpensNoLeague)
     EXPECT_TRUE(shows("Ironwood Dynasty")) << screen();
 }
 
+TEST_F(Live, TheDetailOnShowStaysTheMatchupChosenWhereverANewViewListsIt)
+{
+    tapText("Foghorn Nine");
+    ASSERT_TRUE(shows("Dockside Dingers")) << screen();
+    for (const bool byRefresh : {true, false}) {
+        _service.edit(LIVE, [](standin::Json& data) {
+            if (data.contains("matchups"))
+                std::reverse(data["matchups"].begin(), data["matchups"].end());
+        });
+        if (byRefresh) {
+            tapShown("liveRefresh");
+        } else {
+            _driver->background();
+            _driver->foreground();
+            finish();
+        }
+        EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::MESSAGES) << byRefresh;
+        EXPECT_TRUE(shows("Foghorn Nine")) << byRefresh << ": " << screen();
+        EXPECT_TRUE(shows("Dockside Dingers")) << byRefresh << ": " << screen();
+        EXPECT_FALSE(shows("Kelp Forest Crew")) << byRefresh << ": " << screen();
+    }
+}
+
+TEST_F(Live, ANewViewThatFailsIsAskedForAgainAsChosenAndItsDetailKeptCurrent)
+{
+    const auto refuseTheRefresh = [&] {
+        _service.refuse(LIVE, "Live scores are resting.");
+        tapShown("liveRefresh");
+        tapText("ok");
+        received(LIVE);
+    };
+
+    tapText("Foghorn Nine");
+    refuseTheRefresh();
+    const Texts detail = shown();
+    poll();
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::MESSAGES);
+    EXPECT_NE(shown(), detail) << screen();
+    received(LIVE);
+    poll();
+    auto asked = received(LIVE);
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_TRUE(asked[0].data.contains("teamId")) << asked[0].data.dump();
+
+    _driver->key(KeyEvent::BACK);
+    finish();
+    tapShown("liveFilter");
+    tapText("Lineup Period");
+    tapText("10 Mon Jun 1");
+    tapText("Apply");
+    refuseTheRefresh();
+    poll();
+    asked = received(LIVE);
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].data.value("period", ""), "10") << asked[0].data.dump();
+    EXPECT_TRUE(shows("Live Scoring 10")) << screen();
+}
+
 TEST_F(Live, AfterAPlayersProfileThePollsGoOnAndBothViewsShowTheLatestScores)
 {
     for (const bool byKey : {false, true}) {

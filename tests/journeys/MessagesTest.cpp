@@ -37,11 +37,18 @@ protected:
     }
 
     /// Taps the page button on show; on the first page of a thread that is the one to the next page.
-    void turnPage()
+    void turnPage(bool waitForThePage = true)
     {
         for (const auto& sprite : _driver->all<Sprite>()) {
-            if (sprite->blendMode() == BlendMode::SUBTRACT && onShow(*sprite))
-                return tap(drive::Driver::centreOf(sprite.get()));
+            if (sprite->blendMode() != BlendMode::SUBTRACT || !onShow(*sprite))
+                continue;
+            const Point centre = drive::Driver::centreOf(sprite.get());
+            if (waitForThePage)
+                return tap(centre);
+            _driver->down(centre.x, centre.y);
+            _driver->frames(6);
+            _driver->up(centre.x, centre.y);
+            return;
         }
         FAIL() << "no page button";
     }
@@ -111,6 +118,33 @@ TEST_F(Messages, AThreadTurnsItsPagesAndTakesRepliesWithAndWithoutAQuote)
     EXPECT_FALSE(posts[0].data.contains("quoteMsgId")) << posts[0].data.dump();
     EXPECT_EQ(posts[0].data["content"], "Plain reply\ron two lines");
     EXPECT_THAT(shown(), HasTextWith("Plain reply\non two lines")) << screen();
+}
+
+TEST_F(Messages, AReplyQuotesTheMessageTappedThoughTheNextPageCameMeanwhile)
+{
+    tapTopmost("Trade deadline");
+    const size_t reads = _service.messages("getLeagueForumMsgs").size();
+    _service.hold("getLeagueForumMsgs");
+    turnPage(false);
+    _driver->waitUntil([&] { return _service.messages("getLeagueForumMsgs").size() > reads; });
+    tapBeforeTheReply("Same here.");
+    _service.release();
+    finish();
+    ASSERT_TRUE(shows("Trade deadline (2/2)")) << screen();
+
+    tapText("Reply With Quote");
+    typeInto("threadText", "Agreed");
+    tapText("Post");
+    const auto posts = received(POST);
+    ASSERT_THAT(posts, SizeIs(1));
+    const auto firstPage = _service.call(standin::account::DEMO, standin::BASEBALL_LEAGUE, "getLeagueForumMsgs",
+                                         {{"threadId", posts[0].data["threadId"]}});
+    std::string sameHere;
+    for (const auto& message : firstPage["messages"]) {
+        if (message["content"] == "Same here.")
+            sameHere = message["id"];
+    }
+    EXPECT_EQ(posts[0].data.value("quoteMsgId", ""), sameHere) << posts[0].data.dump();
 }
 
 TEST_F(Messages, FeedbackIsSentWithTheTextAsTyped)

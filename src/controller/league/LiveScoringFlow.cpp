@@ -52,17 +52,19 @@ void LiveScoringFlow::forgetLeague()
     _liveDetailRight = {};
 }
 
-void LiveScoringFlow::readyNewView()
+void LiveScoringFlow::readyNewView(bool newView)
 {
     const bool filtered = _filters->defined(FilterCollections::LIVE_SCORING);
     _request->liveScoringStatsPeriodRequest(
-        _context->league.id, true, filtered ? FilterPages::parametersAdjusted(FilterCollections::LIVE_SCORING) : "",
+        _context->league.id, newView, filtered ? FilterPages::parametersAdjusted(FilterCollections::LIVE_SCORING) : "",
         _context->maps.scorerEventStatus->map());
 }
 
 void LiveScoringFlow::requestLiveScoringStatsPeriod()
 {
-    backToLiveSummary();
+    // A detail on show stays the matchup that the member chose, wherever the new view lists it.
+    if (!LiveScoring::isDetail())
+        backToLiveSummary();
     readyNewView();
     LiveScoring::buttonsVisible(true);
     LiveScoring::setHeading();
@@ -84,7 +86,12 @@ void LiveScoringFlow::doUpdateLiveScoringStatsPeriod()
     if (!stillWanted() || _context->queue->holds(_request))
         return;
 
-    _request->liveScoringStatsPeriodRequest(_context->league.id);
+    // After a new view has failed there is no view to refresh: the one the member chose is asked for again, as a
+    // poll, which goes on with the run of failures.
+    if (_request->viewOpen())
+        _request->liveScoringStatsPeriodRequest(_context->league.id);
+    else
+        readyNewView(false);
     _context->send(_request);
 }
 
@@ -119,7 +126,7 @@ void LiveScoringFlow::newLiveScoringStatsPeriod()
     LiveScoring::summaryData(rows);
     LiveScoring::smallText(_request->heading());
     if (LiveScoring::isDetail())
-        liveScoringTeamChosen();
+        openDetail(_detail.value_or(tappedMatchup()));
     if (Pages::pages()->pageNumber() == Pages::FILTERS)
         showFilter();
 }
@@ -148,9 +155,18 @@ void LiveScoringFlow::keepSummaryForReturn() const
         LiveScoring::keepSummaryData(rows);
 }
 
+LiveScoringFlow::Detail LiveScoringFlow::tappedMatchup()
+{
+    return {LiveScoring::teamId(), LiveScoring::matchId(), LiveScoring::code()};
+}
+
 void LiveScoringFlow::liveScoringTeamChosen()
 {
-    const Detail detail{LiveScoring::teamId(), LiveScoring::matchId(), LiveScoring::code()};
+    openDetail(tappedMatchup());
+}
+
+void LiveScoringFlow::openDetail(const Detail& detail)
+{
     if (detail.teamId.empty())
         return;
 

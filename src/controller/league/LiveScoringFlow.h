@@ -29,7 +29,19 @@ protected:
     void forgetLeague() override;
 
 private:
-    void readyNewView();
+    /// A matchup as the summary names it.
+    struct Detail {
+        std::string teamId;
+        std::string matchId;
+        std::string code;
+    };
+
+    /// The matchup of the summary's row that was tapped last.
+    static Detail tappedMatchup();
+    void openDetail(const Detail& detail);
+
+    /// A new view of the member's choice; the flag tells a view the member asked for from one a poll asks for.
+    void readyNewView(bool newView = true);
     void appReactivated();
     void doUpdateLiveScoringStatsPeriod();
     bool acceptReply();
@@ -45,14 +57,8 @@ private:
     Ref<LeagueHomeFlow> _home;
     Ref<LiveScoringStatsPeriodRequest> _request;
 
-    /// The matchup whose detail is open, as the summary named it.
-    struct Detail {
-        std::string teamId;
-        std::string matchId;
-        std::string code;
-    };
+    /// The matchup whose detail is open, also while a new view is on its way.
     std::optional<Detail> _detail;
-
     /// The details of the chosen team and of its opponent, if it has one.
     Value _liveDetailLeft;
     Value _liveDetailRight;

@@ -181,6 +181,8 @@ void SessionFlow::adminLoginUpdate(const Event& event)
     if (refused(*event.target<JSONRequest>()))
         return;
 
+    // The league list is reloaded with the token kept, which has to be the one that acts for the other member now.
+    Login::saveCookie(ServerRequest::cookie());
     _context->messages->hide();
 }
 

@@ -69,6 +69,8 @@ void ForumRequest::construct(ServerRequestQueue* serverRequestQueue)
 
 void ForumRequest::newThread(std::string_view threadId, std::string_view leagueId, int pageNumber)
 {
+    // The thread asked for before is no longer wanted: its page would show under this one's id.
+    disownEarlierSends();
     _threadId = threadId;
     _queryString = leagueQuery(leagueId);
     if (pageNumber > 0)

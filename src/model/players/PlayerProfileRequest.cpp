@@ -94,6 +94,8 @@ void PlayerProfileRequest::construct(ServerRequestQueue* serverRequestQueue, std
 
 void PlayerProfileRequest::playerRequest(std::string_view playerId, std::string_view leagueId)
 {
+    // The player asked for before is no longer wanted, and would come up in place of this one.
+    disownEarlierSends();
     aim(JsonMembers().add("id", playerId).str(), leagueId);
 }
 

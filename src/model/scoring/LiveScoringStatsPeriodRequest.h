@@ -43,6 +43,8 @@ public:
     // The filters.
 
     bool hasViewTypeFilter() const { return !_view.viewTypeIds.empty(); }
+    /// A reply has opened the view that refreshes ask after; a new view empties it until its own reply.
+    bool viewOpen() const { return !_view.clientId.empty(); }
     Value viewTypeIds() const;
     const std::string& viewType() const { return _viewType; }
 

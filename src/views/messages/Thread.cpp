@@ -22,6 +22,8 @@ struct State {
     Ref<PageButton> pressedButton;
 
     std::string title;
+    /// The message tapped last, kept as it was tapped: another page may replace the rows while its choice is open.
+    std::string tappedId;
     int pageNumber = 0;
     int totalNumPages = 0;
     bool moreThanOnePage = false;
@@ -81,8 +83,10 @@ void released()
 
 void rowTapped()
 {
-    if (Thread::isThread())
-        GridPopUp::showPopUpReply();
+    if (!Thread::isThread())
+        return;
+    state().tappedId = MessageList::list()->row()["id"].text();
+    GridPopUp::showPopUpReply();
 }
 
 void bindControls()
@@ -146,7 +150,7 @@ std::string Thread::title()
 
 std::string Thread::id()
 {
-    return MessageList::list()->row()["id"].text();
+    return state().tappedId;
 }
 
 bool Thread::isThread()
