@@ -1,5 +1,6 @@
 #include "model/Breadcrumb.h"
 
+#include "base/ClassWide.h"
 #include "base/Ref.h"
 
 namespace model {
@@ -14,12 +15,12 @@ struct State {
 
 std::string Breadcrumb::text()
 {
-    return classWide<State>().mark;
+    return resettable<State>().mark;
 }
 
 void Breadcrumb::text(std::string_view mark)
 {
-    classWide<State>().mark = mark;
+    resettable<State>().mark = mark;
 }
 
 }  // namespace model

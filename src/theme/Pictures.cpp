@@ -1,5 +1,6 @@
 #include "theme/Pictures.h"
 
+#include "base/ClassWide.h"
 #include "base/Text.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,11 @@
 namespace theme {
 
 namespace {
+
+/// Whether the table of pictures holds these, which it forgets when it is reset.
+struct Defined {
+    bool all = false;
+};
 
 struct Drawing {
     std::string_view name;
@@ -159,10 +165,8 @@ std::string Pictures::tabIconsX2()
 
 void Pictures::defineAll()
 {
-    static bool defined = false;
-    if (std::exchange(defined, true)) {
+    if (std::exchange(resettable<Defined>().all, true))
         return;
-    }
     defineEach(DRAWINGS);
     defineEach(LOGOS);
     defineEach(TAB_ICONS);

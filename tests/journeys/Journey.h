@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override;
 
-    /// Starts the client; once a process, since screens keep their state class-wide.
+    /// Starts the client; once a test, since screens keep their state class-wide until the reset before the next.
     void start(const Device& device = {});
 
     /// Types the pair on the sign-in page and presses "Login".

@@ -1,6 +1,7 @@
 #include "Journey.h"
 
 #include "drive/FolderStores.h"
+#include "support/Files.h"
 #include "views/shell/Pages.h"
 #include "zorcomponents/controls/UIInput.h"
 
@@ -28,8 +29,8 @@ protected:
         setenv("KORBALT_ADMIN_PASSWORD", "whistle", 1);
         setenv("KORBALT_TEST_USER", standin::account::DEMO, 1);
         setenv("KORBALT_TEST_PASSWORD", standin::account::passwordOf(standin::account::DEMO).c_str(), 1);
-        _folder = std::filesystem::temp_directory_path() /
-                  ("korbalt-stores-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process's own, since the same test may run at once in another process.
+        _folder = support::scratchFolder() / "stores";
         std::filesystem::remove_all(_folder);
         _stores = make<drive::FolderStores>(_folder);
     }

@@ -494,7 +494,9 @@ TEST_F(Redirects, ARedirectWithinTheSiteMovesTheSessionAndAChangeFollowsItOnlyOn
     EXPECT_THAT(received("login"), SizeIs(2));
     const std::string moved = _service.host(standin::loopback::SUBDOMAIN);
     EXPECT_THAT(hostsReached(), ::testing::ElementsAre(_service.host(standin::loopback::SITE), moved));
-    EXPECT_THAT(received("getLeagueHomeInfo").back().headers,
+    const auto homes = received("getLeagueHomeInfo");
+    ASSERT_THAT(homes, Not(IsEmpty()));
+    EXPECT_THAT(homes.back().headers,
                 ::testing::Contains(::testing::Pair("Cookie", ::testing::HasSubstr("KORBALT_REMEMBERS="))));
 
     _service.replace(FEEDBACK, movedTo(standin::loopback::SUBDOMAIN), standin::Times::Always);

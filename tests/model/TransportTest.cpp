@@ -98,10 +98,18 @@ protected:
         return texts;
     }
 
-    std::string lastHeader(std::string_view name) const
+    /// The last request that the server got, or else a failure and an empty request.
+    standin::HttpRequest lastRequest() const
     {
-        return server.requests().back().header(name).value_or("none");
+        const auto requests = server.requests();
+        if (requests.empty()) {
+            ADD_FAILURE() << "the server got no request";
+            return {};
+        }
+        return requests.back();
     }
+
+    std::string lastHeader(std::string_view name) const { return lastRequest().header(name).value_or("none"); }
 
 private:
     Reply nextReply()
@@ -266,7 +274,7 @@ TEST_F(Transport, AChangeIsSentAgainOnlyAfterAFirstRedirect)
         server.forgetRequests();
         EXPECT_EQ(run(change("sendFeedback"), replies), events);
         EXPECT_EQ(sent(), std::vector<std::string>(2, "sendFeedback"));
-        EXPECT_EQ(server.requests().back().header("Host"), subdomain);
+        EXPECT_EQ(lastRequest().header("Host"), subdomain);
     }
 }
 
@@ -348,7 +356,7 @@ TEST_F(Transport, ABatchHandsEachMemberItsPart)
     }
     EXPECT_TRUE(batch->isAdmin());
     EXPECT_EQ(first->response0Data(), parsed("{'x':{'msgId':'1'}}"));
-    EXPECT_THAT(server.requests().back().body,
+    EXPECT_THAT(lastRequest().body,
                 HasSubstr(json("'msgs':[{'method':'getA', 'msgId':'0', 'data':{}},{'method':'getB', 'msgId':'1', ")));
 }
 

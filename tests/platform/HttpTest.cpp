@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 
 namespace platform {
 namespace {
@@ -67,20 +69,27 @@ bool httpLibraryLoaded()
     return std::string(std::istreambuf_iterator<char>(maps), {}).find("libcurl") != std::string::npos;
 }
 
+/// What is loaded before the first transfer shows only in a process that has made none, so the test runs in a fresh
+/// one of its own, also where its program runs all its tests in one process. The child's exit status is the verdict.
 TEST_F(Http, TheLibraryIsLoadedByTheFirstTransferAndNotByWaitingForCommands)
 {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    ASSERT_EQ(write(ends[1], "x", 1), 1);
-    driver.host().waitForInput(ends[0]);
-    EXPECT_FALSE(httpLibraryLoaded());
+    const auto verdict = [this] {
+        int ends[2];
+        if (pipe(ends) != 0 || write(ends[1], "x", 1) != 1)
+            return 2;
+        driver.host().waitForInput(ends[0]);
+        const bool loadedByWaiting = httpLibraryLoaded();
 
-    serve({{200, {}, "ok"}});
-    send(post());
-    EXPECT_THAT(log, ElementsAre("200", "ok"));
-    EXPECT_TRUE(httpLibraryLoaded());
-    close(ends[0]);
-    close(ends[1]);
+        serve({{200, {}, "ok"}});
+        send(post());
+        const bool answered = log == std::vector<std::string>{"200", "ok"};
+        const bool loadedByTransfer = httpLibraryLoaded();
+        std::cerr << "loaded by waiting: " << loadedByWaiting << ", answered: " << answered
+                  << ", loaded by the transfer: " << loadedByTransfer << "\n";
+        return !loadedByWaiting && answered && loadedByTransfer ? 0 : 1;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(verdict()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Http, AnErrorStatusCompletesWithItsHeadersFirstAndRepeatedOnesApart)

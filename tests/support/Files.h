@@ -12,7 +12,7 @@ std::filesystem::path sourceFile(std::string_view path);
 /// A program of the build that the tests belong to.
 std::filesystem::path program(std::string_view name);
 
-/// An empty folder of this test's own, which is also its home, configuration and data folder.
+/// A folder of this process's own, which is also its home, configuration and data folder; empty at the start.
 std::filesystem::path scratchFolder();
 
 std::string readFile(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "extendedZorness/controls/UIRadioButton.h"
 
+#include "base/ClassWide.h"
 #include "platform/display/Shape.h"
 #include "widgets/overlay/MyEvent.h"
 
@@ -18,8 +19,7 @@ struct Groups {
 
 Groups& groups()
 {
-    static Groups instance;
-    return instance;
+    return resettable<Groups>();
 }
 
 Ref<EventDispatcher> namedChannel(std::string_view name)

@@ -1,5 +1,6 @@
 #include "extendedZorness/engine/UIe.h"
 
+#include "base/ClassWide.h"
 #include "base/Markup.h"
 #include "extendedZorness/controls/UICutCopyPaste.h"
 #include "extendedZorness/controls/UIDropWindow.h"
@@ -31,7 +32,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Ref<Sprite> showWords(const Xml& data, Point point, double arrowPosition)

@@ -1,5 +1,6 @@
 #include "extendedZorness/grids/UISimpleDataGrid.h"
 
+#include "base/ClassWide.h"
 #include "base/Markup.h"
 #include "base/Number.h"
 #include "base/Text.h"
@@ -26,7 +27,7 @@ std::string contentOf(const Xml& element)
 std::shared_ptr<CellRow> poolFor(std::string_view recycle)
 {
     if (recycle == "shared")
-        return classWide<State>().sharedRecycle;
+        return resettable<State>().sharedRecycle;
     return recycle == "true" ? std::make_shared<CellRow>() : nullptr;
 }
 
@@ -34,7 +35,7 @@ std::shared_ptr<CellRow> poolFor(std::string_view recycle)
 
 Value UISimpleDataGrid::DEFAULT_COLOURS()
 {
-    return classWide<State>().defaultColours;
+    return resettable<State>().defaultColours;
 }
 
 void UISimpleDataGrid::construct(Sprite* screen, const Xml& xml, const Attributes& attributes)

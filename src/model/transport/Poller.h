@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClassWide.h"
 #include "model/transport/JSONRequest.h"
 #include "platform/time/Timer.h"
 
@@ -18,7 +19,7 @@ public:
         struct State {
             Ref<PollingGroup> group = make<PollingGroup>();
         };
-        return classWide<State>().group;
+        return resettable<State>().group;
     }
 
     void construct();

@@ -1,5 +1,6 @@
 #include "model/transport/ServerRequest.h"
 
+#include "base/ClassWide.h"
 #include "base/Guard.h"
 #include "base/Text.h"
 #include "model/transport/ServerRequestQueue.h"
@@ -45,7 +46,7 @@ struct Hosts {
 
 Hosts& hosts()
 {
-    return classWide<Hosts>();
+    return resettable<Hosts>();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/transport/Session.h"
 
+#include "base/ClassWide.h"
 #include "base/Json.h"
 #include "base/Text.h"
 
@@ -38,12 +39,12 @@ std::optional<std::string_view> tokenOf(std::string_view setCookie)
 
 Ref<Session> Session::current()
 {
-    return classWide<State>().current;
+    return resettable<State>().current;
 }
 
 void Session::end()
 {
-    classWide<State>().current = make<Session>();
+    resettable<State>().current = make<Session>();
 }
 
 bool Session::ended() const

@@ -1,5 +1,6 @@
 #include "platform/display/Picture.h"
 
+#include "base/ClassWide.h"
 #include "platform/system/Assets.h"
 
 #include <map>
@@ -36,7 +37,7 @@ Ref<PictureClass> PictureClass::define(std::string_view name, BitmapData* pixels
 
 Ref<PictureClass> PictureClass::find(std::string_view name)
 {
-    const auto& pictures = classWide<Table>().pictures;
+    const auto& pictures = resettable<Table>().pictures;
     const auto found = pictures.find(name);
     return found == pictures.end() ? nullptr : found->second;
 }
@@ -52,7 +53,7 @@ Ref<PictureClass> PictureClass::enter(std::string_view name)
 {
     auto picture = make<PictureClass>();
     picture->_name = name;
-    classWide<Table>().pictures.emplace(name, picture);
+    resettable<Table>().pictures.emplace(name, picture);
     return picture;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/system/Application.h"
 
+#include "base/ClassWide.h"
 #include "base/Guard.h"
 #include "platform/display/Stage.h"
 #include "platform/hosts/Host.h"
@@ -17,7 +18,7 @@ struct State {
 
 Ref<Application> Application::instance()
 {
-    return classWide<State>().instance;
+    return resettable<State>().instance;
 }
 
 Ref<Stage> Application::stage()

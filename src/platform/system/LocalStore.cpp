@@ -1,5 +1,6 @@
 #include "platform/system/LocalStore.h"
 
+#include "base/ClassWide.h"
 #include "base/Json.h"
 #include "platform/hosts/Host.h"
 #include "platform/system/StoreKeeper.h"
@@ -28,7 +29,7 @@ Ref<StoreKeeper> keeper()
 
 State& state()
 {
-    State& state = classWide<State>();
+    State& state = resettable<State>();
     const auto current = keeper();
     if (state.keeper.get() != current.get() || (state.kept && !current)) {
         state.stores.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClassWide.h"
 #include "extendedZorness/grids/UICell.h"
 #include "views/data/DataGrids.h"
 #include "zorcomponents/core/PressTracker.h"
@@ -70,7 +71,7 @@ struct DataScreen {
 
 inline DataScreen& dataScreen()
 {
-    return classWide<DataScreen>();
+    return resettable<DataScreen>();
 }
 
 }  // namespace views

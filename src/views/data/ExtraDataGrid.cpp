@@ -1,5 +1,6 @@
 #include "views/data/ExtraDataGrid.h"
 
+#include "base/ClassWide.h"
 #include "views/shell/Pages.h"
 #include "zorcomponents/engine/UI.h"
 
@@ -27,12 +28,12 @@ Xml ExtraDataGrid::layout()
 
 void ExtraDataGrid::construct(Sprite*)
 {
-    Pages::whenBuilt(Pages::TABS, [] { classWide<State>().grid = UI::findViewById<UIScrollDataGrid>("extraGrid"); });
+    Pages::whenBuilt(Pages::TABS, [] { resettable<State>().grid = UI::findViewById<UIScrollDataGrid>("extraGrid"); });
 }
 
 Ref<UIScrollDataGrid> ExtraDataGrid::dataGrid()
 {
-    return classWide<State>().grid.lock();
+    return resettable<State>().grid.lock();
 }
 
 }  // namespace views

@@ -1,5 +1,6 @@
 #include "views/entry/Admin.h"
 
+#include "base/ClassWide.h"
 #include "base/Markup.h"
 #include "model/transport/ServerRequest.h"
 #include "platform/net/Url.h"
@@ -27,7 +28,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 void offerDeveloperHost()

@@ -1,5 +1,6 @@
 #include "views/entry/LeagueMenu.h"
 
+#include "base/ClassWide.h"
 #include "korbalt/CustomDividedList.h"
 #include "theme/Styles.h"
 #include "views/data/DataGrids.h"
@@ -26,7 +27,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Xml LEAGUE_RENDERER()

@@ -1,5 +1,6 @@
 #include "views/entry/Login.h"
 
+#include "base/ClassWide.h"
 #include "base/Markup.h"
 #include "base/Text.h"
 #include "model/transport/JSONRequest.h"
@@ -44,7 +45,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 /// It comes from the settings, so neither a redirect nor the administrator's page moves it.

@@ -1,5 +1,6 @@
 #include "views/filters/FilterPages.h"
 
+#include "base/ClassWide.h"
 #include "base/Json.h"
 #include "base/Markup.h"
 #include "base/Number.h"
@@ -59,7 +60,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 FilterCollection* collection(std::string_view name)

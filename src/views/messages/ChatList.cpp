@@ -1,5 +1,6 @@
 #include "views/messages/ChatList.h"
 
+#include "base/ClassWide.h"
 #include "base/Json.h"
 #include "base/PlainText.h"
 #include "base/Text.h"
@@ -37,7 +38,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Ref<UIButton> applyButton()

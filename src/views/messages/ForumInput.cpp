@@ -1,5 +1,6 @@
 #include "views/messages/ForumInput.h"
 
+#include "base/ClassWide.h"
 #include "base/Json.h"
 #include "base/Markup.h"
 #include "base/Text.h"
@@ -69,7 +70,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Ref<UIBlueText> textField()

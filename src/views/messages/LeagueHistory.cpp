@@ -1,5 +1,6 @@
 #include "views/messages/LeagueHistory.h"
 
+#include "base/ClassWide.h"
 #include "views/messages/MessageList.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
@@ -14,7 +15,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 bool isShowing()

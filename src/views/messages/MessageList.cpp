@@ -1,5 +1,6 @@
 #include "views/messages/MessageList.h"
 
+#include "base/ClassWide.h"
 #include "views/scoring/LiveScoring.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
@@ -18,7 +19,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 const State& controls()

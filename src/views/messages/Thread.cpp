@@ -1,5 +1,6 @@
 #include "views/messages/Thread.h"
 
+#include "base/ClassWide.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Application.h"
 #include "views/messages/MessageList.h"
@@ -32,7 +33,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Xml THREAD_RENDERER()

@@ -1,5 +1,6 @@
 #include "views/roster/GridPopUp.h"
 
+#include "base/ClassWide.h"
 #include "base/Markup.h"
 #include "base/Number.h"
 #include "base/Text.h"
@@ -48,7 +49,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Offer eventOffer(std::string_view label, std::string_view type, bool enabled = true)

@@ -1,5 +1,6 @@
 #include "views/roster/PlayerProfile.h"
 
+#include "base/ClassWide.h"
 #include "extendedZorness/controls/UISegmentedControl.h"
 #include "theme/RowLayouts.h"
 #include "views/data/ExtraDataGrid.h"
@@ -33,7 +34,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 /// The back arrows take the place of the headers that other screens put on the two bars.

@@ -1,5 +1,6 @@
 #include "views/roster/ProposeTrade.h"
 
+#include "base/ClassWide.h"
 #include "base/Markup.h"
 #include "model/RichText.h"
 #include "views/data/DataGrids.h"
@@ -36,7 +37,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Xml MY_TEAMS_RENDERER()

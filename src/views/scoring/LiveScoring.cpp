@@ -1,5 +1,6 @@
 #include "views/scoring/LiveScoring.h"
 
+#include "base/ClassWide.h"
 #include "views/entry/LeagueMenu.h"
 #include "views/messages/MessageList.h"
 #include "views/scoring/LiveHeader.h"
@@ -30,7 +31,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Xml LIVE_SCORING_RENDERER()

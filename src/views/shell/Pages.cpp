@@ -1,5 +1,6 @@
 #include "views/shell/Pages.h"
 
+#include "base/ClassWide.h"
 #include "base/Number.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
@@ -17,7 +18,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 void bindTabPages()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClassWide.h"
 #include "base/Ref.h"
 #include "platform/system/WebView.h"
 #include "views/shell/Header.h"
@@ -62,7 +63,7 @@ struct Shell {
 
 inline Shell& shell()
 {
-    return classWide<Shell>();
+    return resettable<Shell>();
 }
 
 }  // namespace views

@@ -1,5 +1,6 @@
 #include "views/shell/SubMenu.h"
 
+#include "base/ClassWide.h"
 #include "extendedZorness/controls/UIDropWindow.h"
 #include "extendedZorness/engine/UIe.h"
 #include "platform/time/Timer.h"
@@ -30,7 +31,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Xml SUB_MENU()

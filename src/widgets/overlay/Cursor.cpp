@@ -1,5 +1,6 @@
 #include "widgets/overlay/Cursor.h"
 
+#include "base/ClassWide.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputEvents.h"
 #include "platform/system/Application.h"
@@ -19,6 +20,9 @@ constexpr double HINT_DROP = 16;
 /// How far an object in front lies below its point, or above it where there is no room below.
 constexpr double FRONT_DROP = 4;
 constexpr double FRONT_LIFT = 20;
+
+/// The extended engine lifts hints above the finger.
+[[maybe_unused]] const bool kept = keptForReset(Cursor::HINT_Y);
 
 Value toParameter(std::optional<Point> point)
 {

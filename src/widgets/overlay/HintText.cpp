@@ -1,11 +1,16 @@
 #include "widgets/overlay/HintText.h"
 
+#include "base/ClassWide.h"
+
 namespace widgets {
 
 namespace {
 
 constexpr Rgb BORDER_COLOUR = 0xCCCCCC;
 constexpr Rgb BACKGROUND_COLOUR = 0xFFFFCC;
+
+/// The extended engine makes hints larger.
+[[maybe_unused]] const bool kept = keptForReset(HintText::SIZE);
 
 }  // namespace
 

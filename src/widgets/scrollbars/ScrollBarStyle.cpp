@@ -1,5 +1,6 @@
 #include "widgets/scrollbars/ScrollBarStyle.h"
 
+#include "base/ClassWide.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputEvents.h"
 #include "platform/system/Application.h"
@@ -16,8 +17,7 @@ struct ClassState {
 
 ClassState& state()
 {
-    static ClassState shared;
-    return shared;
+    return resettable<ClassState>();
 }
 
 /// Runs before any other listener of the stage, so a release is already known when the parts hear it.

@@ -1,5 +1,6 @@
 #include "zorcomponents/controls/UIBlueText.h"
 
+#include "base/ClassWide.h"
 #include "base/Number.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Application.h"
@@ -7,6 +8,9 @@
 namespace zorcomponents {
 
 namespace {
+
+/// The client makes the prompts white.
+[[maybe_unused]] const bool kept = keptForReset(UIBlueText::BLUE);
 
 bool isColour(Rgb value)
 {

@@ -1,5 +1,6 @@
 #include "zorcomponents/controls/UIImageLoader.h"
 
+#include "base/ClassWide.h"
 #include "base/Guard.h"
 #include "platform/display/BitmapData.h"
 #include "platform/net/HttpTransfer.h"
@@ -25,7 +26,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 Ref<BitmapData> cachedPixels(std::string_view url)

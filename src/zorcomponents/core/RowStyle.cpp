@@ -1,8 +1,16 @@
 #include "zorcomponents/core/RowStyle.h"
 
+#include "base/ClassWide.h"
 #include "platform/display/Graphics.h"
 
 namespace zorcomponents {
+
+namespace {
+
+/// A layout may change the highlight, and the client does.
+[[maybe_unused]] const bool kept = keptForReset(RowStyle::HIGHLIGHT);
+
+}  // namespace
 
 void RowStyle::curvedTop(Graphics& shape, double left, double top, double right, double bottom, bool style7)
 {

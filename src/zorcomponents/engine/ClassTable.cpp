@@ -1,5 +1,6 @@
 #include "zorcomponents/engine/ClassTable.h"
 
+#include "base/ClassWide.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -75,7 +76,7 @@ struct State {
 
 std::optional<ClassTable::Entry> entryFor(const Xml& xml)
 {
-    const auto& classes = classWide<State>().classes;
+    const auto& classes = resettable<State>().classes;
     const std::string space = xml.namespaceUri();
     if (const auto entry = classes.find(space + "::" + xml.name()); entry != classes.end())
         return entry->second;
@@ -98,7 +99,7 @@ void assign(DisplayObject& object, const Properties& properties, const XmlAttrib
 
 void ClassTable::define(std::string_view name, Entry entry)
 {
-    classWide<State>().classes.emplace(name, std::move(entry));
+    resettable<State>().classes.emplace(name, std::move(entry));
 }
 
 Ref<DisplayObject> ClassTable::build(Sprite& parent, const Xml& xml)
@@ -106,7 +107,7 @@ Ref<DisplayObject> ClassTable::build(Sprite& parent, const Xml& xml)
     auto entry = entryFor(xml);
     if (!entry)
         return {};
-    const Properties& common = classWide<State>().common;
+    const Properties& common = resettable<State>().common;
     entry->properties.insert(common.begin(), common.end());
 
     auto object = entry->create();

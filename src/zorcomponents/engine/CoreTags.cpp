@@ -1,5 +1,6 @@
 #include "zorcomponents/engine/TagTable.h"
 
+#include "base/ClassWide.h"
 #include "zorcomponents/binding/Model.h"
 #include "zorcomponents/controls/UIButtonX.h"
 #include "zorcomponents/controls/UICircular.h"
@@ -24,6 +25,13 @@ namespace zorcomponents {
 
 FormFactory UI::FormClass = formFactory<UIForm>;
 ModelFactory UI::ModelClass = modelFactory<Model>;
+
+namespace {
+
+/// The extended engine puts its own form class in.
+[[maybe_unused]] const bool kept = keptForReset(UI::FormClass) && keptForReset(UI::SIMULATION_RESIZE);
+
+}  // namespace
 
 TagTable coreTags()
 {

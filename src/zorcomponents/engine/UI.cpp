@@ -1,5 +1,6 @@
 #include "zorcomponents/engine/UI.h"
 
+#include "base/ClassWide.h"
 #include "base/Number.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Application.h"
@@ -38,7 +39,7 @@ struct State {
 
 State& state()
 {
-    return classWide<State>();
+    return resettable<State>();
 }
 
 ComponentFactory factoryOf(std::string_view tag)

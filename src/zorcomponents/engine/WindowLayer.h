@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClassWide.h"
 #include "base/Colour.h"
 #include "base/Geometry.h"
 #include "platform/display/Sprite.h"
@@ -17,7 +18,7 @@ class UIWindow;
 /// Everything else reaches these through `UI`.
 class WindowLayer {
 public:
-    static WindowLayer& instance() { return classWide<WindowLayer>(); }
+    static WindowLayer& instance() { return resettable<WindowLayer>(); }
 
     /// Puts the layer and a new, hidden indicator above a new root. The centre is in device pixels.
     void cover(Sprite& screen, DisplayObject* root, Point centre, Rgb indicatorColour);

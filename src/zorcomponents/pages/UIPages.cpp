@@ -1,5 +1,6 @@
 #include "zorcomponents/pages/UIPages.h"
 
+#include "base/ClassWide.h"
 #include "base/Number.h"
 #include "platform/display/Stage.h"
 #include "zorcomponents/engine/UI.h"
@@ -13,6 +14,9 @@ namespace zorcomponents {
 namespace {
 
 constexpr double DRAWER_EDGE = 4;
+
+/// The client slides its pages in fewer frames.
+[[maybe_unused]] const bool kept = keptForReset(UIPages::STEPS);
 
 }  // namespace
 

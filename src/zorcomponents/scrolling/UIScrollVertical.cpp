@@ -1,5 +1,6 @@
 #include "zorcomponents/scrolling/UIScrollVertical.h"
 
+#include "base/ClassWide.h"
 #include "base/Text.h"
 #include "zorcomponents/controls/UIImageLoader.h"
 #include "zorcomponents/engine/UI.h"
@@ -17,6 +18,9 @@ constexpr int FAST_PROFILE = 1;
 constexpr double SCROLLBAR_ALPHA = 0.8;
 constexpr double SCROLLBAR_INSET = 4;
 constexpr double MINIMUM_BAR_LENGTH = 10;
+
+[[maybe_unused]] const bool kept =
+    keptForReset(UIScrollVertical::SLOW_DECAY_DELTA) && keptForReset(UIScrollVertical::FAST_DECAY_DELTA);
 
 }  // namespace
 

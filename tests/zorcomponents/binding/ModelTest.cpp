@@ -153,6 +153,7 @@ TEST_F(Binding, LoadsFillAFormByIdAndFailuresLeaveItAlone)
 
     model->loadJSON(site.url("/json"));
     EXPECT_EQ(outcome(), Texts{"dataLoaded"});
+    ASSERT_FALSE(site.requests().empty());
     EXPECT_EQ(site.requests().back().header("Cookie"), std::nullopt) << "a model never sends a cookie back";
 }
 
@@ -210,6 +211,7 @@ TEST_F(Binding, SendsAsXmlAsAQueryOrAsAForm)
         model->sendData(sendBy);
         model->sendURL();
         EXPECT_EQ(outcome(), Texts{});
+        ASSERT_FALSE(site.requests().empty()) << sendBy;
         const auto sent = site.requests().back();
         EXPECT_EQ((Texts{sent.method, sent.query, sent.header("Content-Type").value_or(""), sent.body}), expected);
     }
