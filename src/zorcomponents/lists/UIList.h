@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zorcomponents/core/RowStyle.h"
+#include "zorcomponents/lists/ListPress.h"
 #include "zorcomponents/scrolling/UIScrollVertical.h"
 
 #include <functional>
@@ -297,7 +298,6 @@ protected:
     bool _refreshState = false;
 
     Ref<Shape> _highlight;
-    Ref<Timer> _highlightTimer;
     Rgb _highlightColour = HIGHLIGHT;
     bool _highlightPressed = true;
     bool _showPressed = false;
@@ -305,14 +305,15 @@ protected:
     /// Set by a subclass whose highlight is to be drawn again after a layout.
     bool _highlightIsOn = false;
 
-    /// Whether rows take taps, and whether this touch has armed one.
+    /// Whether rows take taps.
     bool _clickRow = true;
-    bool _rowClick = false;
 
-    /// `index`, its value before this touch, and among rows of their own heights its object.
+    /// `index`, and among rows of their own heights its object.
     int _pressedCell = -1;
-    int _saveIndex = -1;
     Ref<DisplayObject> _row;
+
+    /// Where this touch stands in the click sequence.
+    ListPress _press;
 
 private:
     void readLook(const Xml& xml, const Attributes& attributes);
@@ -332,7 +333,6 @@ private:
 
     std::unordered_map<std::string, Weak<DisplayObject>> _named;
     bool _changingRows = false;
-    bool _selecting = false;
 };
 
 }  // namespace zorcomponents
