@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zorcomponents/core/RowStyle.h"
+#include "zorcomponents/core/SharedEvents.h"
 #include "zorcomponents/lists/ListPress.h"
 #include "zorcomponents/scrolling/UIScrollVertical.h"
 
@@ -26,7 +27,7 @@ class UIList : public UIScrollVertical {
 public:
     // These four bubble.
     static constexpr std::string_view CLICK_START = "clickStart";
-    static constexpr std::string_view CLICKED = "clicked";
+    static constexpr std::string_view CLICKED = SharedEvents::CLICKED;
     static constexpr std::string_view CLICKED_END = "listClickedEnd";
     static constexpr std::string_view CLICK_CANCEL = "listClickCancel";
 
