@@ -267,7 +267,7 @@ void UIList::layout(const Attributes& attributes)
     if (!_autoLayout)
         redrawCells();
     if (_highlightIsOn && _showPressed)
-        setIndex(_pressedCell, false, false, true);
+        setIndex(_pressedCell, {.highlight = true});
     calculateMaximumSlide();
     settleInRange();
 }

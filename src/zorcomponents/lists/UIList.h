@@ -95,6 +95,18 @@ public:
     virtual void setIndex(int value, bool animate = false, bool move = false, bool highlight = false,
                           double offset = 0);
 
+    /// The same, with its flags named: `setIndex(i, {.move = true, .highlight = true})`.
+    struct Selection {
+        bool animate = false;
+        bool move = false;
+        bool highlight = false;
+        double offset = 0;
+    };
+    void setIndex(int value, const Selection& how)
+    {
+        setIndex(value, how.animate, how.move, how.highlight, how.offset);
+    }
+
     /// The record at `index`, and its row when that is a container.
     virtual Value row() const;
     Ref<Sprite> rowContainer() const;

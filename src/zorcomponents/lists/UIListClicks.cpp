@@ -270,7 +270,7 @@ void UIList::clearPressMarks()
 
 void UIList::index(int value)
 {
-    setIndex(value, false, false, _showPressed);
+    setIndex(value, {.highlight = _showPressed});
 }
 
 void UIList::setIndex(int value, bool animate, bool move, bool highlight, double offset)
