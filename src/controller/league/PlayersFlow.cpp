@@ -16,7 +16,7 @@ void PlayersFlow::construct(Context* context, FilterCollections* filters, ClaimD
 {
     Flow::construct(context);
     _filters = filters;
-    _claim = claim;
+    _claim = Ref(claim);
     _playersRequest = make<PlayersRequest>(context->queue, "", "");
     _playersRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &PlayersFlow::playersUpdate);
 }

@@ -34,7 +34,7 @@ private:
     std::string parameters() const;
     void fillGrid();
 
-    Ref<FilterCollections> _filters;
+    Weak<FilterCollections> _filters;
     Ref<ClaimDropRequest> _claim;
     Ref<PlayersRequest> _playersRequest;
 };

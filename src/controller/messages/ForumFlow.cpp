@@ -65,7 +65,7 @@ void ForumFlow::postNewThread()
 void ForumFlow::post(std::string_view parameters, JSONRequest* reload)
 {
     const auto post = _context->change("postLeagueForumMsg", parameters);
-    const auto batch = _context->batch({post, reload});
+    const auto batch = _context->batch({post, Ref(reload)});
     _unconfirmed->watch(batch, post, ForumInput::draft());
     _context->sendAndWait(batch);
 }

@@ -31,7 +31,7 @@ private:
     void post(std::string_view parameters, JSONRequest* reload);
     void forumLoaded();
 
-    Ref<LeagueHomeFlow> _home;
+    Weak<LeagueHomeFlow> _home;
     Ref<ForumRequest> _forumRequest;
     Ref<UnconfirmedPosts> _unconfirmed;
 };

@@ -11,7 +11,7 @@ void UnconfirmedPosts::construct(ServerRequestQueue* queue)
 void UnconfirmedPosts::watch(JSONRequest* sent, JSONRequest* post, ForumInput::Draft draft)
 {
     sent->addEventListener(ServerRequest::DATA_UPDATED, this, &UnconfirmedPosts::check);
-    _posts.push_back({sent, post, std::move(draft)});
+    _posts.push_back({Ref(sent), Ref(post), std::move(draft)});
 }
 
 void UnconfirmedPosts::forget()

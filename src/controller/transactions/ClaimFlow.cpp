@@ -27,7 +27,7 @@ void ClaimFlow::construct(Context* context, ClaimDropRequest* request, FilterCol
                           RosterFlow* roster)
 {
     Flow::construct(context);
-    _claimDropRequest = request;
+    _claimDropRequest = Ref(request);
     _filters = filters;
     _players = players;
     _roster = roster;

@@ -53,9 +53,9 @@ private:
     void submit();
 
     Ref<ClaimDropRequest> _claimDropRequest;
-    Ref<FilterCollections> _filters;
-    Ref<PlayersFlow> _players;
-    Ref<RosterFlow> _roster;
+    Weak<FilterCollections> _filters;
+    Weak<PlayersFlow> _players;
+    Weak<RosterFlow> _roster;
 };
 
 }  // namespace controller

@@ -24,7 +24,7 @@ private:
     void requestFailed();
     void reloadRoster() const;
 
-    Ref<RosterFlow> _roster;
+    Weak<RosterFlow> _roster;
 
     /// The latest change, until the service has answered it.
     Ref<JSONRequest> _change;

@@ -20,7 +20,7 @@ public:
 private:
     void proposeTradeComplete();
 
-    Ref<RosterFlow> _roster;
+    Weak<RosterFlow> _roster;
     Ref<ProposeTradeRequest> _proposeTradeRequest;
 };
 

@@ -249,7 +249,7 @@ std::string ServerRequest::extractServerName(std::string_view url)
 
 void ServerRequest::onReply(const HttpResponse& response)
 {
-    const Ref<ServerRequest> self = this;
+    const Ref<ServerRequest> self(this);
     const Ref<HttpTransfer> transfer = _transfer;
 
     if (!isComplete(response))
@@ -288,7 +288,7 @@ void ServerRequest::reissue(const HttpResponse& response)
 
 void ServerRequest::complete()
 {
-    const Ref<ServerRequest> self = this;
+    const Ref<ServerRequest> self(this);
     endStart();
     if (const auto queue = serverRequestQueue())
         queue->dispatchEvent(REQUEST_COMPLETE);
@@ -296,7 +296,7 @@ void ServerRequest::complete()
 
 void ServerRequest::fail(std::string_view message)
 {
-    const Ref<ServerRequest> self = this;
+    const Ref<ServerRequest> self(this);
     const std::string text(message);
     const bool wanted = _outgoing.session && !_outgoing.session->ended();
 

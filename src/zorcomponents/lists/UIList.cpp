@@ -196,7 +196,7 @@ Attributes UIList::searchAttributes(const Xml& xml) const
 
 void UIList::adoptSearch(UISearch* search, const Xml& xml)
 {
-    _search = search;
+    _search = Ref(search);
     _search->name(xml.attribute("id"));
     if (!xml.has("field"))
         return;
