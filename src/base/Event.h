@@ -13,6 +13,7 @@ class EventDispatcher;
 /// A named notice. Listeners get it as a constant, but may still stop it or cancel its default action.
 class Event {
 public:
+    /// Also `UIPickerView::CHANGE`, and `UITreeNavigation::COMPLETE`.
     static constexpr std::string_view CHANGE = "change";
     static constexpr std::string_view COMPLETE = "complete";
     static constexpr std::string_view RESIZE = "resize";

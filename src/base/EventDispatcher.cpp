@@ -55,7 +55,7 @@ bool EventDispatcher::dispatchEvent(const Event& event)
 {
     std::vector<Ref<EventDispatcher>> path;
     for (EventDispatcher* each = this; each; each = event.bubbles() ? each->eventParent() : nullptr) {
-        if (Ref<EventDispatcher> owned = each)
+        if (Ref<EventDispatcher> owned{each})
             path.push_back(std::move(owned));
     }
     retainWhileGuarded(this);

@@ -38,8 +38,13 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
 
-    /// Shares an object that is already owned. One that is being freed gives an empty reference.
-    Ref(T* object) : _owner(detail::ownerOf(dynamic_cast<const Object*>(object))), _object(_owner ? object : nullptr) {}
+    /// Shares an object that is already owned. One that is being freed gives an empty reference. Explicit, so that a
+    /// raw pointer never becomes an owner unseen.
+    explicit Ref(T* object)
+        : _owner(detail::ownerOf(dynamic_cast<const Object*>(object)))
+        , _object(_owner ? object : nullptr)
+    {
+    }
 
     template <class U>
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
@@ -136,7 +141,7 @@ Ref<T> make(Arguments&&... arguments)
 template <class U, class T>
 Ref<U> as(T* object)
 {
-    return dynamic_cast<U*>(object);
+    return Ref<U>(dynamic_cast<U*>(object));
 }
 
 template <class U, class T>

@@ -23,6 +23,7 @@
 #include "platform/input/InputEvents.h"
 #include "platform/system/Application.h"
 #include "theme/Pictures.h"
+#include "views/ScreenEvents.h"
 #include "views/data/DataGrids.h"
 #include "views/data/ExtraDataGrid.h"
 #include "views/entry/Admin.h"
@@ -135,7 +136,7 @@ void KorbaltMobileMain::wireSession()
     on(Login::LOGGED_OUT, _flows.reports, &ReportFlow::forgetMember);
     on(Admin::ADMIN_LOGIN_AS_SOMEONE, _flows.session, &SessionFlow::adminLogInAsSomeone);
     on(SlideOutNavigation::REFRESH_LEAGUES, _flows.leagues, &LeaguesFlow::refreshLeagues);
-    on(LeagueMenu::CLICKED_END, _flows.leagues, &LeaguesFlow::leagueSelected);
+    on(ScreenEvents::LEAGUE_CHOSEN, _flows.leagues, &LeaguesFlow::leagueSelected);
 
     const auto application = Application::instance();
     application->addEventListener(KeyEvent::DOWN, _backKey.get(), &BackKey::keyDown);
@@ -159,7 +160,7 @@ void KorbaltMobileMain::wireDataScreen()
     on(SlideOutNavigation::SHOW_MESSAGES, _flows.roster, &RosterFlow::showIllegalRosterMsgs);
 
     on(DataGrids::SHOW_POPUP, _router, &ModeRouter::showPopUp);
-    on(DataGrids::SHOW_PROFILE, _router, &ModeRouter::showProfile);
+    on(ScreenEvents::SHOW_PROFILE, _router, &ModeRouter::showProfile);
     on(DataGrids::EDIT_BUTTON_LONG_CLICK, _router, &ModeRouter::showMoreInfo);
     on(DataGrids::EDIT_BUTTON_LONG_CLICK_END, _router, &ModeRouter::hideMoreInfo);
     addEventListener(DataGrids::LIVE_SCORING_POPUP, [] { GridPopUp::showPopUpLiveScoring(); });

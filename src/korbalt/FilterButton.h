@@ -3,6 +3,7 @@
 #include "korbalt/Namespace.h"
 #include "zorcomponents/core/IPressable.h"
 #include "zorcomponents/core/PressTracker.h"
+#include "zorcomponents/core/SharedEvents.h"
 #include "zorcomponents/core/UIContainerBaseClass.h"
 
 namespace korbalt {
@@ -11,7 +12,7 @@ namespace korbalt {
 class FilterButton : public UIContainerBaseClass, public IPressable {
 public:
     /// Sent when a press ends over the button.
-    static constexpr std::string_view CLICKED = "clicked";
+    static constexpr std::string_view CLICKED = SharedEvents::CLICKED;
 
     void construct(Sprite* screen, const Xml& xml = {}, const Attributes& attributes = {});
 

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <type_traits>
+
 namespace base {
 namespace {
 
@@ -42,6 +44,10 @@ protected:
 
 TEST(Ref, AnEmptyOrExpiredReferenceThrowsAndNamesItsType)
 {
+    // A raw pointer becomes an owner only when the code says so; a weak link takes one as it is.
+    static_assert(!std::is_convertible_v<Node*, Ref<Node>> && std::is_constructible_v<Ref<Node>, Node*>);
+    static_assert(std::is_convertible_v<Node*, Weak<Node>>);
+
     Ref<Node> node = make<Node>();
     const Weak<Node> watcher = node;
     EXPECT_EQ(watcher.get(), node.get());

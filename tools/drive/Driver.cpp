@@ -70,7 +70,7 @@ void Driver::keepStoresIn(const std::filesystem::path& folder)
 std::vector<Ref<DisplayObject>> Driver::descendants(DisplayObject* inside) const
 {
     std::vector<Ref<DisplayObject>> objects;
-    collect(inside ? inside : stage().get(), objects);
+    collect(Ref(inside ? inside : stage().get()), objects);
     return objects;
 }
 

@@ -53,8 +53,8 @@ private:
     void keepSummaryForReturn() const;
     void showLiveData(bool isNew) const;
 
-    Ref<FilterCollections> _filters;
-    Ref<LeagueHomeFlow> _home;
+    Weak<FilterCollections> _filters;
+    Weak<LeagueHomeFlow> _home;
     Ref<LiveScoringStatsPeriodRequest> _request;
 
     /// The matchup whose detail is open, also while a new view is on its way.

@@ -33,7 +33,7 @@ private:
     std::string parameters() const;
     void fillGrid();
 
-    Ref<FilterCollections> _filters;
+    Weak<FilterCollections> _filters;
     Weak<ClaimFlow> _claims;
     Ref<PlayersRequest> _playersRequest;
 };

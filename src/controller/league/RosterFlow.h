@@ -65,8 +65,8 @@ private:
     void showHeader(bool trading) const;
     void showPeriod(int number);
 
-    Ref<FilterCollections> _filters;
-    Ref<LeagueHomeFlow> _home;
+    Weak<FilterCollections> _filters;
+    Weak<LeagueHomeFlow> _home;
     Ref<TeamRosterRequest> _teamRosterRequest;
     bool _requested = false;
     std::string _shownTeamId;

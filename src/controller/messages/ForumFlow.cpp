@@ -117,7 +117,7 @@ void ForumFlow::post(std::string_view parameters, JSONRequest* reload, const For
                      const UnconfirmedPosts::Shown& shown)
 {
     const auto post = _context->change("postLeagueForumMsg", parameters);
-    const auto batch = _context->batch({post, reload});
+    const auto batch = _context->batch({post, Ref(reload)});
     _unconfirmed->watch(batch, post, draft, reload, shown);
     // The reloaded thread or list shows the post; should it fail, the member is told that the post was made.
     post->addEventListener(ServerRequest::DATA_UPDATED, Handler(this, [this, batch = Weak<JSONRequest>(batch)] {

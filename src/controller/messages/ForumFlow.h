@@ -37,7 +37,7 @@ private:
     bool askerShowing() const;
     void forumLoaded();
 
-    Ref<LeagueHomeFlow> _home;
+    Weak<LeagueHomeFlow> _home;
     Ref<ForumRequest> _forumRequest;
     Ref<UnconfirmedPosts> _unconfirmed;
     Asker _asker = Asker::LEAGUE_HOME;

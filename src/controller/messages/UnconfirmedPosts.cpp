@@ -30,7 +30,8 @@ void UnconfirmedPosts::watch(JSONRequest* sent, JSONRequest* post, ForumInput::D
     sent->addEventListener(ServerRequest::DATA_UPDATED, this, &UnconfirmedPosts::check);
     if (reload)
         reload->addEventListener(ServerRequest::DATA_UPDATED, this, &UnconfirmedPosts::reloaded);
-    _posts.push_back({sent, post, std::move(draft), reload, std::move(shown), false, std::nullopt, false});
+    _posts.push_back(
+        {Ref(sent), Ref(post), std::move(draft), Ref(reload), std::move(shown), false, std::nullopt, false});
 }
 
 void UnconfirmedPosts::forget()

@@ -29,9 +29,9 @@ private:
     void backFromDataScreen();
     void goHome();
 
-    Ref<ModeRouter> _router;
-    Ref<LeaguesFlow> _leagues;
-    Ref<MessageWindow> _messages;
+    Weak<ModeRouter> _router;
+    Weak<LeaguesFlow> _leagues;
+    Weak<MessageWindow> _messages;
 };
 
 }  // namespace controller

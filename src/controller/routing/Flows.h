@@ -22,7 +22,8 @@ class SessionFlow;
 class TradeFlow;
 class TransactionsFlow;
 
-/// The one instance of each flow, for those who choose between them. A flow itself knows only the few that it needs.
+/// The one instance of each flow, owned by the controller, for those who choose between them. A flow itself knows only
+/// the few siblings that it needs, and those weakly.
 struct Flows {
     Ref<FilterCollections> filters;
     Ref<LeagueHomeFlow> home;

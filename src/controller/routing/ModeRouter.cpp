@@ -44,25 +44,25 @@ bool onTeamTab()
 
 void ModeRouter::construct(Context* context, const Flows& flows)
 {
-    _context = context;
-    _flows = flows;
+    _context = Ref(context);
+    _flows = &flows;
 }
 
 void ModeRouter::refreshGrid()
 {
     switch (Grids::wanted()) {
     case Content::LEAGUE_HOME:
-        return _flows.home->refreshStandings();
+        return _flows->home->refreshStandings();
     case Content::PLAYERS:
-        return _flows.players->refreshPlayers();
+        return _flows->players->refreshPlayers();
     case Content::PENDING_CLAIMS:
-        return _flows.transactions->pendingTransactions();
+        return _flows->transactions->pendingTransactions();
     case Content::PENDING_TRADES:
-        return _flows.transactions->pendingTrades();
+        return _flows->transactions->pendingTrades();
     case Content::HISTORY:
-        return _flows.transactions->transactionHistory();
+        return _flows->transactions->transactionHistory();
     default:
-        return _flows.roster->anotherTeamRoster();
+        return _flows->roster->anotherTeamRoster();
     }
 }
 
@@ -70,12 +70,12 @@ void ModeRouter::refreshGrid()
 void ModeRouter::reloadGrid()
 {
     const Content wanted = Grids::wanted();
-    if (wanted == Content::LEAGUE_HOME && _flows.home->reply().isOk())
-        _flows.home->standingsRequestUpdate();
-    else if (wanted == Content::PLAYERS && _flows.players->reply().isOk())
-        _flows.players->playersUpdate();
+    if (wanted == Content::LEAGUE_HOME && _flows->home->reply().isOk())
+        _flows->home->standingsRequestUpdate();
+    else if (wanted == Content::PLAYERS && _flows->players->reply().isOk())
+        _flows->players->playersUpdate();
     else
-        _flows.transactions->reloadGrid();
+        _flows->transactions->reloadGrid();
 }
 
 void ModeRouter::cancelAndRefreshGrid()
@@ -84,7 +84,7 @@ void ModeRouter::cancelAndRefreshGrid()
     if (inMode(SlideOutNavigation::MOVE_PLAYER_MODE))
         _context->grids.invalidate();
 
-    _flows.claims->clear();
+    _flows->claims->clear();
     refreshGrid();
     if (inMode(SlideOutNavigation::PLAYERS_MODE))
         SlideOutNavigation::playersMode();
@@ -99,8 +99,8 @@ void ModeRouter::clearEverything()
         _context->showTeam(league.defaultTeam);
     league.viewType = {};
 
-    _flows.filters->resetFilters();
-    _flows.claims->clear();
+    _flows->filters->resetFilters();
+    _flows->claims->clear();
     FilterPages::clear();
     DataGrids::clear();
 }
@@ -115,9 +115,9 @@ void ModeRouter::showPopUp()
     case Content::ROSTER:
         return rosterRowTapped();
     case Content::PENDING_CLAIMS:
-        return _flows.transactions->showClaimPopUp();
+        return _flows->transactions->showClaimPopUp();
     case Content::PENDING_TRADES:
-        return _flows.transactions->showTradePopUp();
+        return _flows->transactions->showTradePopUp();
     default:
         return;
     }
@@ -127,32 +127,32 @@ void ModeRouter::leagueHomeRowTapped()
 {
     const int grid = Grids::selectedGrid();
     const int row = Grids::selectedRow();
-    if (const Value team = _flows.home->teamAt(grid, row); !team.isNone())
-        _flows.roster->openTeam(team);
-    else if (!_flows.home->isForum(grid))
+    if (const Value team = _flows->home->teamAt(grid, row); !team.isNone())
+        _flows->roster->openTeam(team);
+    else if (!_flows->home->isForum(grid))
         notYet();
     else if (row == 0)
         ForumInput::startNewThread();
     else
-        _flows.forum->loadForum(_flows.home->threadAt(row));
+        _flows->forum->loadForum(_flows->home->threadAt(row));
 }
 
 void ModeRouter::playerRowTapped()
 {
-    if (_flows.claims->choosingClaim())
-        return _flows.claims->dropClaimComplete();
+    if (_flows->claims->choosingClaim())
+        return _flows->claims->dropClaimComplete();
 
-    GridPopUp::claimsDropsAllowed(_flows.players->reply().claimsDropsAllowed());
+    GridPopUp::claimsDropsAllowed(_flows->players->reply().claimsDropsAllowed());
     GridPopUp::showPopUpClaims(DataGrids::pName(),
-                               ProfileFlow::hasProfile(_flows.players->selectedPlayer()["id"].text()));
+                               ProfileFlow::hasProfile(_flows->players->selectedPlayer()["id"].text()));
 }
 
 void ModeRouter::rosterRowTapped()
 {
     if (inMode(SlideOutNavigation::DROP_PLAYER_MODE))
-        return _flows.claims->claimDropComplete();
+        return _flows->claims->claimDropComplete();
 
-    const RosterFlow& roster = *_flows.roster;
+    const RosterFlow& roster = *_flows->roster;
     GridPopUp::lineupChangesAllowed(roster.reply().lineupChangesAllowed());
     GridPopUp::claimsDropsAllowed(roster.reply().claimsDropsAllowed());
     if (const std::string playerId = roster.selectedPlayerId(); !playerId.empty())
@@ -163,11 +163,11 @@ void ModeRouter::showProfile()
 {
     switch (_context->grids.shown()) {
     case Content::HISTORY:
-        return _flows.profile->showProfileFromGrid(_flows.transactions->selectedPlayerId());
+        return _flows->profile->showProfileFromGrid(_flows->transactions->selectedPlayerId());
     case Content::PLAYERS:
-        return _flows.profile->showProfileFromGrid(_flows.players->selectedPlayer()["id"].text());
+        return _flows->profile->showProfileFromGrid(_flows->players->selectedPlayer()["id"].text());
     default:
-        return _flows.profile->showProfileFromGrid(_flows.roster->selectedPlayerId());
+        return _flows->profile->showProfileFromGrid(_flows->roster->selectedPlayerId());
     }
 }
 
@@ -176,9 +176,9 @@ void ModeRouter::showMoreInfo()
     const Content shown = _context->grids.shown();
     std::string details;
     if (shown == Content::PLAYERS)
-        details = _flows.players->reply().playerAndPositions(Grids::selectedRow());
+        details = _flows->players->reply().playerAndPositions(Grids::selectedRow());
     else if (shown == Content::ROSTER && onTeamTab())
-        details = _flows.roster->reply().playerAndPositions(Grids::selectedGrid(), Grids::selectedRow());
+        details = _flows->roster->reply().playerAndPositions(Grids::selectedGrid(), Grids::selectedRow());
 
     _showingMoreInfo = !details.empty();
     if (_showingMoreInfo)
@@ -194,15 +194,15 @@ void ModeRouter::hideMoreInfo()
 void ModeRouter::showFilter()
 {
     if (LiveScoring::isLiveScoring()) {
-        _flows.liveScoring->showFilter();
+        _flows->liveScoring->showFilter();
     } else if (inMode(SlideOutNavigation::PLAYERS_MODE)) {
-        _flows.filters->updatePlayersFilters(_flows.players->reply());
+        _flows->filters->updatePlayersFilters(_flows->players->reply());
         FilterPages::display(FilterCollections::PLAYERS);
     } else if (inMode(SlideOutNavigation::PROPOSE_TRADE_MODE)) {
-        _flows.filters->updateProposeTradeFilters(_flows.roster->reply());
+        _flows->filters->updateProposeTradeFilters(_flows->roster->reply());
         FilterPages::display(FilterCollections::PROPOSE_TRADE);
     } else {
-        _flows.filters->updateTeamRosterFilters(_flows.roster->reply());
+        _flows->filters->updateTeamRosterFilters(_flows->roster->reply());
         FilterPages::display(FilterCollections::TEAM_ROSTER);
     }
 }
@@ -220,7 +220,7 @@ void ModeRouter::tidyFilters()
     if ((viewType == FilterCollections::BY_PERIOD && !filter("date").isNone()) ||
         (viewType == FilterCollections::BY_DATE && !filter("period").isNone())) {
         FilterPages::applyButtonVisible(false);
-        _flows.liveScoring->requestLiveScoringStatsPeriod();
+        _flows->liveScoring->requestLiveScoringStatsPeriod();
     }
 }
 
@@ -228,9 +228,9 @@ void ModeRouter::filtersChanged()
 {
     const std::string name = FilterPages::name();
     if (name == FilterCollections::LIVE_SCORING)
-        return _flows.liveScoring->requestLiveScoringStatsPeriod();
+        return _flows->liveScoring->requestLiveScoringStatsPeriod();
 
-    if (name == FilterCollections::TEAM_ROSTER && _flows.filters->defined(name))
+    if (name == FilterCollections::TEAM_ROSTER && _flows->filters->defined(name))
         takeRosterChoices();
     refreshGrid();
 }
@@ -251,7 +251,7 @@ void ModeRouter::notYet()
 void ModeRouter::serverRequestError()
 {
     // Of a run of failed polls the member hears once.
-    if (_flows.chat->pollFailedAgain() || _flows.liveScoring->pollFailedAgain())
+    if (_flows->chat->pollFailedAgain() || _flows->liveScoring->pollFailedAgain())
         return;
 
     _showingMoreInfo = false;
@@ -264,7 +264,7 @@ void ModeRouter::serverRequestError()
         _context->messages->popUpError(error);
         if (error.empty())
             LeagueMenu::data(Value::list());
-        _flows.transactions->reloadGrid();
+        _flows->transactions->reloadGrid();
     }
     _context->grids.reveal();
 }
@@ -273,11 +273,11 @@ void ModeRouter::okButtonPressed()
 {
     if (Pages::pages()->pageNumber() <= Pages::SIGN_IN) {
         Login::clearFields();
-    } else if (onTeamTab() && _flows.roster->failed()) {
+    } else if (onTeamTab() && _flows->roster->failed()) {
         SlideOutNavigation::restoreMode();
         reloadGrid();
     }
-    _flows.claims->messageClosed();
+    _flows->claims->messageClosed();
 }
 
 }  // namespace controller

@@ -8,6 +8,7 @@ namespace controller {
 /// The events whose meaning depends on the mode: each goes to the flow that the data screen is showing.
 class ModeRouter : public Object {
 public:
+    /// `flows` are the controller's own, which outlive the router.
     void construct(Context* context, const Flows& flows);
 
     /// Requests what the mode shows.
@@ -41,7 +42,7 @@ private:
     void takeRosterChoices();
 
     Ref<Context> _context;
-    Flows _flows;
+    const Flows* _flows = nullptr;
     bool _showingMoreInfo = false;
 };
 

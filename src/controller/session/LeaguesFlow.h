@@ -47,7 +47,7 @@ private:
     void leagueHistoryUpdate();
     void requestFailed();
 
-    Ref<LeagueHomeFlow> _home;
+    Weak<LeagueHomeFlow> _home;
     Ref<LeagueHistoryRequest> _leagueHistoryRequest;
     Ref<JSONRequest> _subMenuRequest;
 

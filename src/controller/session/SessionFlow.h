@@ -44,7 +44,7 @@ private:
     /// Whose sign-in was sent last, until the sign-out. The phone may be handed on by the back key instead.
     std::optional<std::string> _member;
 
-    Ref<LeaguesFlow> _leagues;
+    Weak<LeaguesFlow> _leagues;
     Ref<LoginRequest> _loginRequest;
     Ref<Requests> _multipleRequests;
     bool _asAdministrator = false;

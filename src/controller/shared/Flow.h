@@ -10,7 +10,7 @@ class Flow : public Object {
 public:
     void construct(Context* context)
     {
-        _context = context;
+        _context = Ref(context);
         context->addEventListener(Context::LEAGUE_LEFT, this, &Flow::forgetLeague);
     }
 

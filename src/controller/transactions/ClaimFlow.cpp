@@ -63,7 +63,7 @@ void ClaimFlow::ask(JSONRequest* carrier)
 
 void ClaimFlow::note(JSONRequest* carrier)
 {
-    _asking = carrier;
+    _asking = Ref(carrier);
     _askedFrom = here();
 }
 

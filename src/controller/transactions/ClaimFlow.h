@@ -78,9 +78,9 @@ private:
     void showConfirmation();
     void submit();
 
-    Ref<FilterCollections> _filters;
-    Ref<PlayersFlow> _players;
-    Ref<RosterFlow> _roster;
+    Weak<FilterCollections> _filters;
+    Weak<PlayersFlow> _players;
+    Weak<RosterFlow> _roster;
 
     /// The transaction in progress, none when there is none.
     Ref<ClaimDropRequest> _transaction;

@@ -25,7 +25,7 @@ private:
     /// Whether the roster was asked for.
     bool reloadRoster() const;
 
-    Ref<RosterFlow> _roster;
+    Weak<RosterFlow> _roster;
 
     /// The latest change, until the service has answered it.
     Ref<JSONRequest> _change;

@@ -22,7 +22,7 @@ private:
     void proposeTradeComplete();
     void requestFailed();
 
-    Ref<RosterFlow> _roster;
+    Weak<RosterFlow> _roster;
     Ref<ProposeTradeRequest> _proposeTradeRequest;
     /// The proposal has been sent and not yet answered.
     bool _proposing = false;

@@ -5,6 +5,7 @@
 #include "zorcomponents/controls/UILabel.h"
 #include "zorcomponents/core/PressTracker.h"
 #include "zorcomponents/core/RowStyle.h"
+#include "zorcomponents/core/SharedEvents.h"
 #include "zorcomponents/core/ZorSprite.h"
 
 #include <string>
@@ -18,7 +19,7 @@ class UICutCopyPaste : public ZorSprite {
 public:
     using Words = std::vector<std::string>;
 
-    static constexpr std::string_view CLICKED = "clicked";
+    static constexpr std::string_view CLICKED = SharedEvents::CLICKED;
 
     /// The depth and half the width of the arrow.
     static constexpr double ARROW = 14;

@@ -6,6 +6,7 @@
 #include "platform/text/TextLine.h"
 #include "zorcomponents/core/AnimationTimer.h"
 #include "zorcomponents/core/PressTracker.h"
+#include "zorcomponents/core/SharedEvents.h"
 #include "zorcomponents/core/UIContainerBaseClass.h"
 
 #include <vector>
@@ -19,7 +20,7 @@ namespace extendedZorness {
 class UIWheelMenu : public UIContainerBaseClass {
 public:
     /// Sent when the wheel comes to rest after a spin, a tap or `animateTo`.
-    static constexpr std::string_view SELECTED = "selected";
+    static constexpr std::string_view SELECTED = SharedEvents::SELECTED;
 
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);
 

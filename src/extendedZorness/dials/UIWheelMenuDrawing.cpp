@@ -174,7 +174,7 @@ void UIWheelMenu::placeImage(int segment, Bitmap* image)
         return;
     _segments[segment]->removeChild(_images[segment]);
     _segments[segment]->addChild(image);
-    _images[segment] = image;
+    _images[segment] = Ref(image);
 
     const double middle = segment * _segmentAngle;
     const Point half = _orientation == Orientation::LEFT ? Point{image->height(), image->width()} * 0.5
@@ -187,7 +187,7 @@ void UIWheelMenu::placeImage(int segment, Bitmap* image)
 
 void UIWheelMenu::skin(BitmapData* pixels)
 {
-    _skinBitmapData = pixels;
+    _skinBitmapData = Ref(pixels);
     drawBackgroundSkin();
 }
 

@@ -84,7 +84,7 @@ Ref<DisplayObject> UITickList::pressButton(bool show)
         return nullptr;
     }
     illuminate(-1, false, show);
-    if (_rowClick) {
+    if (_press.activated()) {
         doClick();
         dispatchEvent(Event(CLICKED, Event::BUBBLES));
     }
@@ -93,7 +93,7 @@ Ref<DisplayObject> UITickList::pressButton(bool show)
 
 void UITickList::mouseUp(const Event& event)
 {
-    if (!_classic && _rowClick)
+    if (!_classic && _press.activated())
         doClick();
     UIList::mouseUp(event);
 }

@@ -16,7 +16,7 @@ void UITickOneList::doClick()
 
     // A release that the list counts as a cancel puts `index` back to the row from before the press, though the tick
     // has moved; the tapped row is then the one to come back to.
-    _saveIndex = _pressedCell;
+    _press.savedIndex = _pressedCell;
 }
 
 }  // namespace extendedZorness

@@ -16,7 +16,7 @@ namespace extendedZorness {
 class UITreeNavigation : public UINavigation {
 public:
     /// Sent, not bubbling, once the slide to the detail page after a leaf has begun.
-    static constexpr std::string_view COMPLETE = "complete";
+    static constexpr std::string_view COMPLETE = Event::COMPLETE;
 
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);
 

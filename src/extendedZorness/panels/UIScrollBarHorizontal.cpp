@@ -37,7 +37,7 @@ void UIScrollBarHorizontal::layout(const Attributes& attributes)
     relayout(attributes);
     supplyTopMargin();
     setView(attributes.width, attributes.height - STRIP);
-    _scrollBar = makeBar(0, attributes.height - STRIP, attributes.width - 1, true);
+    _scrollBar = makeBar(0, attributes.height - STRIP, attributes.width - 1, BarAxis::HORIZONTAL);
 }
 
 }  // namespace extendedZorness

@@ -56,8 +56,8 @@ void UIScrollBarPanel::layout(const Attributes& attributes)
     dropBar(_scrollBar);
     dropBar(_scrollBarHorizontal);
     setView(attributes.width - STRIP, attributes.height - STRIP);
-    _scrollBar = makeBar(attributes.width - STRIP, 0, attributes.height - STRIP, false);
-    _scrollBarHorizontal = makeBar(0, attributes.height - STRIP, attributes.width - STRIP, true);
+    _scrollBar = makeBar(attributes.width - STRIP, 0, attributes.height - STRIP, BarAxis::VERTICAL);
+    _scrollBarHorizontal = makeBar(0, attributes.height - STRIP, attributes.width - STRIP, BarAxis::HORIZONTAL);
 }
 
 void UIScrollBarPanel::destructor()

@@ -46,7 +46,7 @@ void UIScrollBarVertical::layout(const Attributes& attributes)
 {
     relayout(attributes);
     setView(attributes.width + 2 * INSET, attributes.height);
-    _scrollBar = makeBar(attributes.width - STRIP, 0, attributes.height - 1, false);
+    _scrollBar = makeBar(attributes.width - STRIP, 0, attributes.height - 1, BarAxis::VERTICAL);
 }
 
 void UIScrollBarVertical::relayout(const Attributes& attributes)
@@ -71,9 +71,9 @@ void UIScrollBarVertical::dropBar(Ref<ScrollBar>& bar)
     bar = nullptr;
 }
 
-Ref<ScrollBar> UIScrollBarVertical::makeBar(double x, double y, double length, bool horizontal)
+Ref<ScrollBar> UIScrollBarVertical::makeBar(double x, double y, double length, BarAxis axis)
 {
-    return make<ScrollBar>(this, x, y, length, _slider, horizontal, false, _buttons);
+    return make<ScrollBar>(this, x, y, length, _slider, axis == BarAxis::HORIZONTAL, false, _buttons);
 }
 
 Ref<DisplayObject> UIScrollBarVertical::findViewById(std::string_view id, int row, int group)

@@ -45,7 +45,8 @@ protected:
     void relayout(const Attributes& attributes);
     /// Takes a bar off the component and silences it.
     void dropBar(Ref<ScrollBar>& bar);
-    Ref<ScrollBar> makeBar(double x, double y, double length, bool horizontal);
+    enum class BarAxis { VERTICAL, HORIZONTAL };
+    Ref<ScrollBar> makeBar(double x, double y, double length, BarAxis axis);
     void setView(double width, double height);
     Attributes innerRectangle(const Attributes& attributes, const Xml& element, double width, double height) const;
 

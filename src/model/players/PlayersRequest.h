@@ -20,7 +20,7 @@ public:
 
     void construct(ServerRequestQueue* serverRequestQueue, std::string_view parameters, std::string_view leagueId);
     void newFilter(std::string_view parameters, std::string_view leagueId);
-    void setMaps(MapRequest* playerStatus) { _playerStatus = playerStatus; }
+    void setMaps(MapRequest* playerStatus) { _playerStatus = Ref(playerStatus); }
 
     std::vector<std::string> header() const;
     Value headerAndData() const;

@@ -82,8 +82,8 @@ void TeamRosterRequest::newFilters(std::string_view viewType, std::string_view l
 
 void TeamRosterRequest::setMaps(MapRequest* playerStatus, MapRequest* statsMapRequest)
 {
-    _playerStatus = playerStatus;
-    _statsMapRequest = statsMapRequest;
+    _playerStatus = Ref(playerStatus);
+    _statsMapRequest = Ref(statsMapRequest);
 }
 
 void TeamRosterRequest::updateData(std::string_view value)

@@ -61,7 +61,7 @@ void PollingGroup::deactivated()
 void Poller::construct(ServerRequestQueue* serverRequestQueue, PollingGroup* group, int seconds,
                        std::string_view method, std::string_view parameters, std::string_view queryString)
 {
-    _group = group;
+    _group = Ref(group);
     _interval = seconds;
     _pollTimer = make<Timer>(TICK, FIRST_COUNT);
     _pollTimer->addEventListener(Timer::COMPLETE, this, &Poller::pollDue);

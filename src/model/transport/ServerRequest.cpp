@@ -250,7 +250,7 @@ std::string ServerRequest::extractServerName(std::string_view url)
 
 void ServerRequest::onReply(const HttpResponse& response)
 {
-    const Ref<ServerRequest> self = this;
+    const Ref<ServerRequest> self(this);
     const Ref<HttpTransfer> transfer = _transfer;
 
     if (!isComplete(response))
@@ -291,7 +291,7 @@ void ServerRequest::reissue(const HttpResponse& response)
 
 void ServerRequest::complete()
 {
-    const Ref<ServerRequest> self = this;
+    const Ref<ServerRequest> self(this);
     endStart();
     if (const auto queue = serverRequestQueue())
         queue->dispatchEvent(REQUEST_COMPLETE);
@@ -299,7 +299,7 @@ void ServerRequest::complete()
 
 void ServerRequest::fail(std::string_view message)
 {
-    const Ref<ServerRequest> self = this;
+    const Ref<ServerRequest> self(this);
     const std::string text(message);
     const bool wanted = _outgoing.session && !_outgoing.session->ended();
 

@@ -15,7 +15,7 @@ void ServerRequestQueue::construct(bool run)
 
 void ServerRequestQueue::newRequest(JSONRequest* request, bool flush)
 {
-    const Ref<JSONRequest> keptAlive = request;
+    const Ref<JSONRequest> keptAlive(request);
     if (flush)
         std::erase_if(_requestQueue, [](const Entry& entry) { return !entry.change && !entry.request->kept(); });
     append(keptAlive);

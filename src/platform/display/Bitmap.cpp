@@ -24,7 +24,7 @@ void Bitmap::bitmapData(BitmapData* value)
         return;
     if (_data)
         _data->removeViewer(*this);
-    _data = value;
+    _data = Ref(value);
     if (_data)
         _data->addViewer(*this);
     shapeChanged();

@@ -45,13 +45,13 @@ DisplayObject::~DisplayObject()
 
 Ref<Sprite> DisplayObject::parent() const
 {
-    return _parent;
+    return Ref(_parent);
 }
 
 Ref<Stage> DisplayObject::stage() const
 {
     const DisplayObject& top = root();
-    return top._isStage ? static_cast<Stage*>(const_cast<DisplayObject*>(&top)) : nullptr;
+    return Ref(top._isStage ? static_cast<Stage*>(const_cast<DisplayObject*>(&top)) : nullptr);
 }
 
 void DisplayObject::removeFromParent()
@@ -222,7 +222,7 @@ void DisplayObject::mask(DisplayObject* value)
 {
     if (value == mask().get() || value == this)
         return;
-    const Ref<DisplayObject> next = value;
+    const Ref<DisplayObject> next(value);
     if (next && next->isMask())
         next->_extras->maskOwner->mask(nullptr);
     if (const auto former = std::exchange(extras().mask, next)) {
@@ -310,7 +310,7 @@ void DisplayObject::tilt(std::optional<Tilt> value)
 
 EventDispatcher* DisplayObject::eventParent() const
 {
-    return _parent;
+    return Ref(_parent);
 }
 
 std::optional<Rect> DisplayObject::ownBounds() const

@@ -31,7 +31,7 @@ Ref<PictureClass> PictureClass::define(std::string_view name, BitmapData* pixels
     if (auto known = find(name))
         return known;
     auto picture = enter(name);
-    picture->_pixels = pixels;
+    picture->_pixels = Ref(pixels);
     return picture;
 }
 

@@ -29,7 +29,7 @@ void Sprite::addChild(DisplayObject* child)
 
 void Sprite::addChildAt(DisplayObject* child, int index)
 {
-    const Ref<DisplayObject> kept = child;
+    const Ref<DisplayObject> kept(child);
     checkAddable(kept);
 
     Sprite* former = child->_parent;

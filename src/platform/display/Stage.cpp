@@ -41,7 +41,7 @@ Ref<InteractiveObject> Stage::focus() const
 
 void Stage::focus(InteractiveObject* value)
 {
-    const Ref<InteractiveObject> next = value;
+    const Ref<InteractiveObject> next(value);
     const auto former = focus();
     if (next.get() == former.get())
         return;

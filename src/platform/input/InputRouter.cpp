@@ -115,7 +115,7 @@ void InputRouter::softKeyboard(double height)
 Ref<InteractiveObject> InputRouter::targetAt(Point point) const
 {
     InteractiveObject* target = HitTest::target(_stage, point);
-    return target ? target : &_stage;
+    return Ref(target ? target : &_stage);
 }
 
 Ref<InteractiveObject> InputRouter::pointAt(Point point)

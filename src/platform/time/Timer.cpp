@@ -50,7 +50,7 @@ void Timer::restart()
 
 void Timer::tick()
 {
-    const Ref<Timer> self = this;
+    const Ref<Timer> self(this);
 
     // Stopped beforehand, so that a listener can start the timer again.
     ++_currentCount;

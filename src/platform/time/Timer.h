@@ -8,6 +8,7 @@ namespace platform {
 /// Sends `TICK` at an interval, for ever or a number of times and then `COMPLETE`. It ends with its last owner.
 class Timer : public EventDispatcher {
 public:
+    // `AnimationTimer` sends these too.
     static constexpr std::string_view TICK = "timer";
     static constexpr std::string_view COMPLETE = "timerComplete";
 

@@ -7,6 +7,7 @@
 #include "extendedZorness/scrollers/UIScrollTouchGrids.h"
 #include "model/players/TeamRosterRequest.h"
 #include "views/Namespace.h"
+#include "views/ScreenEvents.h"
 
 #include <optional>
 #include <string>
@@ -28,10 +29,11 @@ public:
 
     // Sent on the screen.
     static constexpr std::string_view SHOW_POPUP = "showPopUp";
-    static constexpr std::string_view SHOW_PROFILE = "showProfile";
+    static constexpr std::string_view SHOW_PROFILE = ScreenEvents::SHOW_PROFILE;
     static constexpr std::string_view LIVE_SCORING_POPUP = "liveScoringPopUp";
-    static constexpr std::string_view EDIT_BUTTON_LONG_CLICK = "editButtonLongClick";
-    static constexpr std::string_view EDIT_BUTTON_LONG_CLICK_END = "editButtonLongClickEnd";
+    // The grid container's own, passed on to the screen.
+    static constexpr std::string_view EDIT_BUTTON_LONG_CLICK = UIScrollTouchGrids::EDIT_BUTTON_LONG_CLICK;
+    static constexpr std::string_view EDIT_BUTTON_LONG_CLICK_END = UIScrollTouchGrids::EDIT_BUTTON_LONG_CLICK_END;
     static constexpr std::string_view TEXT_HEADING_CLICKED = "textHeadingClicked";
 
     /// The backgrounds of a bye cell and of a row picked for a trade.

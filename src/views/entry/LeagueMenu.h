@@ -3,6 +3,7 @@
 #include "base/Value.h"
 #include "base/Xml.h"
 #include "views/Namespace.h"
+#include "views/ScreenEvents.h"
 #include "zorcomponents/lists/UIDividedList.h"
 
 #include <string_view>
@@ -15,7 +16,7 @@ public:
     LeagueMenu() = delete;
 
     /// Sent on the screen: a row was tapped, and the list's `row` tells which.
-    static constexpr std::string_view CLICKED_END = "clickedEnd";
+    static constexpr std::string_view CLICKED_END = ScreenEvents::LEAGUE_CHOSEN;
 
     static Xml SELECT_LEAGUE();
     static void construct(Sprite* screen);

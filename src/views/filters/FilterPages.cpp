@@ -196,7 +196,7 @@ void openChoices()
         return;
     const FilterRecord::Place current = filter.currentChoice();
     select->group(current.group);
-    select->setIndex(current.index, true, true, true);
+    select->setIndex(current.index, {.animate = true, .move = true, .highlight = true});
 }
 
 void rowTapped()

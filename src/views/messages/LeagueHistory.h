@@ -3,6 +3,7 @@
 #include "base/Value.h"
 #include "platform/display/Sprite.h"
 #include "views/Namespace.h"
+#include "views/ScreenEvents.h"
 
 #include <string_view>
 
@@ -14,7 +15,7 @@ public:
     LeagueHistory() = delete;
 
     /// Sent on the screen: a league was tapped, and `row` tells which.
-    static constexpr std::string_view CLICKED_END = "clickedEnd";
+    static constexpr std::string_view CLICKED_END = ScreenEvents::LEAGUE_CHOSEN;
 
     static void construct(Sprite* screen);
 

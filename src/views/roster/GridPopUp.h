@@ -4,6 +4,7 @@
 #include "base/Xml.h"
 #include "platform/display/Sprite.h"
 #include "views/Namespace.h"
+#include "views/ScreenEvents.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ public:
     GridPopUp() = delete;
 
     // Sent on the screen.
-    static constexpr std::string_view SHOW_PROFILE = "showProfile";
+    static constexpr std::string_view SHOW_PROFILE = ScreenEvents::SHOW_PROFILE;
     static constexpr std::string_view MOVE_PLAYER = "movePlayer";
     static constexpr std::string_view DROP_PLAYER = "dropPlayer";
     static constexpr std::string_view DROP_CLAIM = "dropClaim";

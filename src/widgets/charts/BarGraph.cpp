@@ -59,7 +59,7 @@ bool BarGraph::groupHasPositive(const Groups& layout, int g)
 
 void BarGraph::drawstackedfloors()
 {
-    const Groups layout(datai, dataj, swap, true);
+    const Groups layout(datai, dataj, swap, Groups::Stacking::STACKED);
     const double s = double(mywidth) / layout.groups;
     applysizes(s);
     for (int g = 0; g < layout.groups; ++g) {
@@ -82,7 +82,7 @@ void BarGraph::drawsinglerow()
 
 void BarGraph::drawsidebyside()
 {
-    const Groups layout(datai, dataj, swap, false);
+    const Groups layout(datai, dataj, swap, Groups::Stacking::SIDE_BY_SIDE);
     slots = layout.slots();
     const double s = double(mywidth) / slots;
     applysizes(s);
@@ -109,7 +109,7 @@ void BarGraph::drawsidebyside()
 
 void BarGraph::drawstacked()
 {
-    const Groups layout(datai, dataj, swap, true);
+    const Groups layout(datai, dataj, swap, Groups::Stacking::STACKED);
     slots = layout.slots();
     const double s = double(mywidth) / slots;
     applysizes(s);

@@ -2,11 +2,11 @@
 
 namespace widgets {
 
-Groups::Groups(int rows, int columns, bool swap, bool stacked)
+Groups::Groups(int rows, int columns, bool swap, Stacking stacking)
     : groups(swap ? columns : rows)
     , members(swap ? rows : columns)
     , swap(swap)
-    , stacked(stacked)
+    , stacked(stacking == Stacking::STACKED)
 {
 }
 

@@ -8,7 +8,9 @@ namespace widgets {
 /// of its rows. Side by side, neighbouring groups of several members are parted by an empty slot; stacked, a group
 /// takes one slot.
 struct Groups {
-    Groups(int rows, int columns, bool swap, bool stacked);
+    enum class Stacking { SIDE_BY_SIDE, STACKED };
+
+    Groups(int rows, int columns, bool swap, Stacking stacking);
 
     int slots() const;
 

@@ -15,7 +15,7 @@ void ScatterGraph::bgredraw()
     keepShapes(bars, no);
     if (no < 1)
         return;
-    const Groups layout(datai, dataj, swap, false);
+    const Groups layout(datai, dataj, swap, Groups::Stacking::SIDE_BY_SIDE);
     const double s = double(mywidth) / layout.slots();
     for (int r = 0; r < datai; ++r) {
         for (int c = 0; c < dataj; ++c) {

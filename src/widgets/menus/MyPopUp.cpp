@@ -12,7 +12,7 @@ namespace widgets {
 void MyPopUp::construct(Sprite* screen, double xx, double yy, DisplayObject* popup, std::optional<std::string> hint,
                         bool dontmove)
 {
-    _popup = popup;
+    _popup = Ref(popup);
     this->hint = std::move(hint);
     this->dontmove = dontmove;
     if (screen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/menus/MyPopUp.h"
+#include "zorcomponents/core/SharedEvents.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +19,7 @@ class PrintAt;
 class MyTextMenu : public MyPopUp {
 public:
     /// With the option's index and its text.
-    static constexpr std::string_view SELECTED = "selected";
+    static constexpr std::string_view SELECTED = SharedEvents::SELECTED;
 
     void construct(Sprite* screen, double xx, double yy,
                    const std::optional<std::vector<std::string>>& options = std::nullopt, std::string_view init = "",

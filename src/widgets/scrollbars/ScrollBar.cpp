@@ -45,7 +45,7 @@ void ScrollBar::construct(Sprite* screen, double xx, double yy, double heigt, Di
 {
     if (!screenobj)
         throw Error("A scroll bar needs a target");
-    this->screenobj = screenobj;
+    this->screenobj = Ref(screenobj);
     _horizontal = horiz;
     _inactiveInvisible = inactiveInvisible;
     ScrollBarSkins::construct(screen, xx, yy, heigt, buttons);

@@ -218,7 +218,7 @@ void Model::transfer(HttpRequest request, Reader reader)
 
 void Model::received(const HttpResponse& response, Reader reader)
 {
-    const Ref<Model> self = this;
+    const Ref<Model> self(this);
     if (!response.succeeded())
         dispatchEvent(ERROR);
     else if (reader)

@@ -108,7 +108,7 @@ void UIImage::image(DisplayObject* picture)
 {
     if (!parent())
         return;
-    const Ref<DisplayObject> shown = picture;
+    const Ref<DisplayObject> shown(picture);
     removeImage();
     _image = shown;
     _image->moveTo(inset(), inset());

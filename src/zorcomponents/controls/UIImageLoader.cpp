@@ -64,7 +64,7 @@ private:
 
     void finish(BitmapData* pixels, const std::string& failure)
     {
-        const Ref<Object> self = this;
+        const Ref<Object> self(this);
         retainWhileGuarded(this);
         std::erase(state().loads, self);
         if (const auto loader = _loader.lock()) {
@@ -126,7 +126,7 @@ void UIImageLoader::receive(const std::string& url, BitmapData* pixels)
     if (!parent())
         return;
     if (_cache)
-        state().imageCache[url] = pixels;
+        state().imageCache[url] = Ref(pixels);
     if (url == _url)
         show(pixels);
 }

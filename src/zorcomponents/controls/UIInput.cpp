@@ -44,7 +44,7 @@ void UIInput::showInitialText(std::string_view text)
 
 void UIInput::inputField(UIBlueText* value)
 {
-    const Ref<UIBlueText> previous = std::exchange(_label, value);
+    const Ref<UIBlueText> previous = std::exchange(_label, Ref(value));
     if (previous && previous != _label) {
         previous->removeEventListeners(this);
         previous->destructor();

@@ -39,7 +39,7 @@ private:
     {
         _ticking = true;
         for (std::size_t place = 0; place < _running.size(); ++place) {
-            if (const Ref<AnimationTimer> animation = _running[place])
+            if (const Ref<AnimationTimer> animation{_running[place]})
                 animation->exec();
         }
         _ticking = false;

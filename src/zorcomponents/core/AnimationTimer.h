@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Handler.h"
+#include "platform/time/Timer.h"
 #include "zorcomponents/Namespace.h"
 
 #include <string_view>
@@ -11,8 +12,8 @@ namespace zorcomponents {
 /// they were started; one that is started during a frame still ticks in it. It ends with its last owner.
 class AnimationTimer : public Object {
 public:
-    static constexpr std::string_view TICK = "timer";
-    static constexpr std::string_view COMPLETE = "timerComplete";
+    static constexpr std::string_view TICK = Timer::TICK;
+    static constexpr std::string_view COMPLETE = Timer::COMPLETE;
 
     ~AnimationTimer() override;
 

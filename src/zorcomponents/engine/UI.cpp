@@ -207,7 +207,7 @@ void UI::layout(double width, double height)
 
 void UI::clear(Sprite* item)
 {
-    const Ref<Sprite> container = item ? item : uiLayer().get();
+    const Ref<Sprite> container(item ? item : uiLayer().get());
     if (container)
         destroyChildren(*container);
     if (!container || container != state().root)
@@ -219,7 +219,7 @@ void UI::clear(Sprite* item)
 
 void UI::drawBackgroundColour(const Colours& colours, double width, double height, Sprite* target, double inset)
 {
-    const Ref<Sprite> painted = target ? target : uiLayer().get();
+    const Ref<Sprite> painted(target ? target : uiLayer().get());
     if (!painted)
         return;
     Graphics& graphics = painted->graphics();

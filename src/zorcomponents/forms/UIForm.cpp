@@ -331,7 +331,7 @@ void UIForm::data(const Value& values)
 
 std::vector<Ref<Sprite>> UIForm::pages()
 {
-    return {this};
+    return {Ref<Sprite>(this)};
 }
 
 void UIForm::touchCancel()

@@ -116,8 +116,8 @@ Value UIGroupedList::noHeadings(const Value& value)
 
 void UIGroupedList::setGroupedData(const Value& value)
 {
-    _saveGroup = _group;
-    _saveIndex = -1;
+    _press.savedGroup = _group;
+    _press.savedIndex = -1;
     _filteredData = noHeadings(value);
     restRefreshBand();
     initDrawGroups();
@@ -134,7 +134,7 @@ void UIGroupedList::setGroupedData(const Value& value)
     }
     _heading = {};
     doLayout();
-    _group = _saveGroup;
+    _group = _press.savedGroup;
 }
 
 void UIGroupedList::clearCellGroups()

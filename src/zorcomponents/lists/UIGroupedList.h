@@ -141,7 +141,6 @@ protected:
     std::vector<GroupPosition> _groupPositions;
     GroupPosition _groupDetails;
     int _group = -1;
-    int _saveGroup = -1;
 
     /// The number of rows of the group being drawn.
     int _length = 0;
@@ -158,9 +157,6 @@ protected:
     Value _heading;
     TextFormat _headingFormat = BLACK;
     TextFormat _shadowFormat = WHITE;
-
-    /// Whether this touch began beside the rows.
-    bool _headingClicked = false;
 
 private:
     void buildGroup(const Value& rows);

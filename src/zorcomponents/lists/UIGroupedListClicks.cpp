@@ -10,8 +10,8 @@ namespace zorcomponents {
 
 void UIGroupedList::mouseDown(const Event& event)
 {
-    _saveGroup = _group;
-    _headingClicked = false;
+    _press.savedGroup = _group;
+    _press.onHeading = false;
     UIList::mouseDown(event);
 }
 
@@ -28,7 +28,7 @@ Ref<DisplayObject> UIGroupedList::pressButton(bool show)
             drawHighlight();
         activate(show);
     } else if (contentMouseY() > _top) {
-        _headingClicked = true;
+        _press.onHeading = true;
     }
     return _pressButton;
 }
@@ -74,7 +74,7 @@ bool UIGroupedList::pressRowAt(double y)
 void UIGroupedList::mouseUp(const Event& event)
 {
     UIList::mouseUp(event);
-    if (std::exchange(_headingClicked, false) && !_wasInMotion)
+    if (std::exchange(_press.onHeading, false) && !_wasInMotion)
         headingClicked();
 }
 
@@ -86,13 +86,13 @@ void UIGroupedList::headingClicked()
 void UIGroupedList::touchCancel()
 {
     UIList::touchCancel();
-    _headingClicked = false;
+    _press.onHeading = false;
 }
 
 void UIGroupedList::doCancel()
 {
-    _group = _saveGroup;
-    _headingClicked = false;
+    _group = _press.savedGroup;
+    _press.onHeading = false;
     UIList::doCancel();
 }
 

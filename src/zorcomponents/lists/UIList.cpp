@@ -32,8 +32,7 @@ bool isSetting(const Xml& child)
 void UIList::construct(Sprite* screen, const Xml& xml, const Attributes& attributes)
 {
     readLook(xml, attributes);
-    _highlightTimer = make<Timer>(CLICK_DURATION, 1);
-    _highlightTimer->addEventListener(Timer::TICK, this, &UIList::clearHighlight);
+    _press.listen(CLICK_DURATION, {this, &UIList::clearHighlight});
     UIScrollVertical::construct(screen, xml, attributes);
     handPointer(true);
 
@@ -129,7 +128,7 @@ void UIList::labelField(std::string_view value)
 void UIList::data(const Value& value)
 {
     _data = value.isList() ? value : Value();
-    _saveIndex = -1;
+    _press.savedIndex = -1;
     if (!_sortBy.empty())
         sortRecords(_data, sortParameter(_sortBy), sortParameter(_sortMode));
     dropPendingClick();
@@ -198,7 +197,7 @@ Attributes UIList::searchAttributes(const Xml& xml) const
 
 void UIList::adoptSearch(UISearch* search, const Xml& xml)
 {
-    _search = search;
+    _search = Ref(search);
     _search->name(xml.attribute("id"));
     if (!xml.has("field"))
         return;
@@ -269,7 +268,7 @@ void UIList::layout(const Attributes& attributes)
     if (!_autoLayout)
         redrawCells();
     if (_highlightIsOn && _showPressed)
-        setIndex(_pressedCell, false, false, true);
+        setIndex(_pressedCell, {.highlight = true});
     calculateMaximumSlide();
     settleInRange();
 }
@@ -318,8 +317,7 @@ void UIList::destructor()
 {
     if (_search)
         _search->removeEventListener(UIInput::TEXT_INPUT, this, &UIList::searchHandler);
-    _highlightTimer->stop();
-    _rowClick = false;
+    _press.reset();
     restRefreshBand();
     UIScrollVertical::destructor();
     _named.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "zorcomponents/core/RowStyle.h"
+#include "zorcomponents/core/SharedEvents.h"
+#include "zorcomponents/lists/ListPress.h"
 #include "zorcomponents/scrolling/UIScrollVertical.h"
 
 #include <functional>
@@ -25,7 +27,7 @@ class UIList : public UIScrollVertical {
 public:
     // These four bubble.
     static constexpr std::string_view CLICK_START = "clickStart";
-    static constexpr std::string_view CLICKED = "clicked";
+    static constexpr std::string_view CLICKED = SharedEvents::CLICKED;
     static constexpr std::string_view CLICKED_END = "listClickedEnd";
     static constexpr std::string_view CLICK_CANCEL = "listClickCancel";
 
@@ -92,6 +94,18 @@ public:
     /// some rows above it in view. `animate` alone eases there.
     virtual void setIndex(int value, bool animate = false, bool move = false, bool highlight = false,
                           double offset = 0);
+
+    /// The same, with its flags named: `setIndex(i, {.move = true, .highlight = true})`.
+    struct Selection {
+        bool animate = false;
+        bool move = false;
+        bool highlight = false;
+        double offset = 0;
+    };
+    void setIndex(int value, const Selection& how)
+    {
+        setIndex(value, how.animate, how.move, how.highlight, how.offset);
+    }
 
     /// The record at `index`, and its row when that is a container.
     virtual Value row() const;
@@ -299,7 +313,6 @@ protected:
     bool _refreshState = false;
 
     Ref<Shape> _highlight;
-    Ref<Timer> _highlightTimer;
     Rgb _highlightColour = HIGHLIGHT;
     bool _highlightPressed = true;
     bool _showPressed = false;
@@ -307,14 +320,15 @@ protected:
     /// Set by a subclass whose highlight is to be drawn again after a layout.
     bool _highlightIsOn = false;
 
-    /// Whether rows take taps, and whether this touch has armed one.
+    /// Whether rows take taps.
     bool _clickRow = true;
-    bool _rowClick = false;
 
-    /// `index`, its value before this touch, and among rows of their own heights its object.
+    /// `index`, and among rows of their own heights its object.
     int _pressedCell = -1;
-    int _saveIndex = -1;
     Ref<DisplayObject> _row;
+
+    /// Where this touch stands in the click sequence.
+    ListPress _press;
 
 private:
     void readLook(const Xml& xml, const Attributes& attributes);
@@ -334,7 +348,6 @@ private:
 
     std::unordered_map<std::string, Weak<DisplayObject>> _named;
     bool _changingRows = false;
-    bool _selecting = false;
 };
 
 }  // namespace zorcomponents

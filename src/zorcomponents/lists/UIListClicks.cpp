@@ -22,8 +22,7 @@ void UIList::mouseDown(const Event& event)
     endPendingClick();
     if (_destroyed)
         return;
-    _saveIndex = _pressedCell;
-    _rowClick = false;
+    _press.begin(_pressedCell);
     UIScrollVertical::mouseDown(event);
 }
 
@@ -94,7 +93,7 @@ bool UIList::isTappable(int index) const
 void UIList::pressedCellLimits()
 {
     if (!isTappable(_pressedCell))
-        _pressedCell = _saveIndex;
+        _pressedCell = _press.savedIndex;
 }
 
 bool UIList::highlightForIndex(int rowIndex) const
@@ -105,13 +104,14 @@ bool UIList::highlightForIndex(int rowIndex) const
 
 void UIList::activate(bool dispatch)
 {
-    if (_selecting || _destroyed)
+    if (_press.selecting || _destroyed)
         return;
+    _press.arm();
     if (_classic) {
         endTouch();
         _clickTimer->restart();
+        _press.endLater();
     }
-    _rowClick = true;
     if (dispatch)
         announce(_classic ? CLICKED : CLICK_START);
 }
@@ -127,7 +127,7 @@ void UIList::mouseMove()
     if (_destroyed)
         return;
     UIScrollVertical::mouseMove();
-    if (_rowClick && _distance < THRESHOLD && _touchTimer->currentCount() == LONG_CLICK_THRESHOLD)
+    if (_press.activated() && _distance < THRESHOLD && _touchTimer->currentCount() == LONG_CLICK_THRESHOLD)
         dispatchEvent(LONG_CLICK);
 }
 
@@ -154,14 +154,14 @@ void UIList::mouseUp(const Event& event)
     // nothing.
     if (!isShown())
         touchCancel();
-    if (!_classic && _rowClick) {
+    if (!_classic && _press.activated()) {
         if (!_showPressed)
             clearPressed();
         if (_touchTimer->currentCount() < TOUCH_THRESHOLD || std::abs(_delta) > DELTA_THRESHOLD)
             doCancel();
         else if (!_wasInMotion)
             dispatchClickedEnd();
-        _rowClick = false;
+        _press.disarm();
         _cancelDue = false;  // Or the easing after a slightly unsteady tap would wipe its highlight.
     }
     UIScrollVertical::mouseUp(event);
@@ -187,17 +187,16 @@ void UIList::flash()
     if (_showPressed)
         announce(CLICKED_END);
     else
-        _highlightTimer->restart();
+        _press.flash();
 }
 
 /// A click whose end is still to come, after a flash or a classic click, ends now: its listeners are to read its row,
 /// not the one that this touch is about to take.
 void UIList::endPendingClick()
 {
-    if (_highlightTimer->running()) {
-        _highlightTimer->stop();
+    if (_press.stopFlash()) {
         clearHighlight();
-    } else if (_classic && _clickTimer->running()) {
+    } else if (_press.phase() == ListPress::Phase::Ending) {
         _clickTimer->stop();
         clickUp();
     }
@@ -207,19 +206,25 @@ void UIList::endPendingClick()
 /// listeners would read the row that takes its place, which the finger never touched.
 void UIList::dropPendingClick()
 {
-    _highlightTimer->stop();
-    if (_classic)
+    if (_press.stopFlash())
+        return;
+    if (_press.phase() == ListPress::Phase::Ending) {
         _clickTimer->stop();
+        _press.ended();
+    }
 }
 
 void UIList::clearHighlight()
 {
+    _press.ended();
     clearPressed();
     announce(CLICKED_END);
 }
 
 void UIList::clickUp()
 {
+    if (_press.phase() == ListPress::Phase::Ending)
+        _press.ended();
     if (!_simple)
         UIScrollVertical::clickUp();
     if (_clickRow) {
@@ -234,15 +239,15 @@ void UIList::touchCancel()
 {
     UIScrollVertical::touchCancel();
     clearPressed();
-    if (!_classic && _rowClick) {
+    if (!_classic && _press.activated()) {
         doCancel();
-        _rowClick = false;
+        _press.disarm();
     }
 }
 
 void UIList::doCancel()
 {
-    _pressedCell = _saveIndex;
+    _pressedCell = _press.savedIndex;
     announce(CLICK_CANCEL);
     clearPressed();
     if (_showPressed && isTappable(_pressedCell))
@@ -277,7 +282,7 @@ void UIList::clearPressMarks()
 
 void UIList::index(int value)
 {
-    setIndex(value, false, false, _showPressed);
+    setIndex(value, {.highlight = _showPressed});
 }
 
 void UIList::setIndex(int value, bool animate, bool move, bool highlight, double offset)
@@ -311,9 +316,9 @@ void UIList::easeTo(double scrollPosition, bool keepHighlight)
 void UIList::highlightSelection()
 {
     clearPressed();
-    _selecting = true;
+    _press.selecting = true;
     illuminate(_pressedCell, false);
-    _selecting = false;
+    _press.selecting = false;
 }
 
 Value UIList::row() const

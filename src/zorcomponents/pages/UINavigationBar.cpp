@@ -135,7 +135,7 @@ void UINavigationBar::fixwidth(double value)
 
 void UINavigationBar::centrePanel(DisplayObject* item)
 {
-    const auto previous = std::exchange(_centreItem, item);
+    const auto previous = std::exchange(_centreItem, Ref(item));
     _centrePanel->removeChild(previous);
     if (!item)
         return;

@@ -191,7 +191,7 @@ void UIPicker::jogPicker()
         return;
     const int item = toInt32(std::floor(contentMouseY() / _cellHeight)) - 1;
     if (item >= 0 && item != _pressedCell)
-        setIndex(std::min(item, itemCount() - 1), true);
+        setIndex(std::min(item, itemCount() - 1), {.animate = true});
 }
 
 void UIPicker::illuminate(int, bool dispatch, bool show)

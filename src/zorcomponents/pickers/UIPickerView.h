@@ -18,7 +18,7 @@ namespace zorcomponents {
 class UIPickerView : public ZorSprite {
 public:
     /// Sent when all columns have come to rest.
-    static constexpr std::string_view CHANGE = "change";
+    static constexpr std::string_view CHANGE = Event::CHANGE;
 
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);
 

@@ -75,7 +75,7 @@ Ref<DisplayObject> UIScrollVertical::searchHitChild(DisplayObject* item)
             return hit;
     }
     const Rect bounds = item->getBounds(item);
-    return inBoundsChild(item, item->mouseX() - bounds.x, item->mouseY() - bounds.y) ? item : nullptr;
+    return Ref(inBoundsChild(item, item->mouseX() - bounds.x, item->mouseY() - bounds.y) ? item : nullptr);
 }
 
 Ref<DisplayObject> UIScrollVertical::pressButton(bool)

@@ -111,7 +111,7 @@ protected:
 
     void listenTo(Model* bound)
     {
-        model = bound;
+        model = Ref(bound);
         heard.emplace(model, std::initializer_list<std::string_view>{Model::LOADED, Model::ERROR});
     }
 
