@@ -137,7 +137,23 @@ void spoil(standin::Service& service, const char* method, Failure failure)
     }
 }
 
-class FailedTradeRoster : public Trade, public ::testing::WithParamInterface<Failure> {};
+class FailedTradeRoster : public Trade, public ::testing::WithParamInterface<Failure> {
+protected:
+    /// Picks Jonas Quarrie on the partner's roster and sends the offer: each player moves from the team that holds him.
+    void offerHugoForJonas()
+    {
+        tapText("Jonas Quarrie");
+        tapText("Next");
+        tapText("Finish");
+        const auto proposals = received("proposeTrade");
+        ASSERT_THAT(proposals, SizeIs(1));
+        const standin::Json moves = {
+            {"SC", idOf("Hugo Umbrell", standin::BASEBALL_LEAGUE), "harbour-team-0", "harbour-team-1"},
+            {"SC", idOf("Jonas Quarrie", standin::BASEBALL_LEAGUE), "harbour-team-1", "harbour-team-0"},
+        };
+        EXPECT_EQ(proposals[0].data["moves"], moves) << proposals[0].data.dump();
+    }
+};
 
 /// The member's own rows do not stand in for the partner's that failed to come, and a refresh brings those.
 TEST_P(FailedTradeRoster, ShowsNoOtherTeamsPlayersAndARefreshBringsThePartners)
@@ -154,16 +170,7 @@ TEST_P(FailedTradeRoster, ShowsNoOtherTeamsPlayersAndARefreshBringsThePartners)
 
     tapShown("refreshGrid");
     EXPECT_TRUE(shows("that you want in return")) << screen();
-    tapText("Jonas Quarrie");
-    tapText("Next");
-    tapText("Finish");
-    const auto proposals = received("proposeTrade");
-    ASSERT_THAT(proposals, SizeIs(1));
-    const standin::Json moves = {
-        {"SC", idOf("Hugo Umbrell", standin::BASEBALL_LEAGUE), "harbour-team-0", "harbour-team-1"},
-        {"SC", idOf("Jonas Quarrie", standin::BASEBALL_LEAGUE), "harbour-team-1", "harbour-team-0"},
-    };
-    EXPECT_EQ(proposals[0].data["moves"], moves) << proposals[0].data.dump();
+    offerHugoForJonas();
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailedTradeRoster,
@@ -181,16 +188,7 @@ TEST_P(FailedTradeRoster, OfTheTeamsToTradeWithLeavesTheOfferToSendAgain)
 
     tapText("Next");
     tapText("Salt & Pepper");
-    tapText("Jonas Quarrie");
-    tapText("Next");
-    tapText("Finish");
-    const auto proposals = received("proposeTrade");
-    ASSERT_THAT(proposals, SizeIs(1));
-    const standin::Json moves = {
-        {"SC", idOf("Hugo Umbrell", standin::BASEBALL_LEAGUE), "harbour-team-0", "harbour-team-1"},
-        {"SC", idOf("Jonas Quarrie", standin::BASEBALL_LEAGUE), "harbour-team-1", "harbour-team-0"},
-    };
-    EXPECT_EQ(proposals[0].data["moves"], moves) << proposals[0].data.dump();
+    offerHugoForJonas();
 }
 
 }  // namespace
