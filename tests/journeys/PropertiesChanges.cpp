@@ -41,7 +41,9 @@ std::string outcomeOf(const std::string& method, const standin::Json& data)
     if (method == CLAIM_OR_DROP && data.contains("detailMessages") && data["detailMessages"].is_array() &&
         !data["detailMessages"].empty() && data["detailMessages"][0].is_string())
         return percentDecode(data["detailMessages"][0].get<std::string>());
-    if (method == LINEUP_CHANGE && data.contains("textArray"))
+    if (method == LINEUP_CHANGE && data.contains("textArray") && data["textArray"].is_array() &&
+        !data["textArray"].empty() && data["textArray"][0].is_object() &&
+        data["textArray"][0].contains("transactionResponse") && data["textArray"][0]["transactionResponse"].is_object())
         return data["textArray"][0]["transactionResponse"].value("genericMessage", "");
     if ((method == TRADE_PROPOSAL || method == "acceptTrade" || method == "rejectTrade" || method == "cancelTrade") &&
         data.contains("responseMsg") && data["responseMsg"].is_string())
