@@ -200,6 +200,24 @@ TEST_F(Writes, AChangeLeftUnconfirmedStaysToldWhenAReadAfterItCannotConnect)
     EXPECT_THAT(received(CLAIM), SizeIs(1));
 }
 
+TEST_F(Writes, AConfirmedTradeAnswerStaysToldWhenAReadAfterItCannotConnect)
+{
+    // The member goes on to the league list before the answer's reply comes, and the list's read is lost.
+    _service.hold(TRADE);
+    _service.cut("getLeagues");
+    tapTab("Trans");
+    tapText("Pending Trades");
+    tapText("Jonas Quarrie");
+    tapBeforeTheReply("Accept");
+    _driver->waitUntil([&] { return !_service.messages(TRADE).empty(); });
+    tapBeforeTheReply("Leagues");
+    _service.release();
+    finish();
+
+    EXPECT_TRUE(shows("accepted")) << screen();
+    EXPECT_TRUE(shows("cannot connect")) << screen();
+}
+
 TEST_F(Writes, AReadAnsweredEmptyIsAskedForAgain)
 {
     _service.answerEmpty("getTeamRosterInfo");
