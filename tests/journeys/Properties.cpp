@@ -259,6 +259,7 @@ void Properties::afterStep(bool inBackground, bool backKey)
 {
     _inBackground = inBackground;
     _backKey = backKey;
+    _signInSinceSettle = _signInSinceSettle || scene().page == Pages::SIGN_IN;
     sample(false);
     checkBackKey();
     noteWindowTexts();
@@ -278,6 +279,7 @@ void Properties::afterSettle()
         take(exchange, _samples.size());
     _exchangesSeen += exchanges.size();
     _windowTexts.clear();
+    _signInSinceSettle = scene().page == Pages::SIGN_IN;
     sample(true);
     checkPageLeft();
     checkTeamHeader();

@@ -172,8 +172,9 @@ private:
     };
     std::map<std::string, Roster> _rosters;
     std::string _lastRosterTeam;
-    // What windows showed since the last settle.
+    // What windows showed since the last settle, and whether the sign-in page showed meanwhile.
     std::vector<std::string> _windowTexts;
+    bool _signInSinceSettle = false;
 
     // Members: whose session each cookie is, and who is signed in.
     std::map<std::string, std::string> _sessions;

@@ -41,7 +41,9 @@ std::string outcomeOf(const std::string& method, const standin::Json& data)
     if (method == CLAIM_OR_DROP && data.contains("detailMessages") && data["detailMessages"].is_array() &&
         !data["detailMessages"].empty() && data["detailMessages"][0].is_string())
         return percentDecode(data["detailMessages"][0].get<std::string>());
-    if (method == LINEUP_CHANGE && data.contains("textArray"))
+    if (method == LINEUP_CHANGE && data.contains("textArray") && data["textArray"].is_array() &&
+        !data["textArray"].empty() && data["textArray"][0].is_object() &&
+        data["textArray"][0].contains("transactionResponse") && data["textArray"][0]["transactionResponse"].is_object())
         return data["textArray"][0]["transactionResponse"].value("genericMessage", "");
     if ((method == TRADE_PROPOSAL || method == "acceptTrade" || method == "rejectTrade" || method == "cancelTrade") &&
         data.contains("responseMsg") && data["responseMsg"].is_string())
@@ -232,7 +234,10 @@ void Properties::checkOutcomeTold(const standin::Exchange& exchange, const stand
 {
     // A change that the service made is told to the member in a window: by its own reply where that reply came whole,
     // also when a read batched with it failed, and by the message that the change was not confirmed where its reply
-    // was lost after the service had made it.
+    // was lost after the service had made it. A member who left for the sign-in page before the reply is not there to
+    // be told, and the next member is told nothing of it.
+    if (_signInSinceSettle)
+        return;
     const auto told = [&](std::string_view text) {
         const std::string start(text.substr(0, std::min(text.size(), TOLD_LENGTH)));
         return std::ranges::any_of(_windowTexts, [&](const std::string& shown) { return contains(shown, start); });

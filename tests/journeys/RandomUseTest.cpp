@@ -25,22 +25,23 @@ namespace {
 const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
 {
     static const std::map<unsigned, std::vector<std::string>> seeds{
-        {1,
-         {"an exchange goes out whole", "bye cells are yellow", "dimmed only under a window",
-          "the back key leaves no window over a page it left", "the tab selected is the mode's"}},
-        {18,
+        {9,
          {"a change whose reply was lost is told as unconfirmed",
-          "a line-up change carries the moves made and no other", "a page left does not come back unasked",
-          "a row tap does what the mode says", "a write goes out at most once for each ask",
-          "polls of live scoring while shown", "polls of the chat only while shown", "polls of the chat while shown",
-          "the header names the team whose rows are shown", "the spinner turns only while a request is in flight"}},
+          "a line-up change carries the moves made and no other", "a write goes out at most once for each ask",
+          "an exchange goes out whole"}},
+        {12,
+         {"a row tap does what the mode says", "bye cells are yellow", "the back key exits on the sign-in page",
+          "the tab selected is the mode's"}},
+        {23, {"dimmed only under a window", "polls of the chat only while shown", "polls of the chat while shown"}},
         {41,
          {"a claim carries the bid as typed", "nothing of one member is shown to another",
-          "the spinner turns while the screen shown waits"}},
+          "the back key leaves no window over a page it left", "the spinner turns while the screen shown waits"}},
         {47,
-         {"a trade offer moves players away from the team that holds them", "nothing of one member goes to another",
-          "the header names the league last opened", "the outcome of a confirmed change is told"}},
-        {59, {"polls of live scoring only while shown", "the back key exits on the sign-in page"}},
+         {"a page left does not come back unasked", "a trade offer moves players away from the team that holds them",
+          "nothing of one member goes to another", "polls of live scoring only while shown",
+          "polls of live scoring while shown", "the header names the league last opened",
+          "the header names the team whose rows are shown", "the outcome of a confirmed change is told",
+          "the spinner turns only while a request is in flight"}},
     };
     return seeds;
 }

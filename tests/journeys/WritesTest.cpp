@@ -180,6 +180,44 @@ std::vector<Unconfirmed> unconfirmedChanges()
 
 INSTANTIATE_TEST_SUITE_P(Changes, UnconfirmedChange, ::testing::ValuesIn(unconfirmedChanges()), nameOf);
 
+TEST_F(Writes, AChangeLeftUnconfirmedStaysToldWhenAReadAfterItCannotConnect)
+{
+    // The claim's reply is lost only once the member has gone on to the league list, whose read is lost too.
+    _service.holdThenCut(CLAIM);
+    _service.cut("getLeagues");
+    tapTab("Players");
+    tapText("Silas Rookwell");
+    tapText("Claim");
+    tapBeforeTheReply("Apply");
+    _driver->waitUntil([&] { return !_service.messages(CLAIM).empty(); });
+    tapBeforeTheReply("Leagues");
+    _service.release();
+    finish();
+
+    EXPECT_TRUE(shows(NOT_CONFIRMED)) << screen();
+    EXPECT_TRUE(shows("cannot connect")) << screen();
+    closeMessage();
+    EXPECT_THAT(received(CLAIM), SizeIs(1));
+}
+
+TEST_F(Writes, AConfirmedTradeAnswerStaysToldWhenAReadAfterItCannotConnect)
+{
+    // The member goes on to the league list before the answer's reply comes, and the list's read is lost.
+    _service.hold(TRADE);
+    _service.cut("getLeagues");
+    tapTab("Trans");
+    tapText("Pending Trades");
+    tapText("Jonas Quarrie");
+    tapBeforeTheReply("Accept");
+    _driver->waitUntil([&] { return !_service.messages(TRADE).empty(); });
+    tapBeforeTheReply("Leagues");
+    _service.release();
+    finish();
+
+    EXPECT_TRUE(shows("accepted")) << screen();
+    EXPECT_TRUE(shows("cannot connect")) << screen();
+}
+
 TEST_F(Writes, AReadAnsweredEmptyIsAskedForAgain)
 {
     _service.answerEmpty("getTeamRosterInfo");

@@ -385,10 +385,10 @@ bool Monkey::signIn()
         return false;
 
     const auto& [name, secret] = _accounts[below(countOf(_accounts))];
-    _user = name;
     _did = fmt::format("sign in as {}: ", name);
     for (const auto& [field, text] : {std::pair{user, name}, std::pair{password, secret}}) {
         press(Driver::centreOf(field.get()), 0);
+        // A window over the form takes the press, and the member signed in before stays the one who types.
         if (!_driver.stage()->focus())
             return true;
         // Whatever was typed before goes first.
@@ -397,8 +397,10 @@ bool Monkey::signIn()
         _driver.type(text);
     }
     const auto login = _driver.find("login");
-    if (login && login->isShown())
+    if (login && login->isShown()) {
+        _user = name;
         press(Driver::centreOf(login.get()), 4);
+    }
     _driver.frames(12);
     return true;
 }

@@ -18,7 +18,7 @@ public:
     /// The accounts that it signs in with when it finds the sign-in form, each of them as often; without any it types
     /// at random there too. The first is the one signed in at the start.
     void accounts(std::vector<std::pair<std::string, std::string>> accounts);
-    /// The account signed in last.
+    /// The account whose sign-in it sent last.
     const std::string& user() const { return _user; }
     /// What it types carries this mark of the member signed in, so that a text can be told for the member's own.
     static std::string markOf(const std::string& user) { return "~" + user + "~"; }

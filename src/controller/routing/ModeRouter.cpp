@@ -260,6 +260,11 @@ void ModeRouter::serverRequestError()
     if (error == ServerRequest::CONNECTION_ERROR) {
         _context->messages->popUpMessage(
             "Your device cannot connect to Korbalt.<br/><br/>Are you connected to the internet?");
+    } else if (error == ServerRequest::NOT_CONFIRMED) {
+        // What became of a change is known to no one: that stands in front of the member until closed, and the
+        // failure of a read that follows goes beside it instead of in its place.
+        _context->messages->tellOutcome(error, MessageWindow::Telling::MESSAGE);
+        _flows.transactions->reloadGrid();
     } else {
         _context->messages->popUpError(error);
         if (error.empty())

@@ -86,7 +86,8 @@ void MessageWindow::tellOutcome(std::string_view outcome, Telling telling, Serve
         popUpMessage(outcome, telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK);
 
     const Buttons buttons = telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK;
-    _outcome = Outcome{std::string(outcome), buttons, awaited, awaited != nullptr};
+    const bool onShow = telling == Telling::MESSAGE || telling == Telling::QUESTION;
+    _outcome = Outcome{std::string(outcome), buttons, awaited, awaited != nullptr, onShow};
 }
 
 void MessageWindow::outcomeAwaits(ServerRequest* awaited)
@@ -102,6 +103,9 @@ void MessageWindow::requestEnded()
 {
     const auto queue = _queue.lock();
     if (!_outcome || !_outcome->awaits || !queue)
+        return;
+    // The member has not read it yet.
+    if (_outcome->onShow && _messagePopUp->visible() && !_toastTimer->running())
         return;
     if (const auto awaited = _outcome->awaited.lock(); !awaited || !queue->holds(awaited))
         _outcome.reset();
@@ -125,9 +129,11 @@ void MessageWindow::showToast(std::string_view message)
 void MessageWindow::hide()
 {
     if (_toastTimer->running())
-        hideToast();
-    else
-        UI::hidePopUp(_messagePopUp);
+        return hideToast();
+    UI::hidePopUp(_messagePopUp);
+    if (_outcome)
+        _outcome->onShow = false;
+    requestEnded();
 }
 
 bool MessageWindow::takeBackKey()

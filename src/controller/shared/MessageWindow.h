@@ -27,8 +27,9 @@ namespace controller {
 /// A tap on a button of the window takes the keyboard focus from the field beneath, such as the chat line that the
 /// message is about; closing gives it back, while that field is still on show and nothing else has taken the focus.
 ///
-/// The outcome of a change stays in front of the member while the read sent with it or after it is on its way: a
-/// message shown meanwhile, such as the failure of that read, goes beside the outcome and not in its place.
+/// The outcome of a change stays in front of the member while the read sent with it or after it is on its way, and
+/// for as long as the message that tells it stays open: a message shown meanwhile, such as the failure of that read or
+/// of a later one, goes beside the outcome and not in its place.
 class MessageWindow : public EventDispatcher {
 public:
     /// Sent after a button has closed the window.
@@ -66,6 +67,7 @@ private:
         Buttons buttons = Buttons::OK;
         Weak<ServerRequest> awaited;
         bool awaits = false;
+        bool onShow = false;  ///< In the message window, which the member has not closed since.
     };
 
     void fill(std::string_view message, Buttons buttons);
