@@ -264,7 +264,7 @@ void ModeRouter::serverRequestError()
         // What became of a change is known to no one: that stands in front of the member until closed, and the
         // failure of a read that follows goes beside it instead of in its place.
         _context->messages->tellOutcome(error, MessageWindow::Telling::MESSAGE);
-        _flows.transactions->reloadGrid();
+        _flows->transactions->reloadGrid();
     } else {
         _context->messages->popUpError(error);
         if (error.empty())
