@@ -76,7 +76,7 @@ private:
     bool exchangeOpen() const;
     void claimDropRequestUpdate(const Event& event);
     void showConfirmation();
-    void submit();
+    void submit(ClaimDropRequest* transaction);
 
     Ref<FilterCollections> _filters;
     Ref<PlayersFlow> _players;
