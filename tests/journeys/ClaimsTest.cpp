@@ -406,6 +406,40 @@ TEST_P(LateClaim, LeavesTheTransactionStartedMeanwhileWhole)
 
 INSTANTIATE_TEST_SUITE_P(Starts, LateClaim, ::testing::Values("Claim", "Claim + Drop / Move"));
 
+/// The first claim's question whether to override comes with the confirmation page of the next one: pressing the first
+/// on sends it alone, and the page that stays for the next one still claims its player.
+TEST_F(Claims, AnOverridePressedOnLeavesTheClaimConfirmedMeanwhileWhole)
+{
+    open("Harbour Lights League");
+    claim(CLAIMED);
+    promptForOverride(CREATE);
+    _service.hold(CREATE);
+    tapBeforeTheReply("Apply");
+    _driver->waitUntil([&] { return !_service.messages(CREATE).empty(); });
+    received(CREATE);
+    tapBeforeTheReply(OTHER);
+    tapBeforeTheReply("Claim");
+    _service.release();
+    finish();
+    ASSERT_TRUE(shows("Over the limit.")) << screen();
+
+    tapText("cancel");
+    auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1));
+    EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE));
+    EXPECT_EQ(creates[0].data["override"], true);
+    tapText("ok");
+
+    ASSERT_TRUE(shows("Claim:") && shows(OTHER)) << screen();
+    tapText("Apply");
+    creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1)) << screen();
+    EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(OTHER, standin::BASEBALL_LEAGUE))
+        << creates[0].data.dump();
+    EXPECT_FALSE(creates[0].data.contains("override"));
+    EXPECT_TRUE(shows("too many players in reserve")) << screen();
+}
+
 struct Leaving {
     bool claiming;  ///< "Claim" in the pool, else "Drop Player" on the roster.
     bool byTab;     ///< Another tab is pressed, else the filter button.

@@ -122,6 +122,45 @@ TEST_F(Trade, ARefusedProposalKeepsItsSummaryAndFinishSendsItAgain)
     EXPECT_EQ(Shell::mode(), "pendingTradesMode");
 }
 
+class LeftProposal : public Trade, public ::testing::WithParamInterface<bool> {};
+
+/// The member leaves the summary before the proposal's answer comes, for the league home or by the back key out to
+/// the sign-in page: the answer is told where the member is, and the pending trades neither open nor load.
+TEST_P(LeftProposal, IsToldWithoutBringingThePendingTrades)
+{
+    const bool byBackKey = GetParam();
+    startProposal();
+    tapText("Hugo Umbrell");
+    tapText("Next");
+    tapText("Salt & Pepper");
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    _service.hold("proposeTrade");
+    tapBeforeTheReply("Finish");
+    _driver->waitUntil([&] { return !_service.messages("proposeTrade").empty(); });
+    if (byBackKey) {
+        for (int step = 0; step < 4 && Pages::pages()->pageNumber() != Pages::SIGN_IN; ++step) {
+            _driver->key(KeyEvent::BACK);
+            _driver->frames(30);
+        }
+    } else {
+        tapBeforeTheReply("Home");
+    }
+    const Pages::Page left = byBackKey ? Pages::SIGN_IN : Pages::TABS;
+    ASSERT_EQ(Pages::pages()->pageNumber(), left) << screen();
+    received("getPendingTransactions");
+    _service.release();
+    finish();
+
+    EXPECT_TRUE(shows("Your trade has been proposed.")) << screen();
+    EXPECT_THAT(received("getPendingTransactions"), IsEmpty());
+    EXPECT_NE(Shell::mode(), "pendingTradesMode");
+    EXPECT_EQ(Pages::pages()->pageNumber(), left);
+    EXPECT_FALSE(shows("Offer to Salt & Pepper")) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeOrBackKey, LeftProposal, ::testing::Bool());
+
 /// How the service fails one read.
 enum class Failure { REFUSED, BAD_GATEWAY, CUT };
 

@@ -111,6 +111,49 @@ TEST_F(Transactions, ATradeWhoseActionIsOnItsWayTakesNoOther)
     EXPECT_FALSE(shows("Offer from Salt & Pepper")) << screen();
 }
 
+struct TradeAction {
+    const char* player;  ///< A player of the trade, whose row is tapped.
+    const char* label;   ///< The action chosen in its pop-up.
+    const char* method;
+    const char* words;    ///< The trade's text.
+    const char* outcome;  ///< What the member is told once it has been done.
+};
+
+class ActionsOfTwoTrades : public Transactions,
+                           public ::testing::WithParamInterface<std::pair<TradeAction, TradeAction>> {};
+
+/// The pop-up of one trade, opened while an action on another travels, acts for its own trade once the list that
+/// the first action reloads has moved the trades beneath it.
+TEST_P(ActionsOfTwoTrades, ThePopUpOpenedWhileTheFirstTravelsActsForItsOwnTrade)
+{
+    const auto& [first, second] = GetParam();
+    open("Harbour Lights League", "Pending Trades");
+    const std::string secondId = tradeWith(second.words);
+    tapText(first.player);
+    _service.hold(first.method);
+    tapBeforeTheReply(first.label);
+    _driver->waitUntil([&] { return !_service.messages(first.method).empty(); });
+    tapBeforeTheReply(second.player);
+    _service.release();
+    finish();
+    tapText("ok");
+
+    ASSERT_TRUE(shows(second.label)) << screen();
+    tapText(second.label);
+    const auto sent = received(second.method);
+    ASSERT_THAT(sent, SizeIs(1)) << screen();
+    EXPECT_EQ(sent[0].data["txSetId"], secondId);
+    EXPECT_TRUE(shows(second.outcome)) << screen();
+}
+
+constexpr TradeAction REJECT{"Jonas Quarrie", "Reject", "rejectTrade", "Offer from Salt & Pepper",
+                             "The trade has been rejected."};
+constexpr TradeAction WITHDRAW{"Felix Greaver", "Withdraw", "cancelTrade", "Offer to Night Ferry",
+                               "The trade has been withdrawn."};
+
+INSTANTIATE_TEST_SUITE_P(EitherFirst, ActionsOfTwoTrades,
+                         ::testing::Values(std::pair{REJECT, WITHDRAW}, std::pair{WITHDRAW, REJECT}));
+
 TEST_F(Transactions, ALongPressAfterATradePopUpShowsTheProfileAndSendsNoTradeAction)
 {
     open("Harbour Lights League", "Pending Trades");

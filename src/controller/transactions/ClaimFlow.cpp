@@ -221,7 +221,7 @@ void ClaimFlow::showConfirmation()
 void ClaimFlow::performDropClaimMove()
 {
     if (_transaction && _transaction->actionRequest(FilterPages::parametersGrouped(CONFIRMATION)))
-        submit();
+        submit(_transaction.get());
     else if (!inPlayersMode())
         SlideOutNavigation::cancelMode();
 }
@@ -232,25 +232,28 @@ void ClaimFlow::performOverride()
     if (!prompted)
         return;
 
-    // The member chose to press this one on, whatever was started since.
-    _transaction = prompted;
-    _transaction->cancelRequest();
-    submit();
+    // The member chose to press this one on; one started since stays whole on its own screen.
+    prompted->cancelRequest();
+    submit(prompted);
 }
 
 /// The transaction travels with a request for the grid that is to show its outcome.
-void ClaimFlow::submit()
+void ClaimFlow::submit(ClaimDropRequest* transaction)
 {
+    // A transaction pressed on while another is under way leaves that one's screen, its choices and its mode alone.
+    const bool current = transaction == _transaction;
     // The pool's choices hold on for the pool that shows the outcome.
-    _filters->resetFilters(inPlayersMode() ? FilterCollections::PLAYERS : "");
+    if (current)
+        _filters->resetFilters(inPlayersMode() ? FilterCollections::PLAYERS : "");
     const auto reload = inPlayersMode() ? _players->readyPlayersRequest() : _roster->readyTeamRosterRequest();
-    if (inPlayersMode())
+    if (current && inPlayersMode())
         SlideOutNavigation::playersMode();
-    else
+    else if (current)
         SlideOutNavigation::cancelMode();
     // The screen waits for the outcome and the grid that shows it.
-    _submitted = _context->batch({_transaction, reload});
-    note(_submitted);
+    _submitted = _context->batch({transaction, reload});
+    if (current)
+        note(_submitted);
     _context->sendAndWait(_submitted);
 }
 

@@ -76,7 +76,7 @@ private:
     bool exchangeOpen() const;
     void claimDropRequestUpdate(const Event& event);
     void showConfirmation();
-    void submit();
+    void submit(ClaimDropRequest* transaction);
 
     Weak<FilterCollections> _filters;
     Weak<PlayersFlow> _players;

@@ -4,6 +4,7 @@
 #include "model/RichText.h"
 #include "model/transactions/ProposeTradeRequest.h"
 #include "views/roster/ProposeTrade.h"
+#include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "views/shell/SubMenu.h"
 
@@ -36,7 +37,15 @@ void TradeFlow::proposeTradeComplete()
     _context->messages->popUpMessage(message.empty() ? "Unknown Propose Trade error." : serviceMarkup(message));
     // The wizard showed the partner's roster last; the pending trades are the member's own.
     _context->showTeam(_context->league.defaultTeam);
-    SubMenu::pendingTrades();
+    // The pending trades follow the summary that sent the offer, not a screen that the member went on to meanwhile.
+    if (onSummary())
+        SubMenu::pendingTrades();
+}
+
+bool TradeFlow::onSummary()
+{
+    return SlideOutNavigation::mode() == SlideOutNavigation::PROPOSE_TRADE_MODE &&
+           ProposeTrade::step() == ProposeTrade::SUMMARY && Pages::pages()->pageNumber() == Pages::TABS;
 }
 
 void TradeFlow::requestFailed()
@@ -45,8 +54,7 @@ void TradeFlow::requestFailed()
         return;
 
     _proposing = false;
-    if (SlideOutNavigation::mode() == SlideOutNavigation::PROPOSE_TRADE_MODE &&
-        ProposeTrade::step() == ProposeTrade::SUMMARY)
+    if (onSummary())
         ProposeTrade::showSummaryList();
 }
 

@@ -21,6 +21,8 @@ public:
 private:
     void proposeTradeComplete();
     void requestFailed();
+    /// The wizard still shows the summary that sent the proposal.
+    static bool onSummary();
 
     Weak<RosterFlow> _roster;
     Ref<ProposeTradeRequest> _proposeTradeRequest;

@@ -16,6 +16,7 @@
 #include "views/shell/SlideOutNavigation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace controller {
 
@@ -58,6 +59,7 @@ void TransactionsFlow::forgetLeague()
     _pendingTransactionsRequest->forgetReply();
     _pendingTradesRequest->forgetReply();
     _transactionHistoryRequest->forgetReply();
+    _poppedTrade = {};
 }
 
 void TransactionsFlow::pendingTransactions()
@@ -188,15 +190,17 @@ Value TransactionsFlow::selectedTrade() const
     return _pendingTradesRequest->response0Data()["tradeInfoList"][DataGrids::whichActionGrid()];
 }
 
-void TransactionsFlow::showTradePopUp() const
+void TransactionsFlow::showTradePopUp()
 {
-    if (const Value trade = selectedTrade(); !trade.isNone() && !answering(trade))
-        GridPopUp::actionPopUp(trade["availableActions"]);
+    _poppedTrade = selectedTrade();
+    if (!_poppedTrade.isNone() && !answering(_poppedTrade))
+        GridPopUp::actionPopUp(_poppedTrade["availableActions"]);
 }
 
 void TransactionsFlow::tradeAction()
 {
-    const Value trade = selectedTrade();
+    // The action is for the trade whose actions were offered, wherever a reload since has moved it or the selection.
+    const Value trade = _context->grids.shown() == Content::PENDING_TRADES ? std::exchange(_poppedTrade, {}) : Value();
     if (trade.isNone() || answering(trade))
         return;
 

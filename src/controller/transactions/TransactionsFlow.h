@@ -33,7 +33,7 @@ public:
     void applyTransactionUndos();
 
     // The selected pending trade.
-    void showTradePopUp() const;
+    void showTradePopUp();
     void tradeAction();
 
     /// The player in the selected row of the history, or "".
@@ -62,6 +62,8 @@ private:
         Ref<JSONRequest> batch;
     };
     std::vector<Answer> _answers;
+    /// The trade whose actions the pop-up offers.
+    Value _poppedTrade;
 };
 
 }  // namespace controller
