@@ -251,7 +251,7 @@ void ClaimFlow::submit(ClaimDropRequest* transaction)
     else if (current)
         SlideOutNavigation::cancelMode();
     // The screen waits for the outcome and the grid that shows it.
-    _submitted = _context->batch({transaction, reload});
+    _submitted = _context->batch({Ref(transaction), reload});
     if (current)
         note(_submitted);
     _context->sendAndWait(_submitted);
