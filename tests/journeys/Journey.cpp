@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "base/ClassWide.h"
 #include "platform/text/TextField.h"
 
 #include <cstdlib>
@@ -38,8 +39,17 @@ void Journey::SetUp()
 void Journey::start(const Device& device)
 {
     _driver = std::make_unique<drive::Driver>(device);
+    if (!_stores.empty())
+        _driver->keepStoresIn(_stores);
     drive::openClient(*_driver->stage());
     finish();
+}
+
+void Journey::restart()
+{
+    _driver.reset();
+    base::resetClassWide();
+    start();
 }
 
 void Journey::signIn(const std::string& user, const std::string& password)

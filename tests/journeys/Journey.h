@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include <memory>
@@ -32,6 +33,9 @@ protected:
 
     /// Starts the client; once a test, since screens keep their state class-wide until the reset before the next.
     void start(const Device& device = {});
+    /// Ends the client and starts it afresh against the same service, as a phone starts an app that had exited: the
+    /// screens' class-wide state goes with the old one, and the stores stay where `_stores` keeps them.
+    void restart();
 
     /// Types the pair on the sign-in page and presses "Login".
     void signIn(const std::string& user, const std::string& password);
@@ -77,6 +81,8 @@ protected:
 
     standin::Service _service;
     std::unique_ptr<drive::Driver> _driver;
+    /// Where the client keeps its stores across a restart, as a phone keeps them; none: in memory, one run long.
+    std::filesystem::path _stores;
 
 private:
     std::map<std::string, size_t> _seen;

@@ -133,9 +133,16 @@ int pageOf(const Ref<UIPages>& pages)
 
 }  // namespace
 
-Properties::Properties(drive::Driver& driver, standin::Service& service) : _driver(driver), _service(service)
+Properties::Properties(drive::Driver& driver, standin::Service& service) : _driver(&driver), _service(service)
 {
-    for (const auto& child : _driver.stage()->children()) {
+    bind();
+    _exchangesSeen = _service.exchanges().size();
+    sample(true);
+}
+
+void Properties::bind()
+{
+    for (const auto& child : _driver->stage()->children()) {
         if (const auto root = child.as<controller::KorbaltMobileMain>())
             _root = root;
     }
@@ -148,9 +155,25 @@ Properties::Properties(drive::Driver& driver, standin::Service& service) : _driv
     _root->addEventListener(views::DataGrids::SHOW_POPUP, _listener.get(), [this] { ++_popUps; });
     _root->addEventListener(views::DataGrids::LIVE_SCORING_POPUP, _listener.get(), [this] { ++_popUps; });
     listenToChoices();
-    _exchangesSeen = _service.exchanges().size();
     _heading = Shell::headingText();
-    sample(true);
+}
+
+void Properties::clientEnding()
+{
+    _root = nullptr;
+    _windowsBefore.clear();
+}
+
+void Properties::clientStarted(drive::Driver& driver)
+{
+    _driver = &driver;
+    // What the member had under way in the client that ended went with it.
+    _listening = false;
+    _inBackground = false;
+    _leftByBack.reset();
+    _choice.clear();
+    _moves = 0;
+    bind();
 }
 
 const std::vector<std::string>& Properties::checks()
@@ -215,7 +238,7 @@ void Properties::beforeStep(int step)
     _sceneBefore = scene();
     // While the pages slide the back key waits, so the sign-in page counts once it has come to rest.
     _signInBefore = _sceneBefore.page == Pages::SIGN_IN && !Pages::pages()->sliding() && !_dimmedBefore &&
-                    !_driver.outside().webView && !_driver.outside().exited;
+                    !_driver->outside().webView && !_driver->outside().exited;
     if (_dimmedBefore)
         ++_gesturesUnderWindow;
     _popUps = 0;
@@ -244,8 +267,8 @@ void Properties::tapping(Point point)
 {
     // What lies under the finger. A row takes presses beyond its texts, so each text counts within half a row of it
     // and across the whole width: that may take a neighbour for tapped, never miss the row itself.
-    const double width = _driver.stage()->stageWidth();
-    for (const auto& field : _driver.all<TextField>()) {
+    const double width = _driver->stage()->stageWidth();
+    for (const auto& field : _driver->all<TextField>()) {
         if (!field->isShown())
             continue;
         const Rect text = field->getBounds(nullptr);
@@ -334,7 +357,7 @@ void Properties::take(const standin::Exchange& exchange, size_t sample)
 
 void Properties::sample(bool settled)
 {
-    _samples.push_back({.time = _driver.host().now(),
+    _samples.push_back({.time = _driver->host().now(),
                         .settled = settled,
                         .live = livePresence(),
                         .chat = chatPresence(),
@@ -371,7 +394,7 @@ bool Properties::dataScreenInView() const
 {
     const Scene now = scene();
     return now.page == Pages::TABS && now.tabPage == Pages::DATA_SCREEN && !now.profile &&
-           !WindowLayer::instance().dimmed() && windowsShown().empty() && !_driver.outside().webView;
+           !WindowLayer::instance().dimmed() && windowsShown().empty() && !_driver->outside().webView;
 }
 
 Presence Properties::livePresence() const
@@ -396,17 +419,17 @@ Presence Properties::chatPresence() const
     if (now.page != Pages::TEXT_ENTRY || WindowLayer::instance().dimmed())
         return Presence::EITHER;
     // The same page serves the forum and the bug report; the chat is the one titled so.
-    const auto navigation = _driver.find("forumNavigation");
+    const auto navigation = _driver->find("forumNavigation");
     if (!navigation)
         return Presence::EITHER;
-    const auto titles = _driver.texts(navigation.get());
+    const auto titles = _driver->texts(navigation.get());
     return std::ranges::count(titles, "Chat") > 0 ? Presence::SHOWN : Presence::EITHER;
 }
 
 void Properties::checkUncaught()
 {
     // An error that reached the uncaught-error handler is a fault wherever it came from.
-    if (const auto& uncaught = _driver.outside().uncaught; !uncaught.empty())
+    if (const auto& uncaught = _driver->outside().uncaught; !uncaught.empty())
         find("nothing reaches the uncaught-error handler", uncaught.front());
 }
 
@@ -494,7 +517,7 @@ void Properties::checkBackKey()
         for (const auto& window : _windowsBefore) {
             if (!window->isShown())
                 continue;
-            const auto message = _driver.find("message");
+            const auto message = _driver->find("message");
             const auto holder = window.as<Sprite>();
             const bool isMessage = message && holder && holder->contains(message.get());
             find("the back key leaves no window over a page it left",
@@ -505,7 +528,7 @@ void Properties::checkBackKey()
         }
     }
     // On the sign-in page, with nothing over it, the back key leaves the app.
-    if (_signInBefore && !_driver.outside().exited)
+    if (_signInBefore && !_driver->outside().exited)
         find("the back key exits on the sign-in page", "the app stays after the back key on the sign-in page");
 }
 
@@ -617,16 +640,16 @@ void Properties::checkPolling(Poller poller)
 void Properties::checkByeCells()
 {
     // A bye cell is shown on yellow whatever else happens to its row: a pick, a move, a resize.
-    const auto grids = _driver.find("grids");
+    const auto grids = _driver->find("grids");
     if (!grids || !dataScreenInView())
         return;
     // The grids scroll beneath the navigation bar, so their bounds may begin above it while what shows begins below.
-    const Rect screen{0, NAVIGATION_BAR_HEIGHT, _driver.stage()->stageWidth(),
-                      _driver.stage()->stageHeight() - NAVIGATION_BAR_HEIGHT};
+    const Rect screen{0, NAVIGATION_BAR_HEIGHT, _driver->stage()->stageWidth(),
+                      _driver->stage()->stageHeight() - NAVIGATION_BAR_HEIGHT};
     const Rect area = grids->getBounds(nullptr).intersected(screen);
     const Rect open{area.x + FROZEN_WIDTH, area.y + PINNED_HEIGHT, area.width - FROZEN_WIDTH,
                     area.height - 2 * PINNED_HEIGHT};
-    for (const auto& field : _driver.all<TextField>(grids.get())) {
+    for (const auto& field : _driver->all<TextField>(grids.get())) {
         const Rect cell = field->getBounds(nullptr);
         if (!field->isShown() || trimmed(field->shownText()) != BYE || !open.contains(cell.topLeft()) ||
             !open.contains(cell.bottomRight() - Point{1, 1}))
@@ -637,7 +660,7 @@ void Properties::checkByeCells()
         for (const Point corner :
              {Point{cell.x + INSET, cell.y + INSET}, Point{cell.right() - INSET, cell.y + INSET},
               Point{cell.x + INSET, cell.bottom() - INSET}, Point{cell.right() - INSET, cell.bottom() - INSET}})
-            yellow = yellow || isYellow(_driver.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)));
+            yellow = yellow || isYellow(_driver->pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)));
         if (!yellow)
             find("bye cells are yellow", fmt::format("a bye cell at ({:.0f}, {:.0f}) is not yellow in mode \"{}\"",
                                                      cell.x, cell.y, Shell::mode()));

@@ -29,6 +29,11 @@ class Properties {
 public:
     Properties(drive::Driver& driver, standin::Service& service);
 
+    /// Before the client is ended: lets go of all of it, so that nothing of it outlives it.
+    void clientEnding();
+    /// Watches the client started afresh after an exit, keeping what was heard on the wire and found so far.
+    void clientStarted(drive::Driver& driver);
+
     /// To be called before each step, with its number.
     void beforeStep(int step);
     /// Before a finger taps there.
@@ -105,7 +110,10 @@ private:
 
     void find(std::string check, std::string what);
 
-    drive::Driver& _driver;
+    /// Hooks the listeners to the client's root, and takes where it stands.
+    void bind();
+
+    drive::Driver* _driver;
     standin::Service& _service;
     Ref<Sprite> _root;
     Ref<Object> _listener = make<Object>();

@@ -107,7 +107,7 @@ void Properties::listenToChoices()
     _root->addEventListener(FilterPages::PERFORM_DROP_CLAIM_MOVE, _listener.get(), [this] {
         ClaimAsk ask{.whole = _choice == GridPopUp::CLAIM_MOVE || _choice == GridPopUp::DROP_CLAIM, .bid = {}};
         // The bid field is the one input of the confirm page that takes only figures.
-        for (const auto& input : _driver.all<zorcomponents::UIInput>()) {
+        for (const auto& input : _driver->all<zorcomponents::UIInput>()) {
             if (input->isShown() && input->inputField()->restrict() == "0-9.")
                 ask.bid = input->inputField()->text();
         }
@@ -126,7 +126,7 @@ void Properties::listenToChoices()
 
 void Properties::noteWindowTexts()
 {
-    for (const auto& text : _driver.texts(zorcomponents::UI::windowLayer().get()))
+    for (const auto& text : _driver->texts(zorcomponents::UI::windowLayer().get()))
         _windowTexts.push_back(text);
 }
 

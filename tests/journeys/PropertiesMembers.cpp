@@ -91,7 +91,7 @@ void Properties::checkDrafts()
     if (_member.empty() || _members.size() < 2 || scene().page == Pages::SIGN_IN)
         return;
     ++_tried["nothing of one member is shown to another"];
-    for (const auto& field : _driver.all<TextField>()) {
+    for (const auto& field : _driver->all<TextField>()) {
         if (!field->editable() || !field->isShown())
             continue;
         for (const auto& other : _members) {
@@ -124,18 +124,18 @@ void Properties::checkTeamHeader()
     // both or neither. The rows are told by the players that they name.
     if (!dataScreenInView() || !isRosterMode(Shell::mode()))
         return;
-    const auto grids = _driver.find("grids");
+    const auto grids = _driver->find("grids");
     if (!grids)
         return;
     // The header's second line; live scoring has a header of its own with a line of the same name.
     std::string named;
-    for (const auto& line : _driver.all<DisplayObject>()) {
+    for (const auto& line : _driver->all<DisplayObject>()) {
         if (line->name() == "smallText" && line->isShown()) {
-            for (const auto& text : _driver.texts(line.get()))
+            for (const auto& text : _driver->texts(line.get()))
                 named = trimmed(text);
         }
     }
-    const auto shownTexts = _driver.texts(grids.get());
+    const auto shownTexts = _driver->texts(grids.get());
     const auto playersShown = [&](const Roster& roster) {
         return std::ranges::count_if(shownTexts, [&](const std::string& text) {
             return std::ranges::any_of(roster.names, [&](const std::string& name) { return contains(text, name); });
@@ -169,7 +169,7 @@ void Properties::checkWaiting()
     const Scene now = scene();
     if (!grids || now.page != Pages::TABS || now.tabPage != Pages::DATA_SCREEN || now.profile ||
         !isDataMode(now.mode) || WindowLayer::instance().dimmed() || !windowsShown().empty() ||
-        _driver.outside().webView || HttpTransfer::inFlight() == 0 || grids->isShown())
+        _driver->outside().webView || HttpTransfer::inFlight() == 0 || grids->isShown())
         return;
     ++_tried["the spinner turns while the screen shown waits"];
     if (!WindowLayer::instance().spinning())

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "drive/Monkey.h"
 #include "platform/net/HttpTransfer.h"
+#include "support/Files.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
@@ -12,40 +13,55 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
 namespace journeys {
 namespace {
 
 /// The seeds that every build runs, each with the checks that it must give something to judge, so that together they
 /// judge every check. By hand, `KORBALT_SEEDS` ("FIRST-LAST") and `KORBALT_STEPS` run others, one seed a process;
-/// `KORBALT_TRACE` tells each step, and `KORBALT_PNG_STEP` saves the screen before that step.
+/// `KORBALT_TRACE` tells each step, and `KORBALT_PNG_STEP` saves the screen before that step in
+/// a folder of the process's own that outlives it, and tells where.
 const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
 {
     static const std::map<unsigned, std::vector<std::string>> seeds{
-        {9,
-         {"a change whose reply was lost is told as unconfirmed",
-          "a line-up change carries the moves made and no other", "a write goes out at most once for each ask",
-          "an exchange goes out whole"}},
-        {12,
-         {"a row tap does what the mode says", "bye cells are yellow", "the back key exits on the sign-in page",
+        {39,
+         {"a line-up change carries the moves made and no other", "a write goes out at most once for each ask",
+          "an exchange goes out whole", "bye cells are yellow", "polls of live scoring only while shown",
+          "polls of live scoring while shown", "the spinner turns while the screen shown waits",
           "the tab selected is the mode's"}},
-        {23, {"dimmed only under a window", "polls of the chat only while shown", "polls of the chat while shown"}},
         {41,
          {"a claim carries the bid as typed", "nothing of one member is shown to another",
-          "the back key leaves no window over a page it left", "the spinner turns while the screen shown waits"}},
-        {47,
-         {"a page left does not come back unasked", "a trade offer moves players away from the team that holds them",
-          "nothing of one member goes to another", "polls of live scoring only while shown",
-          "polls of live scoring while shown", "the header names the league last opened",
+          "the back key leaves no window over a page it left"}},
+        {44,
+         {"a page left does not come back unasked", "the back key exits on the sign-in page",
           "the header names the team whose rows are shown", "the outcome of a confirmed change is told",
           "the spinner turns only while a request is in flight"}},
+        {58,
+         {"a change whose reply was lost is told as unconfirmed", "a row tap does what the mode says",
+          "a trade offer moves players away from the team that holds them", "dimmed only under a window",
+          "nothing of one member goes to another", "polls of the chat only while shown",
+          "polls of the chat while shown", "the header names the league last opened"}},
     };
     return seeds;
 }
 constexpr int FIXED_STEPS = 400;
+
+/// A folder of this process's own for the screens saved by hand; unlike the scratch folder, it stays after the run.
+std::filesystem::path shotsFolder()
+{
+    static const std::filesystem::path folder = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "korbalt-screens-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("No folder for the screens can be made");
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
 
 std::vector<std::string> mustJudge(unsigned seed)
 {
@@ -133,6 +149,28 @@ constexpr int STEPS_BEFORE_LEAVING = 10;
 
 class RandomUse : public Journey, public ::testing::WithParamInterface<unsigned> {
 protected:
+    void SetUp() override
+    {
+        // The process's own, since another seed may run at once in another process.
+        _stores = support::scratchFolder() / "stores";
+        std::filesystem::remove_all(_stores);
+        Journey::SetUp();
+    }
+
+    void TearDown() override { std::filesystem::remove_all(_stores); }
+
+    /// A phone closes an app that has exited; the member opens it again, on the same phone, with what its stores kept.
+    void reopen(Properties& properties, drive::Monkey& monkey)
+    {
+        settle();
+        properties.clientEnding();
+        restart();
+        properties.clientStarted(*_driver);
+        monkey.rebind(*_driver);
+        _at = -1;
+        _stepsAt = 0;
+    }
+
     /// The next message, a read or a write, gets a reply that goes wrong.
     void spoil(Spoil how, const std::string& method = "", const std::string& read = "")
     {
@@ -261,11 +299,15 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
     int untilSettled = 1 + below(MOST_STEPS_UNHEARD);
     const int count = steps();
     int inLeague = 0;
+    int exits = 0;
     for (int step = 0; step < count && !HasFatalFailure(); ++step) {
-        // A phone closes an app that has exited; the client cannot be started again within this process.
         if (_driver->outside().exited) {
-            std::cout << "the app exited at step " << step << "\n";
-            break;
+            if (tracing)
+                std::cout << "the app exited; it starts again\n";
+            ++exits;
+            reopen(properties, monkey);
+            if (HasFatalFailure())
+                break;
         }
         if (below(SPOILED_SHARE) == 0) {
             const auto how = static_cast<Spoil>(below(static_cast<int>(Spoil::COUNT)));
@@ -273,8 +315,11 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
                 std::cout << "the next reply comes " << SPOILS[static_cast<size_t>(how)] << "\n";
             spoil(how, "", anyRead());
         }
-        if (const char* shot = std::getenv("KORBALT_PNG_STEP"); shot && std::atoi(shot) == step)
-            _driver->png(std::string("/tmp/korbalt-step-") + shot + ".png");
+        if (const char* shot = std::getenv("KORBALT_PNG_STEP"); shot && std::atoi(shot) == step) {
+            const auto path = shotsFolder() / (std::string("step-") + shot + ".png");
+            _driver->png(path.string());
+            std::cout << "the screen before step " << shot << ": " << path.string() << "\n";
+        }
         properties.member(monkey.user());
         properties.beforeStep(step);
         if (!steer(monkey))
@@ -302,7 +347,7 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
     settle();
     properties.afterSettle();
 
-    std::cout << "steps in a league: " << inLeague << " of " << count << "\n";
+    std::cout << "steps in a league: " << inLeague << " of " << count << "; exits: " << exits << "\n";
     for (const auto& check : Properties::checks()) {
         const auto tried = properties.tried().find(check);
         std::cout << "tried " << (tried == properties.tried().end() ? 0 : tried->second) << ": " << check << "\n";

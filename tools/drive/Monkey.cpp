@@ -81,9 +81,9 @@ void Monkey::act()
     _did.clear();
     ++_acts;
     // A screen too small to hold anything is turned back soon.
-    if (_driver.stage()->stageWidth() < TINY && below(2) == 0) {
+    if (_driver->stage()->stageWidth() < TINY && below(2) == 0) {
         _did = "resize back";
-        return _driver.resize(360, 640);
+        return _driver->resize(360, 640);
     }
 
     // Members mostly tap tabs, rows and the choices that these open, and only now and then anywhere.
@@ -106,7 +106,7 @@ void Monkey::act()
         useKeys();
     else
         disturb();
-    _driver.frames(std::array{0, 1, 3, 12, 30}[below(5)]);
+    _driver->frames(std::array{0, 1, 3, 12, 30}[below(5)]);
 }
 
 void Monkey::carryOn()
@@ -121,12 +121,12 @@ void Monkey::carryOn()
         advance();
     else
         return act();
-    _driver.frames(std::array{0, 3, 12}[below(3)]);
+    _driver->frames(std::array{0, 3, 12}[below(3)]);
 }
 
 Point Monkey::anywhere()
 {
-    const auto stage = _driver.stage();
+    const auto stage = _driver->stage();
     return {1.0 * below(toInt32(stage->stageWidth())), 1.0 * below(toInt32(stage->stageHeight()))};
 }
 
@@ -135,8 +135,8 @@ Point Monkey::target()
     if (below(3) == 0)
         return anywhere();
 
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
-    auto fields = _driver.all<TextField>();
+    const Rect screen{0, 0, _driver->stage()->stageWidth(), _driver->stage()->stageHeight()};
+    auto fields = _driver->all<TextField>();
     std::erase_if(fields,
                   [&](const auto& field) { return !field->isShown() || !screen.contains(Driver::centreOf(field)); });
     return fields.empty() ? anywhere() : Driver::centreOf(fields[below(countOf(fields))]);
@@ -151,9 +151,9 @@ void Monkey::tapping(Point point)
 void Monkey::press(Point point, int frameCount)
 {
     tapping(point);
-    _driver.down(point.x, point.y);
-    _driver.frames(frameCount);
-    _driver.up(point.x, point.y);
+    _driver->down(point.x, point.y);
+    _driver->frames(frameCount);
+    _driver->up(point.x, point.y);
     _did += fmt::format("press at ({}, {}) for {} frames", point.x, point.y, frameCount);
 }
 
@@ -168,19 +168,19 @@ void Monkey::touch()
         if (taps)
             tapping(from);
         _did = fmt::format("drag from ({}, {}) to ({}, {})", from.x, from.y, to.x, to.y);
-        return _driver.drag(from, to, 1 + below(12));
+        return _driver->drag(from, to, 1 + below(12));
     case 2:
         // The next gesture finds the finger still down, and its release may end this one as a click.
         if (taps)
             tapping(from);
         _did = fmt::format("drag from ({}, {}) to ({}, {}) and stay", from.x, from.y, to.x, to.y);
-        return _driver.dragWithoutRelease(from, to, 1 + below(4));
+        return _driver->dragWithoutRelease(from, to, 1 + below(4));
     case 3:
         return press(from, std::array{9, 21, 70}[below(3)]);
     case 4:
-        _driver.move(from.x, from.y);
+        _driver->move(from.x, from.y);
         _did = "wheel";
-        return _driver.wheel(from.x, from.y, below(7) - 3);
+        return _driver->wheel(from.x, from.y, below(7) - 3);
     default:
         return press(from, 0);
     }
@@ -192,23 +192,23 @@ void Monkey::useKeys()
                                       "a rather long text with several words in it"};
     static constexpr std::array KEYS{KeyEvent::ENTER, KeyEvent::BACKSPACE, KeyEvent::BACK};
 
-    if (_driver.stage()->focus() && below(3) > 0) {
+    if (_driver->stage()->focus() && below(3) > 0) {
         _did = "typing";
         const std::string text = TEXTS[below(countOf(TEXTS))];
-        return _driver.type(below(2) == 0 ? text : text + " " + markOf(_user));
+        return _driver->type(below(2) == 0 ? text : text + " " + markOf(_user));
     }
     const auto key = KEYS[below(countOf(KEYS))];
     _did = fmt::format("key {}", static_cast<int>(key));
     if (key == KeyEvent::BACK)
         return back();
-    _driver.key(key);
+    _driver->key(key);
 }
 
 void Monkey::back()
 {
     if (signInShown() && below(EXITS_SHARE) > 0 && signIn())
         return;
-    _driver.key(KeyEvent::BACK);
+    _driver->key(KeyEvent::BACK);
     _pressedBack = true;
     _did = "the back key";
 }
@@ -222,33 +222,33 @@ void Monkey::disturb()
     case 0: {
         const auto [width, height] = SIZES[below(countOf(SIZES))];
         _did = fmt::format("resize to {} x {}", width, height);
-        return _driver.resize(width, height);
+        return _driver->resize(width, height);
     }
     case 1:
         _did = "soft keyboard";
-        return _driver.keyboard(below(2) * _driver.stage()->stageHeight() / 2);
+        return _driver->keyboard(below(2) * _driver->stage()->stageHeight() / 2);
     case 2:
         _inBackground = !_inBackground;
         _did = _inBackground ? "to the background" : "to the foreground";
-        return _inBackground ? _driver.background() : _driver.foreground();
+        return _inBackground ? _driver->background() : _driver->foreground();
     case 3:
         // Long enough for a poll or two.
         _did = "a long wait";
-        return _driver.wait(1000.0 * (1 + below(45)));
+        return _driver->wait(1000.0 * (1 + below(45)));
     default:
         _did = "a wait";
-        return _driver.wait(below(4000));
+        return _driver->wait(below(4000));
     }
 }
 
 std::vector<Ref<TextField>> Monkey::fieldsInside(std::initializer_list<std::string_view> names) const
 {
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    const Rect screen{0, 0, _driver->stage()->stageWidth(), _driver->stage()->stageHeight()};
     std::vector<Ref<TextField>> found;
-    for (const auto& holder : _driver.all<DisplayObject>()) {
+    for (const auto& holder : _driver->all<DisplayObject>()) {
         if (std::ranges::find(names, holder->name()) == names.end() || !holder->isShown())
             continue;
-        for (const auto& field : _driver.all<TextField>(holder.get())) {
+        for (const auto& field : _driver->all<TextField>(holder.get())) {
             if (field->isShown() && !trimmed(field->shownText()).empty() &&
                 screen.contains(Driver::centreOf(field.get())))
                 found.push_back(field);
@@ -267,14 +267,14 @@ void Monkey::tapTab()
         }
         return nullptr;
     };
-    const double width = _driver.stage()->stageWidth();
-    const double y = _driver.stage()->stageHeight() - TAB_BAR_MIDDLE;
+    const double width = _driver->stage()->stageWidth();
+    const double y = _driver->stage()->stageHeight() - TAB_BAR_MIDDLE;
     // The bar slides to whichever end holds the tab.
     for (const bool towardsTheEnd : {true, false}) {
         if (find())
             break;
-        _driver.drag({towardsTheEnd ? width - 10 : 10, y}, {towardsTheEnd ? 10 : width - 10, y});
-        _driver.frames(REST_FRAMES);
+        _driver->drag({towardsTheEnd ? width - 10 : 10, y}, {towardsTheEnd ? 10 : width - 10, y});
+        _driver->frames(REST_FRAMES);
     }
     _did = fmt::format("tab {}: ", label);
     if (const auto tab = find())
@@ -291,7 +291,7 @@ void Monkey::tapRow()
 
 bool Monkey::tapRowIn(std::string_view holder)
 {
-    _driver.frames(REST_FRAMES);
+    _driver->frames(REST_FRAMES);
     auto rows = fieldsInside({holder});
     if (rows.empty())
         return false;
@@ -301,17 +301,17 @@ bool Monkey::tapRowIn(std::string_view holder)
     press(point, 6);
     // A selected row of the data screen slides out a button at its end, which opens what can be done with the row.
     if (holder == ROW_HOLDERS[0] && below(2) == 0) {
-        _driver.frames(REST_FRAMES);
+        _driver->frames(REST_FRAMES);
         _did += " and its button: ";
-        press({_driver.stage()->stageWidth() - ROW_BUTTON_INSET, point.y}, 6);
+        press({_driver->stage()->stageWidth() - ROW_BUTTON_INSET, point.y}, 6);
     }
     return true;
 }
 
 bool Monkey::tapNamed(std::string_view name)
 {
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
-    for (const auto& object : _driver.all<DisplayObject>()) {
+    const Rect screen{0, 0, _driver->stage()->stageWidth(), _driver->stage()->stageHeight()};
+    for (const auto& object : _driver->all<DisplayObject>()) {
         if (object->name() == name && object->isShown() && screen.contains(Driver::centreOf(object.get()))) {
             _did = fmt::format("{}: ", name);
             press(Driver::centreOf(object.get()), 4);
@@ -323,10 +323,10 @@ bool Monkey::tapNamed(std::string_view name)
 
 void Monkey::advance()
 {
-    _driver.frames(REST_FRAMES);
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    _driver->frames(REST_FRAMES);
+    const Rect screen{0, 0, _driver->stage()->stageWidth(), _driver->stage()->stageHeight()};
     std::vector<Ref<TextField>> words;
-    for (const auto& field : _driver.all<TextField>()) {
+    for (const auto& field : _driver->all<TextField>()) {
         if (std::ranges::find(FLOW_WORDS, trimmed(field->shownText())) != FLOW_WORDS.end() && field->isShown() &&
             screen.contains(Driver::centreOf(field.get())))
             words.push_back(field);
@@ -340,8 +340,8 @@ void Monkey::advance()
 
 void Monkey::answerMessage()
 {
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
-    for (const auto& field : _driver.all<TextField>()) {
+    const Rect screen{0, 0, _driver->stage()->stageWidth(), _driver->stage()->stageHeight()};
+    for (const auto& field : _driver->all<TextField>()) {
         if ((trimmed(field->shownText()) == "ok" || trimmed(field->shownText()) == "Ok") && field->isShown() &&
             screen.contains(Driver::centreOf(field.get()))) {
             _did = "ok: ";
@@ -353,14 +353,14 @@ void Monkey::answerMessage()
 
 void Monkey::tapButton()
 {
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    const Rect screen{0, 0, _driver->stage()->stageWidth(), _driver->stage()->stageHeight()};
     std::vector<Point> buttons;
-    for (const auto& object : _driver.all<DisplayObject>()) {
+    for (const auto& object : _driver->all<DisplayObject>()) {
         if (std::ranges::find(BUTTONS, object->name()) != BUTTONS.end() && object->isShown() &&
             screen.contains(Driver::centreOf(object.get())))
             buttons.push_back(Driver::centreOf(object.get()));
     }
-    for (const auto& field : _driver.all<TextField>()) {
+    for (const auto& field : _driver->all<TextField>()) {
         if (std::ranges::find(BUTTON_WORDS, trimmed(field->shownText())) != BUTTON_WORDS.end() && field->isShown() &&
             screen.contains(Driver::centreOf(field.get())))
             buttons.push_back(Driver::centreOf(field.get()));
@@ -372,15 +372,15 @@ void Monkey::tapButton()
 
 bool Monkey::signInShown() const
 {
-    const auto user = _driver.find("username");
-    const Rect screen{0, 0, _driver.stage()->stageWidth(), _driver.stage()->stageHeight()};
+    const auto user = _driver->find("username");
+    const Rect screen{0, 0, _driver->stage()->stageWidth(), _driver->stage()->stageHeight()};
     return user && user->isShown() && screen.contains(Driver::centreOf(user.get()));
 }
 
 bool Monkey::signIn()
 {
-    const auto user = _driver.find("username");
-    const auto password = _driver.find("password");
+    const auto user = _driver->find("username");
+    const auto password = _driver->find("password");
     if (_accounts.empty() || !password || !signInShown())
         return false;
 
@@ -389,19 +389,19 @@ bool Monkey::signIn()
     for (const auto& [field, text] : {std::pair{user, name}, std::pair{password, secret}}) {
         press(Driver::centreOf(field.get()), 0);
         // A window over the form takes the press, and the member signed in before stays the one who types.
-        if (!_driver.stage()->focus())
+        if (!_driver->stage()->focus())
             return true;
         // Whatever was typed before goes first.
         for (int count = 0; count < 40; ++count)
-            _driver.key(KeyEvent::BACKSPACE);
-        _driver.type(text);
+            _driver->key(KeyEvent::BACKSPACE);
+        _driver->type(text);
     }
-    const auto login = _driver.find("login");
+    const auto login = _driver->find("login");
     if (login && login->isShown()) {
         _user = name;
         press(Driver::centreOf(login.get()), 4);
     }
-    _driver.frames(12);
+    _driver->frames(12);
     return true;
 }
 

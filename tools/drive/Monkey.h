@@ -13,7 +13,15 @@ namespace drive {
 /// turns the phone, waits and leaves the app at random. The same seed always does the same to the same program.
 class Monkey {
 public:
-    Monkey(Driver& driver, unsigned seed) : _driver(driver), _random(seed) {}
+    Monkey(Driver& driver, unsigned seed) : _driver(&driver), _random(seed) {}
+
+    /// Goes on in a client started afresh, in the foreground, as the same member's fingers.
+    void rebind(Driver& driver)
+    {
+        _driver = &driver;
+        _inBackground = false;
+        _pressedBack = false;
+    }
 
     /// The accounts that it signs in with when it finds the sign-in form, each of them as often; without any it types
     /// at random there too. The first is the one signed in at the start.
@@ -76,7 +84,7 @@ private:
     /// The fields on show and on screen inside objects of these names.
     std::vector<Ref<TextField>> fieldsInside(std::initializer_list<std::string_view> names) const;
 
-    Driver& _driver;
+    Driver* _driver;
     std::mt19937 _random;
     bool _inBackground = false;
     bool _pressedBack = false;
