@@ -486,5 +486,44 @@ INSTANTIATE_TEST_SUITE_P(ClaimOrDrop, LeftConfirmation,
                          ::testing::Values(Leaving{true, true}, Leaving{false, true}, Leaving{true, false},
                                            Leaving{false, false}));
 
+class ExchangeOverAConfirmation : public Claims, public ::testing::WithParamInterface<bool> {};
+
+/// An exchange started from the pool while a plain claim's confirmation is on its way, or on show, goes out whole: the
+/// page of the plain claim sends nothing for it, and the exchange's own page names both players.
+TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
+{
+    const bool onShow = GetParam();
+    open("Harbour Lights League");
+    tapText(OTHER);
+    _service.hold(CONFIRM);
+    tapBeforeTheReply("Claim");
+    _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
+    received(CONFIRM);
+    tapBeforeTheReply(CLAIMED);
+    if (onShow) {
+        _service.release();
+        finish();
+    }
+    tapBeforeTheReply("Claim + Drop / Move");
+    _service.release();
+    finish();
+
+    // The plain claim's page stays on show only where it was shown before the exchange began.
+    ASSERT_EQ(shows("Apply"), onShow) << screen();
+    if (onShow) {
+        tapText("Apply");
+        finish();
+    }
+    EXPECT_THAT(received(CREATE), IsEmpty()) << screen();
+    EXPECT_EQ(Shell::mode(), "dropPlayerMode") << screen();
+    tapText(DROPPED);
+    expectBoth(CONFIRM);
+    tapText("Apply");
+    finish();
+    expectBoth(CREATE);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnItsWayOrOnShow, ExchangeOverAConfirmation, ::testing::Bool());
+
 }  // namespace
 }  // namespace journeys

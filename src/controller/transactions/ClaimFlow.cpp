@@ -47,6 +47,7 @@ void ClaimFlow::begin()
     _transaction = make<ClaimDropRequest>(_context->queue);
     _transaction->addEventListener(ServerRequest::DATA_UPDATED, this, &ClaimFlow::claimDropRequestUpdate);
     _asking = nullptr;
+    _confirming = false;
 }
 
 ClaimFlow::Place ClaimFlow::here()
@@ -58,6 +59,7 @@ ClaimFlow::Place ClaimFlow::here()
 void ClaimFlow::ask(JSONRequest* carrier)
 {
     note(carrier);
+    _confirming = false;
     _context->send(carrier);
 }
 
@@ -216,10 +218,15 @@ void ClaimFlow::showConfirmation()
     FilterPages::define(CONFIRMATION, FilterPages::CONFIRM_MODE, _transaction->asFilterGrouped(canBid), true,
                         HEADING_ROWS, false, canBid);
     FilterPages::display(CONFIRMATION);
+    _confirming = true;
 }
 
 void ClaimFlow::performDropClaimMove()
 {
+    // A page that speaks of a transaction given up since, or of one that has changed since, sends nothing: the member
+    // is left on the screen of the transaction in progress, which says what it will do.
+    if (_transaction && !_confirming)
+        return;
     if (_transaction && _transaction->actionRequest(FilterPages::parametersGrouped(CONFIRMATION)))
         submit(_transaction.get());
     else if (!inPlayersMode())

@@ -87,6 +87,9 @@ private:
     /// What carries its request while that awaits an answer: itself or a batch; and where that was sent from.
     Ref<JSONRequest> _asking;
     Place _askedFrom;
+    /// The confirmation page shows the transaction in progress as it stands: none was started, nor asked about again,
+    /// since the page was made.
+    bool _confirming = false;
     /// The transaction whose question whether to override is on show.
     Ref<ClaimDropRequest> _prompted;
     /// The batch that carries the transaction last submitted, with the read of the grid that shows its outcome.
