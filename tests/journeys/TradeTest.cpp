@@ -19,6 +19,17 @@ protected:
         tapText("Propose Trade");
     }
 
+    /// Offers Hugo Umbrell for Salt & Pepper's Jonas Quarrie, up to the summary that Finish sends.
+    void reachTheSummary()
+    {
+        startProposal();
+        tapText("Hugo Umbrell");
+        tapText("Next");
+        tapText("Salt & Pepper");
+        tapText("Jonas Quarrie");
+        tapText("Next");
+    }
+
     void typeComment(std::string_view text)
     {
         const auto field = _driver->find("threadText");
@@ -83,12 +94,7 @@ TEST_F(Trade, AProposalWithoutACommentSendsNoneAndAnAnswerWithoutTextStillOpensT
     _driver->key(KeyEvent::BACK);
     finish();
 
-    startProposal();
-    tapText("Hugo Umbrell");
-    tapText("Next");
-    tapText("Salt & Pepper");
-    tapText("Jonas Quarrie");
-    tapText("Next");
+    reachTheSummary();
     tapText("Finish");
 
     const auto proposals = received("proposeTrade");
@@ -102,12 +108,7 @@ TEST_F(Trade, AProposalWithoutACommentSendsNoneAndAnAnswerWithoutTextStillOpensT
 
 TEST_F(Trade, ARefusedProposalKeepsItsSummaryAndFinishSendsItAgain)
 {
-    startProposal();
-    tapText("Hugo Umbrell");
-    tapText("Next");
-    tapText("Salt & Pepper");
-    tapText("Jonas Quarrie");
-    tapText("Next");
+    reachTheSummary();
     _service.refuse("proposeTrade", "Trades are closed today.");
     tapText("Finish");
     const auto refused = received("proposeTrade");
@@ -129,12 +130,7 @@ class LeftProposal : public Trade, public ::testing::WithParamInterface<bool> {}
 TEST_P(LeftProposal, IsToldWithoutBringingThePendingTrades)
 {
     const bool byBackKey = GetParam();
-    startProposal();
-    tapText("Hugo Umbrell");
-    tapText("Next");
-    tapText("Salt & Pepper");
-    tapText("Jonas Quarrie");
-    tapText("Next");
+    reachTheSummary();
     _service.hold("proposeTrade");
     tapBeforeTheReply("Finish");
     _driver->waitUntil([&] { return !_service.messages("proposeTrade").empty(); });

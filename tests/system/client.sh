@@ -5,23 +5,9 @@ isolate dbus-run-session -- xvfb-run -a -s '-screen 0 1200x1400x24'
 
 start_key_ring
 
-"$bin/standin" --log >"$HOME/service" &
-service=$!
-trap 'kill $service $keyring 2>/dev/null' EXIT
-eventually grep -q '^DEMO_PASSWORD=' "$HOME/service"
-while IFS== read -r key value; do
-    [[ $key == KORBALT_* ]] && export "$key=$value"
-done <"$HOME/service"
+start_service
 
 received() { grep -qxF "received $1" "$HOME/service"; }
-logins() { grep -cxF "received login" "$HOME/service" || true; }
-
-# tap X Y: a press held as long as a finger's, since lists take a press released before the next frame for no tap.
-tap() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
-}
 
 "$bin/korbalt" &
 client=$!

@@ -55,6 +55,29 @@ start_key_ring() {
     eventually key_ring_is_up
 }
 
+# Starts the stand-in service as $service, logging what it receives to $HOME/service, and takes its settings into the
+# environment. It and the key ring end with the script.
+start_service() {
+    "$bin/standin" --log >"$HOME/service" &
+    service=$!
+    trap 'kill $service ${keyring-} 2>/dev/null' EXIT
+    eventually grep -q '^DEMO_PASSWORD=' "$HOME/service"
+    local key value
+    while IFS== read -r key value; do
+        if [[ $key == KORBALT_* ]]; then export "$key=$value"; fi
+    done <"$HOME/service"
+}
+
+# How many sign-ins have reached the service.
+logins() { grep -cxF "received login" "$HOME/service" || true; }
+
+# tap X Y: a press held as long as a finger's, since lists take a press released before the next frame for no tap.
+tap() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+}
+
 # sleeps PID: the process's main thread is not woken once in a second and a half.
 sleeps() {
     local before

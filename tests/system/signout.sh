@@ -6,22 +6,9 @@ isolate dbus-run-session --config-file="$root/tests/system/session-bus.conf" -- 
 
 start_key_ring
 
-"$bin/standin" --log >"$HOME/service" &
-service=$!
-trap 'kill $service $keyring 2>/dev/null' EXIT
-eventually grep -q '^DEMO_PASSWORD=' "$HOME/service"
-while IFS== read -r key value; do
-    [[ $key == KORBALT_* ]] && export "$key=$value"
-done <"$HOME/service"
+start_service
 
-logins() { grep -cxF "received login" "$HOME/service" || true; }
 kept_password() { QT_QPA_PLATFORM=offscreen "$bin/probe" client; }
-
-tap() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
-}
 
 start_client() {
     "$bin/korbalt" &
