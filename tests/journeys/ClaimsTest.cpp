@@ -489,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(ClaimOrDrop, LeftConfirmation,
 class ExchangeOverAConfirmation : public Claims, public ::testing::WithParamInterface<bool> {};
 
 /// An exchange started from the pool while a plain claim's confirmation is on its way, or on show, goes out whole: the
-/// page of the plain claim sends nothing for it, and the exchange's own page names both players.
+/// page of the plain claim does not come, or goes, and the exchange's own page names both players.
 TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
 {
     const bool onShow = GetParam();
@@ -508,12 +508,7 @@ TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
     _service.release();
     finish();
 
-    // The plain claim's page stays on show only where it was shown before the exchange began.
-    ASSERT_EQ(shows("Apply"), onShow) << screen();
-    if (onShow) {
-        tapText("Apply");
-        finish();
-    }
+    ASSERT_FALSE(shows("Apply")) << screen();
     EXPECT_THAT(received(CREATE), IsEmpty()) << screen();
     EXPECT_EQ(Shell::mode(), "dropPlayerMode") << screen();
     tapText(DROPPED);
@@ -524,6 +519,41 @@ TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(OnItsWayOrOnShow, ExchangeOverAConfirmation, ::testing::Bool());
+
+/// A claim started from the pop-up that lies over another claim's confirmation page takes that page away: the page that
+/// the member meets next is the new claim's, and its Apply claims its player.
+TEST_F(Claims, AClaimStartedOverAnothersConfirmationIsTheOneApplied)
+{
+    open("Harbour Lights League");
+    tapText(OTHER);
+    _service.hold(CONFIRM);
+    tapBeforeTheReply("Claim");
+    _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
+    received(CONFIRM);
+    tapBeforeTheReply(CLAIMED);
+    _service.release();
+    finish();
+    ASSERT_TRUE(shows("Apply") && shows("Claim:")) << screen();
+
+    _service.hold(CONFIRM);
+    tapBeforeTheReply("Claim");
+    _driver->waitUntil([&] { return _service.messages(CONFIRM).size() == 2; });
+    if (shows("Apply"))
+        tapBeforeTheReply("Apply");
+    _service.release();
+    finish();
+    const auto confirms = received(CONFIRM);
+    ASSERT_THAT(confirms, SizeIs(1));
+    EXPECT_EQ(confirms[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE));
+    EXPECT_THAT(received(CREATE), IsEmpty());
+
+    ASSERT_TRUE(shows("Apply") && shows(CLAIMED)) << screen();
+    tapText("Apply");
+    const auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1)) << screen();
+    EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE));
+    EXPECT_TRUE(shows("Silas Rookwell was claimed.")) << screen();
+}
 
 }  // namespace
 }  // namespace journeys

@@ -42,12 +42,13 @@ void ClaimFlow::construct(Context* context, FilterCollections* filters, PlayersF
 
 void ClaimFlow::begin()
 {
-    // An override sends the confirmation page's choices, so each start deletes those of the transaction before.
+    // The transaction before is given up with its choices and its page, which a start from the row pop-up over that
+    // page would otherwise leave on show, to apply what the member has just turned away from.
+    FilterPages::close(CONFIRMATION);
     FilterPages::clearFilter(CONFIRMATION);
     _transaction = make<ClaimDropRequest>(_context->queue);
     _transaction->addEventListener(ServerRequest::DATA_UPDATED, this, &ClaimFlow::claimDropRequestUpdate);
     _asking = nullptr;
-    _confirming = false;
 }
 
 ClaimFlow::Place ClaimFlow::here()
@@ -59,7 +60,6 @@ ClaimFlow::Place ClaimFlow::here()
 void ClaimFlow::ask(JSONRequest* carrier)
 {
     note(carrier);
-    _confirming = false;
     _context->send(carrier);
 }
 
@@ -218,15 +218,10 @@ void ClaimFlow::showConfirmation()
     FilterPages::define(CONFIRMATION, FilterPages::CONFIRM_MODE, _transaction->asFilterGrouped(canBid), true,
                         HEADING_ROWS, false, canBid);
     FilterPages::display(CONFIRMATION);
-    _confirming = true;
 }
 
 void ClaimFlow::performDropClaimMove()
 {
-    // A page that speaks of a transaction given up since, or of one that has changed since, sends nothing: the member
-    // is left on the screen of the transaction in progress, which says what it will do.
-    if (_transaction && !_confirming)
-        return;
     if (_transaction && _transaction->actionRequest(FilterPages::parametersGrouped(CONFIRMATION)))
         submit(_transaction.get());
     else if (!inPlayersMode())
