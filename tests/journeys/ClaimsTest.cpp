@@ -616,5 +616,20 @@ INSTANTIATE_TEST_SUITE_P(BothWays, RetappedExchange,
                                            Retap{false, "Silas Rookwell", "Vince Yelverton", "claimScorerId",
                                                  "Vince Yelverton was claimed.", "playersMode"}));
 
+/// The service may make a claim without a word of its own: the member hears that it was accepted, and the confirmation
+/// page does not open again to offer it once more.
+TEST_F(Claims, AClaimAcceptedWithoutAWordIsToldAllTheSame)
+{
+    open("Harbour Lights League");
+    claim(CLAIMED);
+    _service.edit(CREATE, [](standin::Json& data) { data.erase("detailMessages"); });
+    tapText("Apply");
+    EXPECT_THAT(received(CREATE), SizeIs(1));
+    ASSERT_TRUE(shows("The service accepted the transaction.")) << screen();
+    tapText("ok");
+    EXPECT_FALSE(shows("Apply")) << screen();
+    EXPECT_EQ(Shell::mode(), "playersMode");
+}
+
 }  // namespace
 }  // namespace journeys

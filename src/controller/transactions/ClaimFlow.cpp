@@ -20,6 +20,9 @@ namespace {
 constexpr std::string_view CONFIRMATION = "claimDropConfirm";
 constexpr int HEADING_ROWS = 1;
 
+/// Told of a submission that the service accepted without a word of its own.
+constexpr std::string_view ACCEPTED = "The service accepted the transaction.";
+
 bool inPlayersMode()
 {
     return SlideOutNavigation::mode() == SlideOutNavigation::PLAYERS_MODE;
@@ -200,6 +203,12 @@ void ClaimFlow::claimDropRequestUpdate(const Event& event)
             end();
     } else if (const std::string error = answered->errorMessage(); !error.empty()) {
         _context->messages->popUpError(error);
+        if (current)
+            end();
+    } else if (answered->changesService()) {
+        // Only a question is answered by a confirmation page; a submission is done, and the member hears so.
+        _context->messages->tellOutcome(ACCEPTED, MessageWindow::Telling::MESSAGE, _submitted);
+        _prompted = nullptr;
         if (current)
             end();
     } else if (current && here() == _askedFrom) {
