@@ -11,6 +11,7 @@
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/engine/WindowLayer.h"
+#include "zorcomponents/lists/UIList.h"
 #include "zorcomponents/pages/UIPages.h"
 
 #include <fmt/core.h>
@@ -25,6 +26,7 @@ namespace {
 using Shell = views::SlideOutNavigation;
 using views::Pages;
 using zorcomponents::UI;
+using zorcomponents::UIList;
 using zorcomponents::UIPages;
 using zorcomponents::WindowLayer;
 
@@ -268,13 +270,28 @@ void Properties::tapping(Point point)
     // What lies under the finger. A row takes presses beyond its texts, so each text counts within half a row of it
     // and across the whole width: that may take a neighbour for tapped, never miss the row itself.
     const double width = _driver->stage()->stageWidth();
-    for (const auto& field : _driver->all<TextField>()) {
-        if (!field->isShown())
-            continue;
+    const auto near = [&](const Ref<TextField>& field) {
         const Rect text = field->getBounds(nullptr);
-        const Rect row{0, text.y - HALF_ROW, width, text.height + 2 * HALF_ROW};
-        if (row.contains(point))
+        return field->isShown() && Rect{0, text.y - HALF_ROW, width, text.height + 2 * HALF_ROW}.contains(point);
+    };
+    for (const auto& field : _driver->all<TextField>()) {
+        if (near(field))
             _tappedLeagues.push_back(field->shownText());
+    }
+    // A list's row of several lines is tapped whole, also where the finger lies more than half a row from some of
+    // them: a league's row names its team below the league, and a tap low on the row is as much the league's.
+    for (const auto& list : _driver->all<UIList>()) {
+        if (!list->isShown())
+            continue;
+        for (const auto& row : list->pages().front()->children()) {
+            const auto fields = _driver->all<TextField>(row.get());
+            if (!std::ranges::any_of(fields, near))
+                continue;
+            for (const auto& field : fields) {
+                if (field->isShown())
+                    _tappedLeagues.push_back(field->shownText());
+            }
+        }
     }
 }
 
