@@ -214,6 +214,7 @@ void Properties::member(const std::string& name)
     // A league that one member opened is not the next member's: the next one opens their own.
     if (name != _member) {
         _tappedLeagues.clear();
+        _tappedThisStep.clear();
         _leagueOfAnother = !_member.empty() && !_heading.empty();
     }
     _member = name;
@@ -233,6 +234,7 @@ void Properties::find(std::string check, std::string what)
 void Properties::beforeStep(int step)
 {
     _step = step;
+    _tappedThisStep.clear();
     // A page left by the back key is judged only at a settle that follows the back key at once.
     _leftByBack.reset();
     _dimmedBefore = WindowLayer::instance().dimmed();
@@ -274,9 +276,10 @@ void Properties::tapping(Point point)
         const Rect text = field->getBounds(nullptr);
         return field->isShown() && Rect{0, text.y - HALF_ROW, width, text.height + 2 * HALF_ROW}.contains(point);
     };
+    std::vector<std::string> under;
     for (const auto& field : _driver->all<TextField>()) {
         if (near(field))
-            _tappedLeagues.push_back(field->shownText());
+            under.push_back(field->shownText());
     }
     // A list's row of several lines is tapped whole, also where the finger lies more than half a row from some of
     // them: a league's row names its team below the league, and a tap low on the row is as much the league's.
@@ -289,10 +292,12 @@ void Properties::tapping(Point point)
                 continue;
             for (const auto& field : fields) {
                 if (field->isShown())
-                    _tappedLeagues.push_back(field->shownText());
+                    under.push_back(field->shownText());
             }
         }
     }
+    _tappedLeagues.insert(_tappedLeagues.end(), under.begin(), under.end());
+    _tappedThisStep.insert(_tappedThisStep.end(), under.begin(), under.end());
 }
 
 void Properties::afterStep(bool inBackground, bool backKey)
@@ -515,7 +520,9 @@ void Properties::checkHeader()
         find("the header names the league last opened",
              fmt::format("the header names \"{}\" after \"{}\", and only these were tapped: {}", heading, before,
                          join(_tappedLeagues, " / ")));
-    _tappedLeagues.clear();
+    // A row opens its league when the finger lifts, or once its flash is over; the same touch that ended the flash of
+    // the row tapped before, and so opened that league, may open its own after it.
+    _tappedLeagues = _tappedThisStep;
     _leagueHistoryShown = false;
     _singleSinceHeading = _member == standin::account::SINGLE;
 }
