@@ -145,10 +145,23 @@ void Journey::tapBeforeTheReply(std::string_view text)
 {
     const auto field = _driver->findText(text);
     ASSERT_TRUE(field) << "nothing shows \"" << text << "\" among " << screen();
-    const Point centre = drive::Driver::centreOf(field.get());
-    _driver->down(centre.x, centre.y);
+    pressBeforeTheReply(drive::Driver::centreOf(field.get()));
+}
+
+void Journey::tapRowButtonBeforeTheReply(std::string_view text)
+{
+    const auto field = _driver->findText(text);
+    ASSERT_TRUE(field) << "nothing shows \"" << text << "\" among " << screen();
+    const Point row = drive::Driver::centreOf(field.get());
+    pressBeforeTheReply(row);
+    pressBeforeTheReply({_driver->stage()->stageWidth() - ROW_BUTTON_INSET, row.y});
+}
+
+void Journey::pressBeforeTheReply(Point point)
+{
+    _driver->down(point.x, point.y);
     _driver->frames(PRESS_FRAMES);
-    _driver->up(centre.x, centre.y);
+    _driver->up(point.x, point.y);
     _driver->frames(SETTLING_FRAMES / 2);
 }
 

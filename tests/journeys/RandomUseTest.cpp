@@ -29,11 +29,11 @@ namespace {
 const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
 {
     static const std::map<unsigned, std::vector<std::string>> seeds{
+        {9, {"an exchange goes out whole"}},
         {39,
          {"a line-up change carries the moves made and no other", "a write goes out at most once for each ask",
-          "an exchange goes out whole", "bye cells are yellow", "polls of live scoring only while shown",
-          "polls of live scoring while shown", "the spinner turns while the screen shown waits",
-          "the tab selected is the mode's"}},
+          "bye cells are yellow", "polls of live scoring only while shown", "polls of live scoring while shown",
+          "the spinner turns while the screen shown waits", "the tab selected is the mode's"}},
         {41,
          {"a claim carries the bid as typed", "nothing of one member is shown to another",
           "the back key leaves no window over a page it left"}},
