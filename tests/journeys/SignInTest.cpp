@@ -68,6 +68,15 @@ TEST_F(SignIn, AnOldVersionIsToldAndTheSignInGoesOn)
     signIn(standin::account::DEMO);
     EXPECT_TRUE(shows("Please update Korbalt."));
     EXPECT_THAT(received("getRefObject"), SizeIs(10));
+
+    // Like every message, it holds the page beneath until it is closed.
+    for (const char* league : {"Harbour Lights League", "Ironwood Dynasty"})
+        tapText(league);
+    EXPECT_EQ(Shell::mode(), "") << screen();
+    EXPECT_THAT(received("getLeagueHomeInfo"), IsEmpty());
+    tapText("ok");
+    tapText("Ironwood Dynasty");
+    EXPECT_EQ(Shell::mode(), Shell::STANDINGS_MODE) << screen();
 }
 
 TEST_F(SignIn, ADisabledVersionGoesNoFurther)

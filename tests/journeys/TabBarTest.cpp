@@ -2,6 +2,7 @@
 
 #include "platform/text/TextField.h"
 #include "views/shell/SlideOutNavigation.h"
+#include "zorcomponents/engine/WindowLayer.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +10,8 @@
 
 namespace journeys {
 namespace {
+
+using zorcomponents::WindowLayer;
 
 class TabBar : public LeagueJourney {
 protected:
@@ -87,6 +90,34 @@ TEST_F(TabBar, CancellingTheTransactionsMenuGivesBackTheTabOfTheLeagueHome)
         expectTheStandingsAnswer();
         tapTab("Home");
     }
+}
+
+TEST_F(TabBar, AMessageClosedOverTheTransactionsMenuLeavesTheMenuInCharge)
+{
+    _driver->resize(720, 900);  // Every tab on screen.
+    const Point logout = centreOf("Logout");
+
+    // The pool's read fails while the menu is open, and its message comes over the menu.
+    _service.holdThenCut("getPlayerStats");
+    tapBeforeTheReply(centreOf("Players"));
+    _driver->waitUntil([&] { return !_service.messages("getPlayerStats").empty(); });
+    pressTab("Trans");
+    _driver->frames(6);
+    _service.release();
+    finish();
+    ASSERT_TRUE(shows("Pending Claims")) << screen();
+    tapText("ok");
+
+    // The tabs beneath stay out of reach until the menu has been answered: Logout signs nobody out.
+    EXPECT_TRUE(WindowLayer::instance().dimmed());
+    tap(logout);
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::TABS) << screen();
+
+    tapText("Transaction History");
+    EXPECT_EQ(Shell::mode(), Shell::TRANSACTION_HISTORY_MODE);
+    EXPECT_FALSE(WindowLayer::instance().dimmed());
+    tapTab("Home");
+    EXPECT_EQ(Shell::mode(), Shell::STANDINGS_MODE);
 }
 
 TEST_F(TabBar, ASecondTapOnApplyFindsTheTabsThatApplyUncoveredResting)

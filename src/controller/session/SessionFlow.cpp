@@ -11,7 +11,6 @@
 #include "views/entry/Welcome.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
-#include "zorcomponents/engine/UI.h"
 #include "zorcomponents/pages/UIPages.h"
 
 namespace controller {
@@ -88,7 +87,6 @@ void SessionFlow::loginRequestUpdate()
     if (!_loginRequest->disabled() && refused(*_loginRequest))
         return;
 
-    UI::unDimUI();
     if (!checkVersion(*_loginRequest))
         return;
 

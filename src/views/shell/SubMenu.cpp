@@ -66,8 +66,7 @@ void leaveAndShow()
 
 void hideMenu()
 {
-    state().callOut->visible(false);
-    UI::unDimUI();
+    UI::hidePopUp(state().callOut);
 }
 
 void refresh()
@@ -96,9 +95,9 @@ void SubMenu::construct(Sprite* screen)
 void SubMenu::showMenu(double arrowOffset)
 {
     state().callOut->arrowPosition(-arrowOffset);
-    state().callOut->visible(true);
     state().closingTimer->stop();
-    UI::dimUI();
+    // Counted with the pop-ups, so that the shade stays while a message that came over the menu closes.
+    UI::showPopUp(state().callOut);
 }
 
 void SubMenu::proposeTrade()
