@@ -156,6 +156,18 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangeMade,
                                                                as(j).text("Jonas Quarrie");
                                                            },
                                                            "Reject", "The trade has been rejected."},
+                                           MadeThenRefused{"TradeProposed", "getPendingTransactions",
+                                                           [](Journey& j) {
+                                                               as(j).open("Harbour Lights League");
+                                                               as(j).tab("Trans");
+                                                               as(j).text("Propose Trade");
+                                                               as(j).text("Hugo Umbrell");
+                                                               as(j).text("Next");
+                                                               as(j).text("Salt & Pepper");
+                                                               as(j).text("Jonas Quarrie");
+                                                               as(j).text("Next");
+                                                           },
+                                                           "Finish", "Your trade has been proposed."},
                                            MadeThenRefused{"LineUp", "getTeamRosterInfo",
                                                            [](Journey& j) {
                                                                as(j).open("Harbour Lights League");

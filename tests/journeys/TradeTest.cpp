@@ -257,6 +257,36 @@ TEST_F(Trade, AnOfferThatCannotNameAPlayerPickedIsNotSent)
     EXPECT_TRUE(shows("Cancel Trade")) << screen();
 }
 
+class ProposalOnItsWay : public Trade, public ::testing::WithParamInterface<bool> {};
+
+/// The member adds a comment while the proposal is on its way, and the summary shows its Finish again: a Finish tapped
+/// then sends no second offer, and the member is told what became of the one that went out, whose reply comes or is
+/// lost after the service made it.
+TEST_P(ProposalOnItsWay, TakesNoSecondFinishAndItsOwnOutcomeIsTold)
+{
+    const bool lost = GetParam();
+    reachTheSummary();
+    if (lost)
+        _service.holdThenCut("proposeTrade");
+    else
+        _service.hold("proposeTrade");
+    tapBeforeTheReply("Finish");
+    _driver->waitUntil([&] { return !_service.messages("proposeTrade").empty(); });
+    tapBeforeTheReply("Add Comment");
+    typeComment("Still keen?");
+    tapBeforeTheReply("Post");
+    ASSERT_TRUE(shows("Finish")) << screen();
+    tapBeforeTheReply("Finish");
+    _service.release();
+    finish();
+
+    EXPECT_EQ(received("proposeTrade").size(), 1U);
+    EXPECT_EQ(shows("Your trade has been proposed."), !lost) << screen();
+    EXPECT_EQ(shows("did not confirm"), lost) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsweredOrLost, ProposalOnItsWay, ::testing::Bool());
+
 class LeftProposal : public Trade, public ::testing::WithParamInterface<bool> {};
 
 /// The member leaves the summary before the proposal's answer comes, for the league home or by the back key out to

@@ -30,6 +30,10 @@ void TradeFlow::construct(Context* context, RosterFlow* roster)
 
 void TradeFlow::proposeTradeRequest()
 {
+    // The summary shows its Finish again when the member comes back from the comment while the offer is on its way;
+    // a second one would go out as well, and the outcome told would be that of whichever was answered last.
+    if (_proposing && _context->queue->holds(_proposeTradeRequest))
+        return;
     const RosterFlow::Picks& offered = _roster->offeredPicks();
     const RosterFlow::Picks wanted = _roster->picks();
     // An offer names each player and pick that the member chose; one whose row named none to the client is not sent.
@@ -50,7 +54,9 @@ void TradeFlow::proposeTradeComplete()
 {
     _proposing = false;
     const std::string message = _proposeTradeRequest->response0Data()["responseMsg"].text();
-    _context->messages->popUpMessage(message.empty() ? "Unknown Propose Trade error." : serviceMarkup(message));
+    // Told as the outcome, so that a failure of the pending trades' read goes beside it.
+    _context->messages->tellOutcome(message.empty() ? "Unknown Propose Trade error." : serviceMarkup(message),
+                                    MessageWindow::Telling::MESSAGE);
     // The wizard showed the partner's roster last; the pending trades are the member's own.
     _context->showTeam(_context->league.defaultTeam);
     // The pending trades follow the summary that sent the offer, not a screen that the member went on to meanwhile.

@@ -11,8 +11,9 @@ namespace controller {
 class RosterFlow;
 
 /// The trade wizard's last step, which sends the proposal. The steps before it show rosters, and are `RosterFlow`'s.
-/// A proposal that fails leaves the summary as it was, and its Finish sends it again; one that cannot name each player
-/// and pick chosen does not go out, and the member is told so.
+/// A proposal that fails leaves the summary as it was, and its Finish sends it again; while one is on its way, Finish
+/// sends nothing. One that cannot name each player and pick chosen does not go out, and the member is told so. What the
+/// service answers is told as the outcome of the change, beside a failure of the read of the pending trades after it.
 class TradeFlow : public Flow {
 public:
     void construct(Context* context, RosterFlow* roster);
