@@ -109,7 +109,7 @@ void SessionFlow::startSession()
     _context->league.id = _loginRequest->firstLeagueId();
     _context->maps.leagueToSportId = _loginRequest->leagueToSportIdMap();
     _leagues->showLeagues(*_loginRequest);
-    Login::saveCookie(ServerRequest::cookie());
+    Login::saveCookie(ServerRequest::cookie(), ServerRequest::cookieHost());
     requestEverything();
 
     if (singleLeagueOnly())
@@ -182,7 +182,7 @@ void SessionFlow::adminLoginUpdate(const Event& event)
         return;
 
     // The league list is reloaded with the token kept, which has to be the one that acts for the other member now.
-    Login::saveCookie(ServerRequest::cookie());
+    Login::saveCookie(ServerRequest::cookie(), ServerRequest::cookieHost());
     _context->messages->hide();
 }
 
