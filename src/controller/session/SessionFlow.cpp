@@ -56,6 +56,7 @@ void SessionFlow::doLogin(std::string_view username, std::string_view password, 
         Login::forgetMember();
     _member = member;
 
+    _context->messages->signingIn();
     showLoggingIn();
     _asAdministrator = administrator;
     _loginRequest = make<LoginRequest>(_context->queue, username, password);
@@ -116,6 +117,7 @@ void SessionFlow::startSession()
         _leagues->selectFirstLeague(*_loginRequest);
     else
         SlideOutNavigation::tabBarIndex(SlideOutNavigation::LEAGUES_TAB);
+    _context->messages->signedIn();
 }
 
 void SessionFlow::requestEverything()
@@ -189,6 +191,7 @@ void SessionFlow::adminLoginUpdate(const Event& event)
 void SessionFlow::loggedOut()
 {
     _member.reset();
+    _context->messages->forgetMember();
     _context->queue->endSession();
     _context->leaveLeague();
     _context->maps = {};

@@ -34,7 +34,8 @@ void TradeFlow::proposeTradeComplete()
 {
     _proposing = false;
     const std::string message = _proposeTradeRequest->response0Data()["responseMsg"].text();
-    _context->messages->popUpMessage(message.empty() ? "Unknown Propose Trade error." : serviceMarkup(message));
+    _context->messages->tellOutcome(message.empty() ? "Unknown Propose Trade error." : serviceMarkup(message),
+                                    MessageWindow::Telling::MESSAGE);
     // The wizard showed the partner's roster last; the pending trades are the member's own.
     _context->showTeam(_context->league.defaultTeam);
     // The pending trades follow the summary that sent the offer, not a screen that the member went on to meanwhile.
