@@ -163,5 +163,28 @@ TEST_F(HandOver, APollRefusedAfterTheMemberLeftIsToldToNoOne)
     EXPECT_FALSE(shows(REFUSAL)) << screen();
 }
 
+/// A quick tap lights its row a moment before the row opens, and the back key may come within that moment: the member
+/// has left, and the league does not open over the sign-in page for whoever holds the phone next.
+TEST_F(HandOver, ALeagueTappedJustBeforeTheBackKeyDoesNotOpenOverTheSignInPage)
+{
+    _driver->key(KeyEvent::BACK);
+    finish();
+    ASSERT_TRUE(Pages::showing(Pages::TABS, Pages::LEAGUE_LIST)) << screen();
+    received("getLeagueHomeInfo");
+
+    const auto row = _driver->findText("Ironwood Dynasty");
+    ASSERT_TRUE(row) << screen();
+    const Point centre = drive::Driver::centreOf(row.get());
+    _driver->down(centre.x, centre.y);
+    _driver->frames(1);
+    _driver->up(centre.x, centre.y);
+    _driver->key(KeyEvent::BACK);
+    finish();
+
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN) << screen();
+    EXPECT_THAT(received("getLeagueHomeInfo"), IsEmpty());
+    EXPECT_FALSE(shows("Ironwood Dynasty")) << screen();
+}
+
 }  // namespace
 }  // namespace journeys
