@@ -37,15 +37,15 @@ const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
         {41,
          {"a claim carries the bid as typed", "nothing of one member is shown to another",
           "the back key leaves no window over a page it left"}},
-        {44,
-         {"a page left does not come back unasked", "the back key exits on the sign-in page",
-          "the header names the team whose rows are shown", "the outcome of a confirmed change is told",
-          "the spinner turns only while a request is in flight"}},
-        {58,
-         {"a change whose reply was lost is told as unconfirmed", "a row tap does what the mode says",
-          "a trade offer moves players away from the team that holds them", "dimmed only under a window",
+        {82,
+         {"a page left does not come back unasked", "dimmed only under a window",
           "nothing of one member goes to another", "polls of the chat only while shown",
-          "polls of the chat while shown", "the header names the league last opened"}},
+          "polls of the chat while shown", "the back key exits on the sign-in page",
+          "the header names the league last opened", "the spinner turns only while a request is in flight"}},
+        {300,
+         {"a change whose reply was lost is told as unconfirmed", "a row tap does what the mode says",
+          "a trade offer moves players away from the team that holds them",
+          "the header names the team whose rows are shown", "the outcome of a confirmed change is told"}},
     };
     return seeds;
 }
