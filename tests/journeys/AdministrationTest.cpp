@@ -10,6 +10,7 @@
 namespace journeys {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 
 /// The administrator pair and the test account come from the settings, as on a member's phone.
@@ -62,6 +63,66 @@ TEST_F(Administration, AHostThatIsNoHostIsRefusedOnThePageAndChangesNothing)
     tapText("Done");
     tapTab("Leagues");
     EXPECT_THAT(received("getLeagues"), Not(IsEmpty()));  // Still the same service, and not the developer host.
+}
+
+/// A token is a key to a member's account that only the host which gave it may hear: another host, even one chosen
+/// on this page, is a new service to which the member is a stranger until signing in there.
+TEST_F(Administration, AChangedHostHearsNoTokenOfTheHostBeforeAndASignInThereStartsAfresh)
+{
+    const auto hostOf = [](const standin::Message& message) {
+        for (const auto& [name, value] : message.headers) {
+            if (name == "Host")
+                return value;
+        }
+        return std::string();
+    };
+    // Where each token came from, and where each went.
+    const auto tokensHeard = [&] {
+        std::map<std::string, std::string> givenBy;
+        std::vector<std::pair<std::string, std::string>> heard;
+        for (const auto& exchange : _service.exchanges()) {
+            const standin::Message& message = exchange.messages.at(0);
+            for (const auto& [name, value] : message.headers) {
+                if (name == "Cookie")
+                    heard.emplace_back(value, hostOf(message));
+            }
+            for (const auto& [name, value] : exchange.response.headers) {
+                if (name == "Set-Cookie")
+                    givenBy[value.substr(0, value.find(';'))] = hostOf(message);
+            }
+        }
+        std::vector<std::pair<std::string, std::string>> givenAndHeardAt;
+        for (const auto& [token, host] : heard)
+            givenAndHeardAt.emplace_back(givenBy[token], host);
+        return givenAndHeardAt;
+    };
+    const std::string before = _service.host();
+    const std::string chosen = _service.host(standin::loopback::SITE);
+
+    signIn("chief", "whistle");
+    tapTab("Admin");
+    typeInto("url", chosen);
+    tapText("ok");
+    EXPECT_TRUE(shows(chosen)) << screen();
+    tapText("Done");
+    tapTab("Leagues");
+    EXPECT_TRUE(shows("You are not signed in.")) << screen();
+    tapText("ok");
+    const auto lists = received("getLeagues");
+    ASSERT_THAT(lists, SizeIs(1));
+    EXPECT_EQ(hostOf(lists[0]), chosen);
+
+    tapTab("Logout");
+    signIn(standin::account::DEMO);
+    EXPECT_TRUE(shows("Harbour Lights League")) << screen();
+    tapText("Harbour Lights League");
+    EXPECT_TRUE(shows("Standings")) << screen();
+
+    const auto heard = tokensHeard();
+    EXPECT_THAT(heard, Contains(std::pair(before, before)));
+    EXPECT_THAT(heard, Contains(std::pair(chosen, chosen)));
+    for (const auto& [givenBy, heardAt] : heard)
+        EXPECT_EQ(givenBy, heardAt) << "a token of " << givenBy << " went to " << heardAt;
 }
 
 TEST_F(Administration, SignedInAsAnotherMemberTheLeagueListIsThatMembersToo)

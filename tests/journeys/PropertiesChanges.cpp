@@ -278,8 +278,8 @@ void Properties::checkOutcomeTold(const standin::Exchange& exchange, const stand
 {
     // A change that the service made is told to the member in a window: by its own reply where that reply came whole,
     // also when a read batched with it failed, and by the message that the change was not confirmed where its reply
-    // was lost after the service had made it. A member who left for the sign-in page before the reply is not there to
-    // be told, and the next member is told nothing of it.
+    // was lost after the service had made it. A member who left for the sign-in page before the reply is told only on
+    // signing in again, and the next member nothing of it.
     if (_signInSinceSettle)
         return;
     const auto told = [&](std::string_view text) {

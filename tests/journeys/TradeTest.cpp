@@ -290,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(AnsweredOrLost, ProposalOnItsWay, ::testing::Bool());
 class LeftProposal : public Trade, public ::testing::WithParamInterface<bool> {};
 
 /// The member leaves the summary before the proposal's answer comes, for the league home or by the back key out to
-/// the sign-in page: the answer is told where the member is, and the pending trades neither open nor load.
+/// the sign-in page: the answer is told where the member is, or once the member has signed in again from there, and
+/// the pending trades neither open nor load.
 TEST_P(LeftProposal, IsToldWithoutBringingThePendingTrades)
 {
     const bool byBackKey = GetParam();
@@ -312,11 +313,17 @@ TEST_P(LeftProposal, IsToldWithoutBringingThePendingTrades)
     _service.release();
     finish();
 
-    EXPECT_TRUE(shows("Your trade has been proposed.")) << screen();
+    constexpr auto PROPOSED = "Your trade has been proposed.";
+    EXPECT_NE(shows(PROPOSED), byBackKey) << screen();
     EXPECT_THAT(received("getPendingTransactions"), IsEmpty());
     EXPECT_NE(Shell::mode(), "pendingTradesMode");
     EXPECT_EQ(Pages::pages()->pageNumber(), left);
     EXPECT_FALSE(shows("Offer to Salt & Pepper")) << screen();
+    if (byBackKey) {
+        tapText("Login");
+        EXPECT_TRUE(shows(PROPOSED)) << screen();
+        EXPECT_THAT(received("getPendingTransactions"), IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeOrBackKey, LeftProposal, ::testing::Bool());

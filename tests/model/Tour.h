@@ -75,7 +75,7 @@ struct Tour {
             return Value::list({login->leagues(), login->welcomeMessage(), login->firstLeagueId()});
         });
         sportId = login->leagueToSportIdMap()[league].text();
-        send(make<CookieRequest>(queue, ServerRequest::cookie()));
+        send(make<CookieRequest>(queue, ServerRequest::cookie(), ServerRequest::cookieHost()));
 
         const auto past = make<LeagueHistoryRequest>(queue);
         past->newLeagueId(league);

@@ -160,14 +160,51 @@ TEST_F(Transport, KeepsTheLastSoundToken)
     for (const auto& [header, token, inForce] : cases) {
         run(named("getFaq"), {withCookie(header)});
         EXPECT_EQ(ServerRequest::cookie(), token);
-        run(make<CookieRequest>(queue, ""));
+        run(make<CookieRequest>(queue, "", ""));
         EXPECT_EQ(lastHeader("Cookie"), "KORBALT_REMEMBERS=" + inForce);
     }
     EXPECT_EQ(lastHeader("DEVICE"), Device::operatingSystem() + " " + Device::runtimeVersion());
 
-    make<CookieRequest>(queue, "stored");
+    make<CookieRequest>(queue, "stored", at(SITE));
     run(make<LiveScoringStatsPeriodRequest>(queue, 20));
     EXPECT_EQ(lastHeader("Cookie") + " " + lastHeader("DEVICE"), "KORBALT_REMEMBERS=stored none");
+}
+
+/// A token that one host gave is a key to a member's account, and no other host is trusted with it: not one typed on
+/// the administrator's page, nor the developer host, nor the host that a token was stored for when another is in use.
+/// Only a redirect of its own host sends it on, within the site.
+TEST_F(Transport, TheTokenGoesOnlyToTheHostThatGaveIt)
+{
+    const auto cookieAt = [&](const std::string& host, std::deque<Reply> replies = {}) {
+        ServerRequest::serverDomain(host);
+        run(named("getFaq"), std::move(replies));
+        return lastHeader("Host") + " " + lastHeader("Cookie");
+    };
+    const std::string site = at(SITE);
+    const std::string other = at(OTHER_SITE);
+    const std::string subdomain = at(SUBDOMAIN);
+
+    run(named("getFaq"), {withCookie("KORBALT_REMEMBERS=one")});
+    EXPECT_EQ(ServerRequest::cookieHost(), site);
+    EXPECT_EQ(cookieAt(other), other + " none");
+    EXPECT_EQ(cookieAt(at("localhost")), at("localhost") + " none");
+    ServerRequest::localDomain(other);
+    ServerRequest::local(true);
+    EXPECT_EQ(cookieAt(site), other + " none");
+    ServerRequest::local(false);
+    EXPECT_EQ(cookieAt(site), site + " KORBALT_REMEMBERS=one");
+
+    // A host that gives a token of its own gets that one, and the first host none.
+    run(named("getFaq"), {withCookie("KORBALT_REMEMBERS=one")});
+    EXPECT_EQ(cookieAt(other, {withCookie("KORBALT_REMEMBERS=two")}), other + " none");
+    EXPECT_EQ(cookieAt(other), other + " KORBALT_REMEMBERS=two");
+    EXPECT_EQ(cookieAt(site), site + " none");
+
+    // A stored token is sent only to its own host, and moves on with a redirect of that host.
+    make<CookieRequest>(queue, "stored", site);
+    EXPECT_EQ(cookieAt(other), other + " none");
+    EXPECT_EQ(cookieAt(site, {movedTo("https://" + subdomain + "/")}), subdomain + " KORBALT_REMEMBERS=stored");
+    EXPECT_EQ(cookieAt(site), site + " none");
 }
 
 TEST_F(Transport, FailsWhatIsNoAcceptableReply)

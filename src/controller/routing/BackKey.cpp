@@ -82,7 +82,7 @@ void BackKey::goBack()
     case Pages::SIGN_IN:
         return Application::exit();
     case Pages::WELCOME:
-        return returnTo(Pages::SIGN_IN);
+        return handOver();
     case Pages::TABS:
         return backFromTabs();
     case Pages::ADMIN:
@@ -127,7 +127,14 @@ void BackKey::backFromLeagueList()
     if (LiveScoring::isLiveScoring())
         goHome();
     else
-        returnTo(Pages::SIGN_IN);
+        handOver();
+}
+
+/// The sign-in page, reached without signing out: whoever holds the phone next may be another member.
+void BackKey::handOver()
+{
+    _messages->handOver();
+    returnTo(Pages::SIGN_IN);
 }
 
 void BackKey::backFromDataScreen()

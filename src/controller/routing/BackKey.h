@@ -28,6 +28,7 @@ private:
     void backFromLeagueList();
     void backFromDataScreen();
     void goHome();
+    void handOver();
 
     Weak<ModeRouter> _router;
     Weak<LeaguesFlow> _leagues;

@@ -78,7 +78,8 @@ void LeaguesFlow::refreshLeagues()
     LiveScoring::buttonsVisible(false);
     DataGrids::pageinatedResultSet(Value::record({{"pageNumber", 1}}));
 
-    const auto request = make<CookieRequest>(_context->queue, Login::cookie().value_or(""));
+    const auto request =
+        make<CookieRequest>(_context->queue, Login::cookie().value_or(""), Login::cookieHost().value_or(""));
     request->addEventListener(ServerRequest::DATA_UPDATED, this, &LeaguesFlow::leaguesLoaded);
     _leagueListRequest = request;
     _context->sendAndWait(request);

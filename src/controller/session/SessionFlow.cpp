@@ -55,6 +55,7 @@ void SessionFlow::doLogin(std::string_view username, std::string_view password, 
         Login::forgetMember();
     _member = member;
 
+    _context->messages->signingIn();
     showLoggingIn();
     _asAdministrator = administrator;
     _loginRequest = make<LoginRequest>(_context->queue, username, password);
@@ -107,13 +108,14 @@ void SessionFlow::startSession()
     _context->league.id = _loginRequest->firstLeagueId();
     _context->maps.leagueToSportId = _loginRequest->leagueToSportIdMap();
     _leagues->showLeagues(*_loginRequest);
-    Login::saveCookie(ServerRequest::cookie());
+    Login::saveCookie(ServerRequest::cookie(), ServerRequest::cookieHost());
     requestEverything();
 
     if (singleLeagueOnly())
         _leagues->selectFirstLeague(*_loginRequest);
     else
         SlideOutNavigation::tabBarIndex(SlideOutNavigation::LEAGUES_TAB);
+    _context->messages->signedIn();
 }
 
 void SessionFlow::requestEverything()
@@ -180,13 +182,14 @@ void SessionFlow::adminLoginUpdate(const Event& event)
         return;
 
     // The league list is reloaded with the token kept, which has to be the one that acts for the other member now.
-    Login::saveCookie(ServerRequest::cookie());
+    Login::saveCookie(ServerRequest::cookie(), ServerRequest::cookieHost());
     _context->messages->hide();
 }
 
 void SessionFlow::loggedOut()
 {
     _member.reset();
+    _context->messages->forgetMember();
     _context->queue->endSession();
     _context->leaveLeague();
     _context->maps = {};

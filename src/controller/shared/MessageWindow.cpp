@@ -1,5 +1,6 @@
 #include "controller/shared/MessageWindow.h"
 
+#include "base/Text.h"
 #include "model/RichText.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputEvents.h"
@@ -58,6 +59,8 @@ void MessageWindow::construct(ServerRequestQueue* queue)
 
 void MessageWindow::popUpMessage(std::string_view message, Buttons buttons)
 {
+    if (_handedOver)
+        return;
     // The help view lies above the whole stage, and would cover the message.
     SlideOutNavigation::clearWebView();
     const std::optional<Outcome> outcome = _outcome;
@@ -80,6 +83,12 @@ void MessageWindow::popUpMessage(std::string_view message, Buttons buttons)
 void MessageWindow::tellOutcome(std::string_view outcome, Telling telling, ServerRequest* awaited)
 {
     _outcome.reset();
+    // Kept for the member who walked out; not a question, for what it asks about was not done and cannot wait.
+    if (_keeping) {
+        if (telling != Telling::QUESTION)
+            _kept.emplace_back(outcome);
+        return;
+    }
     if (telling == Telling::TOAST)
         showToast(outcome);
     else if (telling != Telling::BESIDE_A_FAILURE)
@@ -118,7 +127,7 @@ void MessageWindow::popUpError(std::string_view reason)
 
 void MessageWindow::showToast(std::string_view message)
 {
-    if (_messagePopUp->visible() && !_toastTimer->running())
+    if (_handedOver || (_messagePopUp->visible() && !_toastTimer->running()))
         return;
 
     _messagePopUp->visible(true);
@@ -143,6 +152,35 @@ bool MessageWindow::takeBackKey()
     if (_buttons == Buttons::OK)
         okButtonPressed();
     return true;
+}
+
+void MessageWindow::handOver()
+{
+    // The message of an outcome has been closed by then, and a toast of one has been seen.
+    _outcome.reset();
+    if (_toastTimer->running())
+        hideToast();
+    _handedOver = _keeping = true;
+}
+
+void MessageWindow::signingIn()
+{
+    _handedOver = false;
+}
+
+void MessageWindow::signedIn()
+{
+    _keeping = false;
+    if (!_kept.empty())
+        popUpMessage(join(std::exchange(_kept, {}), "<br/><br/>"));
+}
+
+void MessageWindow::forgetMember()
+{
+    _handedOver = _keeping = false;
+    _kept.clear();
+    _outcome.reset();
+    hide();
 }
 
 void MessageWindow::fill(std::string_view message, Buttons buttons)

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class InteractiveObject;
@@ -30,6 +31,10 @@ namespace controller {
 /// The outcome of a change stays in front of the member while the read sent with it or after it is on its way, and
 /// for as long as the message that tells it stays open: a message shown meanwhile, such as the failure of that read or
 /// of a later one, goes beside the outcome and not in its place.
+///
+/// What is told belongs to the member signed in. Once the member has walked out to the sign-in page, whoever holds the
+/// phone may be another: the outcomes of the member's changes are kept for the member's return, and nothing else of
+/// theirs is shown.
 class MessageWindow : public EventDispatcher {
 public:
     /// Sent after a button has closed the window.
@@ -61,6 +66,17 @@ public:
     /// that button would, while a question of two buttons, or a message without any, stays. A toast takes no key.
     bool takeBackKey();
 
+    /// The member has gone to the sign-in page without signing out. Until a sign-in is sent from there (`signingIn`),
+    /// nothing is shown; until one is through (`signedIn`), the outcomes of changes are kept, and a question that one
+    /// asks is dropped.
+    void handOver();
+    void signingIn();
+    /// Someone has signed in: the member who left, who is told the outcomes kept meanwhile, since another's sign-in
+    /// forgets them first.
+    void signedIn();
+    /// Forgets what stands or was kept for the member signed in last, who has signed out or given way to another.
+    void forgetMember();
+
 private:
     struct Outcome {
         std::string text;
@@ -86,6 +102,10 @@ private:
     Weak<InteractiveObject> _focusBeneath;
     Weak<ServerRequestQueue> _queue;
     std::optional<Outcome> _outcome;
+
+    bool _handedOver = false;
+    bool _keeping = false;
+    std::vector<std::string> _kept;
 };
 
 }  // namespace controller

@@ -4,9 +4,9 @@
 
 namespace model {
 
-void CookieRequest::construct(ServerRequestQueue* serverRequestQueue, std::string_view token)
+void CookieRequest::construct(ServerRequestQueue* serverRequestQueue, std::string_view token, std::string_view host)
 {
-    Session::current()->presetToken(token);
+    Session::current()->presetToken(token, host);
     LoginRequest::construct(serverRequestQueue, "", "");
 }
 

@@ -7,8 +7,9 @@ namespace model {
 /// Asks for the league list with a stored token in place of credentials.
 class CookieRequest : public LoginRequest {
 public:
-    /// The token serves every later request too. An empty one leaves the token in force.
-    void construct(ServerRequestQueue* serverRequestQueue, std::string_view token);
+    /// The token, which goes only to the host that gave it, serves every later request too. An empty one leaves the
+    /// token in force.
+    void construct(ServerRequestQueue* serverRequestQueue, std::string_view token, std::string_view host);
 
     std::string method() const override;
 

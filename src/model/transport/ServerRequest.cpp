@@ -37,11 +37,14 @@ struct Hosts {
         return isHost(chosen()) ? "" : "The " + kind + " host is not a host name with an optional port.";
     }
 
-    std::string address() const
+    /// The host and port that requests go to.
+    std::string target() const
     {
         const std::string_view port = useDeveloper && !hasPort(developer) ? DEVELOPER_PORT : "";
-        return std::string("https://").append(chosen()).append(port).append(REQUEST_PATH);
+        return chosen() + std::string(port);
     }
+
+    std::string address() const { return "https://" + target() + std::string(REQUEST_PATH); }
 };
 
 Hosts& hosts()
@@ -94,6 +97,11 @@ void ServerRequest::local(bool value)
 std::string ServerRequest::cookie()
 {
     return Session::current()->authorisationToken();
+}
+
+std::string ServerRequest::cookieHost()
+{
+    return Session::current()->tokenHost();
 }
 
 std::string ServerRequest::lastRequest()
@@ -182,6 +190,7 @@ void ServerRequest::send()
     if (const std::string problem = hosts().problem(); !problem.empty())
         return fail(problem);
 
+    _sentTo = hosts().target();
     HttpRequest request{
         .url = hosts().address() + _outgoing.queryString,
         .method = HttpRequest::Method::POST,
@@ -189,7 +198,7 @@ void ServerRequest::send()
         .body = _outgoing.body,
         .idleTimeout = IDLE_TIMEOUT,
     };
-    if (const std::string cookie = _outgoing.session->cookieHeader(); !cookie.empty()) {
+    if (const std::string cookie = _outgoing.session->cookieHeader(_sentTo); !cookie.empty()) {
         request.headers.push_back({"Cookie", cookie});
         clientInformation(request.headers);
     }
@@ -229,13 +238,15 @@ void ServerRequest::handleRedirect(const HttpResponse& response)
         }
         moved = std::move(host);
     }
-    if (!moved.empty())
-        hosts().service = std::move(moved);
+    if (moved.empty())
+        return;
+    hosts().service = std::move(moved);
+    _outgoing.session->tokenMoved(_sentTo, hosts().target());
 }
 
 void ServerRequest::handleCookies(const HttpResponse& response)
 {
-    _outgoing.session->readCookies(response.headerValues(SET_COOKIE));
+    _outgoing.session->readCookies(response.headerValues(SET_COOKIE), _sentTo);
 }
 
 bool ServerRequest::isComplete(const HttpResponse& response) const

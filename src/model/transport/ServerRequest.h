@@ -52,8 +52,10 @@ public:
     static bool local();
     static void local(bool value);
 
-    /// The token of the latest reply, "" when it carried none.
+    /// The token of the latest reply, "" when it carried none, and the host that gave the token in force, the only one
+    /// that hears it.
     static std::string cookie();
+    static std::string cookieHost();
 
     /// The body last composed or sent, which is never an error report and holds no secret, and the text last received.
     static std::string lastRequest();
@@ -111,7 +113,8 @@ protected:
     virtual void clientInformation(std::vector<HttpHeader>& headers) const;
 
     /// The status and headers of a reply, which come before its body: a redirect within the domain of the host in
-    /// use switches the service host, one to any other site is refused, and any other status reads the cookies.
+    /// use switches the service host, and the token with it, one to any other site is refused, and any other status
+    /// reads the cookies.
     virtual void onStatus(const HttpResponse& response);
     virtual void handleRedirect(const HttpResponse& response);
     virtual void handleCookies(const HttpResponse& response);
@@ -167,6 +170,7 @@ private:
     // The start under way.
     Sealed _outgoing;
     Ref<HttpTransfer> _transfer;
+    std::string _sentTo;
     int _reissues = 0;
     bool _redirectRefused = false;
 };

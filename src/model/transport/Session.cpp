@@ -52,18 +52,22 @@ bool Session::ended() const
     return current().get() != this;
 }
 
-std::string Session::cookieHeader() const
+std::string Session::cookieHeader(std::string_view host) const
 {
-    return _tokenInForce.empty() ? "" : std::string(AUTHORISATION_TOKEN_KEY) + "=" + _tokenInForce;
+    if (_tokenInForce.empty() || host.empty() || host != _tokenHost)
+        return "";
+    return std::string(AUTHORISATION_TOKEN_KEY) + "=" + _tokenInForce;
 }
 
-void Session::presetToken(std::string_view token)
+void Session::presetToken(std::string_view token, std::string_view host)
 {
-    if (!token.empty() && fitsHeader(token))
-        _tokenInForce = _authorisationToken = token;
+    if (token.empty() || !fitsHeader(token))
+        return;
+    _tokenInForce = _authorisationToken = token;
+    _tokenHost = host;
 }
 
-void Session::readCookies(const std::vector<std::string>& values)
+void Session::readCookies(const std::vector<std::string>& values, std::string_view host)
 {
     std::string_view last;
     for (const std::string& value : values) {
@@ -71,7 +75,13 @@ void Session::readCookies(const std::vector<std::string>& values)
             last = *token;
     }
     _authorisationToken.clear();
-    presetToken(last);
+    presetToken(last, host);
+}
+
+void Session::tokenMoved(std::string_view from, std::string_view to)
+{
+    if (!_tokenInForce.empty() && from == _tokenHost)
+        _tokenHost = to;
 }
 
 std::string Session::withoutSecrets(std::string_view text) const

@@ -10,6 +10,9 @@ namespace model {
 
 /// What all requests share from one signing-out to the next. A transfer belongs to the session in which it was asked
 /// for, and cannot touch a later one.
+///
+/// The token goes only to the host whose reply gave it, and on to a host of the same site that that host redirects to:
+/// a host chosen on the administrator's page, or another one of the settings after a restart, never hears it.
 class Session : public Object {
 public:
     static constexpr std::string_view AUTHORISATION_TOKEN_KEY = "KORBALT_REMEMBERS";
@@ -23,14 +26,20 @@ public:
     /// The token of the latest reply, "" when it carried none.
     const std::string& authorisationToken() const { return _authorisationToken; }
 
-    /// The value of the Cookie header; "" until a token is known.
-    std::string cookieHeader() const;
+    /// The host that gave the token in force, "" while none is.
+    const std::string& tokenHost() const { return _tokenHost; }
 
-    /// Puts a token in force. One that is empty, or that a header cannot carry, changes nothing.
-    void presetToken(std::string_view token);
+    /// The value of the Cookie header of a request to that host; "" until a token is known, and for any other host.
+    std::string cookieHeader(std::string_view host) const;
 
-    /// Takes the token from a reply's Set-Cookie values.
-    void readCookies(const std::vector<std::string>& values);
+    /// Puts a token that the host gave in force. One that is empty, or that a header cannot carry, changes nothing.
+    void presetToken(std::string_view token, std::string_view host);
+
+    /// Takes the token from the Set-Cookie values of a reply of that host.
+    void readCookies(const std::vector<std::string>& values, std::string_view host);
+
+    /// The token's host has redirected the session to another host of its site, which the token follows.
+    void tokenMoved(std::string_view from, std::string_view to);
 
     /// Names the password that `withoutSecrets` has to remove.
     void password(std::string_view value) { _password = value; }
@@ -47,6 +56,7 @@ public:
 private:
     std::string _authorisationToken;
     std::string _tokenInForce;
+    std::string _tokenHost;
     std::string _password;
     std::string _lastRequest;
     std::string _lastResponse;

@@ -46,6 +46,10 @@ void rowTapped()
     const int tab = SlideOutNavigation::tabBarIndex();
     if (tab == SlideOutNavigation::SCORING_TAB || tab == SlideOutNavigation::TRANSACTIONS_TAB)
         return;
+    // A quick tap opens its row once the row's flash is out, and the back key may have left the picker meanwhile: the
+    // member is elsewhere, perhaps handing the phone on at the sign-in page, and the league stays closed.
+    if (!Pages::showing(Pages::TABS, Pages::LEAGUE_LIST))
+        return;
 
     DataGrids::dataGrids()->scrollPositionX(0);
     state().screen->dispatchEvent(LeagueMenu::CLICKED_END);

@@ -27,6 +27,7 @@ constexpr std::string_view STORE = "login";
 constexpr std::string_view USERNAME_KEY = "username";
 constexpr std::string_view PASSWORD_KEY = "password";
 constexpr std::string_view COOKIE_KEY = "cookie";
+constexpr std::string_view COOKIE_HOST_KEY = "cookieHost";
 
 /// In the plain store, whose writes are certain: the secrets are kept for the next start only while it says so, since
 /// a key ring out of reach at the sign-out keeps them when it comes back.
@@ -95,6 +96,7 @@ void forgetStoredSecrets()
     state().plainStore.remove(SIGNED_IN_KEY);
     state().protectedStore.remove(PASSWORD_KEY);
     state().protectedStore.remove(COOKIE_KEY);
+    state().protectedStore.remove(COOKIE_HOST_KEY);
 }
 
 /// The password of a member who signed out is not used, and the removal that may have failed then is tried again.
@@ -186,11 +188,19 @@ std::optional<std::string> Login::cookie()
     return state().protectedStore.read(COOKIE_KEY);
 }
 
-void Login::saveCookie(std::string_view token)
+std::optional<std::string> Login::cookieHost()
+{
+    if (!staysSignedIn())
+        return {};
+    return state().protectedStore.read(COOKIE_HOST_KEY);
+}
+
+void Login::saveCookie(std::string_view token, std::string_view host)
 {
     storeUsername(username());
     state().protectedStore.write(PASSWORD_KEY, password());
     state().protectedStore.write(COOKIE_KEY, token);
+    state().protectedStore.write(COOKIE_HOST_KEY, host);
     state().plainStore.write(SIGNED_IN_KEY, SIGNED_IN);
 }
 

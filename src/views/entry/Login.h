@@ -35,11 +35,12 @@ public:
     /// Empties the password field.
     static void clearFields();
 
-    /// The stored session token; none once the member has signed out.
+    /// The stored session token and the host that gave it; none once the member has signed out.
     static std::optional<std::string> cookie();
+    static std::optional<std::string> cookieHost();
 
-    /// Stores the token together with what the fields hold, and that the member stays signed in.
-    static void saveCookie(std::string_view token);
+    /// Stores the token and its host together with what the fields hold, and that the member stays signed in.
+    static void saveCookie(std::string_view token, std::string_view host);
 
     /// Forgets all that was kept for the member signed in last, as a sign-out does, but leaves the fields as typed: the
     /// stored password and token, the session in the transport and in the shell, and through `LOGGED_OUT` the rest.
