@@ -269,6 +269,10 @@ void Properties::beforeStep(int step)
 
 void Properties::tapping(Point point)
 {
+    // A step may press several times, and a window that came up in between, such as the message that tells what became
+    // of a change, was on show to the member even where the next press closes it.
+    noteWindowTexts();
+
     // What lies under the finger. A row takes presses beyond its texts, so each text counts within half a row of it
     // and across the whole width: that may take a neighbour for tapped, never miss the row itself.
     const double width = _driver->stage()->stageWidth();

@@ -141,6 +141,31 @@ TEST_F(Roster, ALineUpChangeTheServiceTurnsDownShowsItsMessages)
     EXPECT_TRUE(shows("Not changed. Too many catchers. Try again.")) << screen();
 }
 
+TEST_F(Roster, MovesBegunBeforeTheLastChangeIsAnsweredStayForTheirOwnApply)
+{
+    _service.hold(LINEUP_CHANGE);
+    move("Hugo Umbrell", "Silas Inglewick");
+    tapBeforeTheReply("Apply");
+    _driver->waitUntil([&] { return !_service.messages(LINEUP_CHANGE).empty(); });
+    tapBeforeTheReply("Nico Delacourt");
+    tapBeforeTheReply("Move Player");
+    tapBeforeTheReply("OF (EMPTY)");
+    _service.release();
+    finish();
+    EXPECT_EQ(Shell::mode(), "movePlayerMode");
+    EXPECT_EQ(textBefore("Nico Delacourt"), "OF") << screen();
+
+    tapText("Apply");
+    const auto changes = received(LINEUP_CHANGE);
+    ASSERT_THAT(changes, SizeIs(2));
+    const auto& map = changes[1].data["fieldMap"];
+    const auto placeOf = [&](const std::string& name) { return map.at(idOf(name, standin::BASEBALL_LEAGUE)); };
+    EXPECT_EQ(placeOf("Nico Delacourt")["stId"], "1");
+    EXPECT_EQ(placeOf("Nico Delacourt")["posId"], "OF");
+    EXPECT_EQ(placeOf("Hugo Umbrell")["stId"], "2");
+    EXPECT_EQ(textBefore("Nico Delacourt"), "OF") << screen();
+}
+
 /// The header names the team chosen in the filter, so the member's own rows do not stay under it.
 TEST_F(Roster, AnotherTeamsRosterThatFailsLeavesNoOwnRowsUnderItsName)
 {

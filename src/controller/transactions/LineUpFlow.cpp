@@ -98,10 +98,11 @@ void LineUpFlow::requestFailed()
     reloadRoster();
 }
 
-/// The grids show what the member asked for, which need not be what the service made of it.
+/// The grids show what the member asked for, which need not be what the service made of it. Moves that the member has
+/// begun since are kept for their own Apply, which reads the roster again.
 bool LineUpFlow::reloadRoster() const
 {
-    if (Grids::wanted() != Grids::Content::ROSTER)
+    if (Grids::wanted() != Grids::Content::ROSTER || SlideOutNavigation::mode() == SlideOutNavigation::MOVE_PLAYER_MODE)
         return false;
 
     _context->grids.invalidate();
