@@ -73,6 +73,11 @@ private:
     void disturb();
 
     void tapTab();
+    void tapTab(std::string_view label);
+    /// Goes where a change is made and starts one: a tab, a row and its button, and a choice of what it opens.
+    void errand();
+    /// Types a bid into the confirmation page's bid field, when one is on show.
+    bool typeBid();
     void tapRow();
     void tapButton();
     /// Presses "ok" on the message in front, or else a tab.
