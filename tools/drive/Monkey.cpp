@@ -99,7 +99,9 @@ void Monkey::act()
 
     // Members mostly tap tabs, rows and the choices that these open, and only now and then anywhere.
     const int share = below(100);
-    if (share < 6)
+    if (std::exchange(_choosing, false))
+        advance();
+    else if (share < 6)
         errand();
     else if (share < 8)
         answerMessage();
@@ -359,24 +361,23 @@ void Monkey::advance()
 
 void Monkey::errand()
 {
-    // A member who came to make a change goes to its screen, picks a row and opens what can be done with it; the steps
-    // inside the change's flow are `carryOn`'s.
+    // A member who came to make a change goes to its screen, picks a row and opens what can be done with it; the next
+    // step chooses there, and the steps inside the change's flow are `carryOn`'s.
     const std::string_view label = ERRAND_TABS[below(countOf(ERRAND_TABS))];
     tapTab(label);
     const std::string went = _did;
     // The member looks at the screen until its rows come, unless they are slow to come.
     _driver->host().runUntil([] { return HttpTransfer::inFlight() == 0; }, ROWS_PATIENCE);
     _driver->frames(REST_FRAMES);
-    if (label == "Trans")
-        advance();
-    else if (!fieldsInside({ROW_HOLDERS[0]}).empty()) {
+    _choosing = true;
+    if (label != "Trans") {
         auto rows = fieldsInside({ROW_HOLDERS[0]});
+        if (rows.empty())
+            return;
         const Point point = Driver::centreOf(rows[below(countOf(rows))].get());
         press(point, 6);
         _driver->frames(REST_FRAMES);
         press({_driver->stage()->stageWidth() - ROW_BUTTON_INSET, point.y}, 6);
-        _driver->frames(REST_FRAMES);
-        advance();
     }
     _did = fmt::format("errand to {} ({}): {}", label, went, _did);
 }

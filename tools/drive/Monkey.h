@@ -21,6 +21,7 @@ public:
         _driver = &driver;
         _inBackground = false;
         _pressedBack = false;
+        _choosing = false;
     }
 
     /// The accounts that it signs in with when it finds the sign-in form, each of them as often; without any it types
@@ -98,6 +99,8 @@ private:
     std::function<void(Point)> _tapWatcher;
     std::string _did;
     int _acts = 0;
+    /// An errand opened a choice of what to do, which the next step makes.
+    bool _choosing = false;
 };
 
 }  // namespace drive
