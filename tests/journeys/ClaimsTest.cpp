@@ -5,6 +5,7 @@
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/controls/UIInput.h"
+#include "zorcomponents/engine/UI.h"
 
 namespace journeys {
 namespace {
@@ -75,6 +76,8 @@ protected:
     static constexpr auto DROPPED = "Dario Ibarrondo";
     /// Another free player in the pool.
     static constexpr auto OTHER = "Vince Yelverton";
+    /// Enough for the confirmation page to slide in.
+    static constexpr int SLIDE_FRAMES = 60;
 };
 
 TEST_F(Claims, AClaimWithItsOptionsAndAnOverrideReachesTheService)
@@ -489,7 +492,7 @@ INSTANTIATE_TEST_SUITE_P(ClaimOrDrop, LeftConfirmation,
 class ExchangeOverAConfirmation : public Claims, public ::testing::WithParamInterface<bool> {};
 
 /// An exchange started from the pool while a plain claim's confirmation is on its way, or on show, goes out whole: the
-/// page of the plain claim sends nothing for it, and the exchange's own page names both players.
+/// page of the plain claim does not come, or goes, and the exchange's own page names both players.
 TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
 {
     const bool onShow = GetParam();
@@ -508,12 +511,7 @@ TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
     _service.release();
     finish();
 
-    // The plain claim's page stays on show only where it was shown before the exchange began.
-    ASSERT_EQ(shows("Apply"), onShow) << screen();
-    if (onShow) {
-        tapText("Apply");
-        finish();
-    }
+    ASSERT_FALSE(shows("Apply")) << screen();
     EXPECT_THAT(received(CREATE), IsEmpty()) << screen();
     EXPECT_EQ(Shell::mode(), "dropPlayerMode") << screen();
     tapText(DROPPED);
@@ -524,6 +522,114 @@ TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(OnItsWayOrOnShow, ExchangeOverAConfirmation, ::testing::Bool());
+
+/// A claim started from the pop-up that lies over another claim's confirmation page takes that page away: the page that
+/// the member meets next is the new claim's, and its Apply claims its player.
+TEST_F(Claims, AClaimStartedOverAnothersConfirmationIsTheOneApplied)
+{
+    open("Harbour Lights League");
+    tapText(OTHER);
+    _service.hold(CONFIRM);
+    tapBeforeTheReply("Claim");
+    _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
+    received(CONFIRM);
+    tapBeforeTheReply(CLAIMED);
+    _service.release();
+    finish();
+    ASSERT_TRUE(shows("Apply") && shows("Claim:")) << screen();
+
+    _service.hold(CONFIRM);
+    tapBeforeTheReply("Claim");
+    _driver->waitUntil([&] { return _service.messages(CONFIRM).size() == 2; });
+    if (shows("Apply"))
+        tapBeforeTheReply("Apply");
+    _service.release();
+    finish();
+    const auto confirms = received(CONFIRM);
+    ASSERT_THAT(confirms, SizeIs(1));
+    EXPECT_EQ(confirms[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE));
+    EXPECT_THAT(received(CREATE), IsEmpty());
+
+    ASSERT_TRUE(shows("Apply") && shows(CLAIMED)) << screen();
+    tapText("Apply");
+    const auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1)) << screen();
+    EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE));
+    EXPECT_TRUE(shows("Silas Rookwell was claimed.")) << screen();
+}
+
+struct Retap {
+    bool fromThePool;   ///< "Claim + Drop / Move" in the pool, then players of the roster; else the other way round.
+    const char* first;  ///< The second player tapped first, then the one tapped instead.
+    const char* rather;
+    const char* sideOf;   ///< The member of the submission that names the second player.
+    const char* outcome;  ///< What the service says of him.
+    const char* mode;     ///< Where the exchange leaves the member.
+};
+
+class RetappedExchange : public Claims, public ::testing::WithParamInterface<Retap> {};
+
+/// The member taps another second player before the service has answered for the first: the page that opens is for
+/// the one tapped last, and once it has been applied it does not come back with the answer about the other.
+TEST_P(RetappedExchange, ConfirmsTheLastPlayerTapped)
+{
+    const Retap& retap = GetParam();
+    open("Harbour Lights League");
+    if (!retap.fromThePool)
+        tapTab("Team");
+    tapText(retap.fromThePool ? CLAIMED : DROPPED);
+    tapText(retap.fromThePool ? "Claim + Drop / Move" : "Drop / Claim");
+    _service.hold(CONFIRM);
+    _service.hold(CONFIRM);
+    _service.hold(CREATE);
+    tapBeforeTheReply(retap.first);
+    _driver->waitUntil([&] { return _service.messages(CONFIRM).size() == 1; });
+    tapBeforeTheReply(retap.rather);
+    _service.release();
+    _driver->waitUntil([&] { return _service.messages(CONFIRM).size() == 2; });
+    _driver->frames(SLIDE_FRAMES);
+    // A page that opens meanwhile is applied, as the member would.
+    if (shows("Apply"))
+        tapBeforeTheReply("Apply");
+    _service.release();
+    _driver->waitUntil([&] { return !_service.messages(CREATE).empty() || Pages::showing(Pages::FILTERS); });
+    _driver->frames(SLIDE_FRAMES);
+    EXPECT_THAT(_driver->texts(zorcomponents::UI::windowLayer().get()), IsEmpty()) << "told before the submission";
+    if (shows("Apply"))
+        tapBeforeTheReply("Apply");
+    _driver->waitUntil([&] { return !_service.messages(CREATE).empty(); });
+    _service.release();
+    finish();
+
+    const auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1)) << screen();
+    EXPECT_EQ(creates[0].data.value(retap.sideOf, ""), idOf(retap.rather, standin::BASEBALL_LEAGUE));
+    EXPECT_TRUE(shows(retap.outcome)) << screen();
+    tapText("ok");
+    EXPECT_FALSE(shows("Apply")) << screen();
+    EXPECT_EQ(Shell::mode(), retap.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, RetappedExchange,
+                         ::testing::Values(Retap{true, "Dario Ibarrondo", "Hugo Umbrell", "dropScorerId",
+                                                 "Hugo Umbrell was dropped.", "teamRosterMode"},
+                                           Retap{false, "Silas Rookwell", "Vince Yelverton", "claimScorerId",
+                                                 "Vince Yelverton was claimed.", "playersMode"}));
+
+/// The service may make a claim without a word of its own: the member hears that it was accepted, and the confirmation
+/// page does not open again to offer it once more.
+TEST_F(Claims, AClaimAcceptedWithoutAWordIsToldAllTheSame)
+{
+    open("Harbour Lights League");
+    claim(CLAIMED);
+    _service.edit(CREATE, [](standin::Json& data) { data.erase("detailMessages"); });
+    tapText("Apply");
+    EXPECT_THAT(received(CREATE), SizeIs(1));
+    ASSERT_TRUE(shows("The service accepted the transaction.")) << screen();
+    tapText("ok");
+    EXPECT_FALSE(shows("Apply")) << screen();
+    EXPECT_EQ(Shell::mode(), "playersMode");
+}
 
 }  // namespace
 }  // namespace journeys

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace journeys {
 
@@ -33,11 +34,44 @@ bool isRosterMode(std::string_view mode)
            mode == Shell::MOVE_PLAYER_MODE || mode == Shell::DROP_PLAYER_MODE;
 }
 
-bool isDataMode(std::string_view mode)
+/// The read whose reply fills the data screen in a mode; the pending claims and trades differ by their kind.
+struct ScreenRead {
+    std::string_view method;
+    std::string_view txType{};
+};
+
+std::optional<ScreenRead> readOfMode(std::string_view mode)
 {
-    return isRosterMode(mode) || mode == Shell::STANDINGS_MODE || mode == Shell::PLAYERS_MODE ||
-           mode == Shell::PENDING_TRANSACTIONS_MODE || mode == Shell::PENDING_TRADES_MODE ||
-           mode == Shell::TRANSACTION_HISTORY_MODE;
+    if (isRosterMode(mode))
+        return ScreenRead{"getTeamRosterInfo"};
+    static constexpr std::pair<std::string_view, ScreenRead> READS[] = {
+        {Shell::STANDINGS_MODE, {"getLeagueHomeInfo"}},
+        {Shell::PLAYERS_MODE, {"getPlayerStats"}},
+        {Shell::PENDING_TRANSACTIONS_MODE, {"getPendingTransactions", "CLAIM"}},
+        {Shell::PENDING_TRADES_MODE, {"getPendingTransactions", "TRADE"}},
+        {Shell::TRANSACTION_HISTORY_MODE, {"getTransactionHistory"}},
+    };
+    for (const auto& [of, read] : READS) {
+        if (of == mode)
+            return read;
+    }
+    return std::nullopt;
+}
+
+/// Whether the request carries the read that fills the data screen in that mode, alone or in a batch. A picture's
+/// request has no body.
+bool fillsMode(const HttpRequest& request, std::string_view mode)
+{
+    const auto read = readOfMode(mode);
+    const standin::Json body = standin::Json::parse(request.body, nullptr, false);
+    if (!read || !body.is_object() || !body.contains("msgs") || !body["msgs"].is_array())
+        return false;
+    return std::ranges::any_of(body["msgs"], [&](const standin::Json& message) {
+        if (!message.is_object() || message.value("method", "") != read->method)
+            return false;
+        const standin::Json data = message.value("data", standin::Json::object());
+        return read->txType.empty() || (data.is_object() && data.value("txType", "") == read->txType);
+    });
 }
 
 }  // namespace
@@ -164,17 +198,20 @@ void Properties::checkTeamHeader()
 
 void Properties::checkWaiting()
 {
-    // While the data screen shown is blank because its reply is awaited, the activity indicator turns.
+    // While the data screen shown is blank because the read that fills it in its mode is on its way, the activity
+    // indicator turns. Other transfers (a poll, a report, the help, the read of another mode) are no wait of this
+    // screen: after a failed read it stays blank on purpose, its failure told, whatever else is in flight.
     const auto grids = views::DataGrids::dataGrids();
-    const Scene now = scene();
-    if (!grids || now.page != Pages::TABS || now.tabPage != Pages::DATA_SCREEN || now.profile ||
-        !isDataMode(now.mode) || WindowLayer::instance().dimmed() || !windowsShown().empty() ||
-        _driver->outside().webView || HttpTransfer::inFlight() == 0 || grids->isShown())
+    const std::string mode = Shell::mode();
+    if (!grids || grids->isShown() || !dataScreenInView())
+        return;
+    const auto requests = HttpTransfer::requestsInFlight();
+    if (std::ranges::none_of(requests, [&](const HttpRequest& request) { return fillsMode(request, mode); }))
         return;
     ++_tried["the spinner turns while the screen shown waits"];
     if (!WindowLayer::instance().spinning())
         find("the spinner turns while the screen shown waits",
-             fmt::format("the data screen waits blank in mode \"{}\" with nothing turning", now.mode));
+             fmt::format("the data screen waits blank in mode \"{}\" with nothing turning", mode));
 }
 
 }  // namespace journeys

@@ -208,11 +208,14 @@ TEST_F(Http, BadRequestsAndHugeRepliesFail)
     EXPECT_EQ(server->requests().size(), 1U);
 }
 
-TEST_F(Http, NothingIsReportedAfterACancelOrWithoutAnOwner)
+TEST_F(Http, ARunningTransferIsListedAndNothingIsReportedAfterACancelOrWithoutAnOwner)
 {
     serve({{.delivery = Delivery::Held}, {.body = "second"}});
     const auto transfer = start(post());
     driver.waitUntil([&] { return !server->requests().empty(); });
+    const auto running = HttpTransfer::requestsInFlight();
+    ASSERT_EQ(running.size(), 1U);
+    EXPECT_EQ(running[0].body, "hello");
     server->release();
     transfer->cancel();
     start({.url = "nonsense"});

@@ -20,6 +20,9 @@ namespace {
 constexpr std::string_view CONFIRMATION = "claimDropConfirm";
 constexpr int HEADING_ROWS = 1;
 
+/// Told of a submission that the service accepted without a word of its own.
+constexpr std::string_view ACCEPTED = "The service accepted the transaction.";
+
 bool inPlayersMode()
 {
     return SlideOutNavigation::mode() == SlideOutNavigation::PLAYERS_MODE;
@@ -42,12 +45,13 @@ void ClaimFlow::construct(Context* context, FilterCollections* filters, PlayersF
 
 void ClaimFlow::begin()
 {
-    // An override sends the confirmation page's choices, so each start deletes those of the transaction before.
+    // The transaction before is given up with its choices and its page, which a start from the row pop-up over that
+    // page would otherwise leave on show, to apply what the member has just turned away from.
+    FilterPages::close(CONFIRMATION);
     FilterPages::clearFilter(CONFIRMATION);
     _transaction = make<ClaimDropRequest>(_context->queue);
     _transaction->addEventListener(ServerRequest::DATA_UPDATED, this, &ClaimFlow::claimDropRequestUpdate);
     _asking = nullptr;
-    _confirming = false;
 }
 
 ClaimFlow::Place ClaimFlow::here()
@@ -59,7 +63,6 @@ ClaimFlow::Place ClaimFlow::here()
 void ClaimFlow::ask(JSONRequest* carrier)
 {
     note(carrier);
-    _confirming = false;
     _context->send(carrier);
 }
 
@@ -202,6 +205,12 @@ void ClaimFlow::claimDropRequestUpdate(const Event& event)
         _context->messages->popUpError(error);
         if (current)
             end();
+    } else if (answered->changesService()) {
+        // Only a question is answered by a confirmation page; a submission is done, and the member hears so.
+        _context->messages->tellOutcome(ACCEPTED, MessageWindow::Telling::MESSAGE, _submitted);
+        _prompted = nullptr;
+        if (current)
+            end();
     } else if (current && here() == _askedFrom) {
         showConfirmation();
     } else if (current) {
@@ -218,15 +227,10 @@ void ClaimFlow::showConfirmation()
     FilterPages::define(CONFIRMATION, FilterPages::CONFIRM_MODE, _transaction->asFilterGrouped(canBid), true,
                         HEADING_ROWS, false, canBid);
     FilterPages::display(CONFIRMATION);
-    _confirming = true;
 }
 
 void ClaimFlow::performDropClaimMove()
 {
-    // A page that speaks of a transaction given up since, or of one that has changed since, sends nothing: the member
-    // is left on the screen of the transaction in progress, which says what it will do.
-    if (_transaction && !_confirming)
-        return;
     if (_transaction && _transaction->actionRequest(FilterPages::parametersGrouped(CONFIRMATION)))
         submit(_transaction.get());
     else if (!inPlayersMode())

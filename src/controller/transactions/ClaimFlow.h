@@ -16,7 +16,8 @@ class RosterFlow;
 ///
 /// Each transaction is a request of its own, made when the member starts it, so that a reply can only ever act for the
 /// transaction that it answers: one given up meanwhile, or asked about from a screen that the member has left, opens no
-/// page, and one that was sent tells its outcome without forgetting the transaction that the member started since. An
+/// page, and one that was sent tells its outcome without forgetting the transaction that the member started since. The
+/// confirmation page only ever shows the transaction in progress: a start from the row pop-up over it takes it away. An
 /// exchange stays whole while its screen asks for its second player, whatever befalls the question of the first one
 /// chosen.
 class ClaimFlow : public Flow {
@@ -87,9 +88,6 @@ private:
     /// What carries its request while that awaits an answer: itself or a batch; and where that was sent from.
     Ref<JSONRequest> _asking;
     Place _askedFrom;
-    /// The confirmation page shows the transaction in progress as it stands: none was started, nor asked about again,
-    /// since the page was made.
-    bool _confirming = false;
     /// The transaction whose question whether to override is on show.
     Ref<ClaimDropRequest> _prompted;
     /// The batch that carries the transaction last submitted, with the read of the grid that shows its outcome.

@@ -95,6 +95,10 @@ JsonMembers ClaimDropRequest::playersAndTeam() const
 
 void ClaimDropRequest::confirmRequest()
 {
+    // An answer still on its way was asked for the players as they stood before: the second player of an exchange
+    // tapped again, say. A submission's outcome is never given up so.
+    if (!_submission)
+        disownEarlierSends();
     _method = CONFIRM_METHOD;
     _submission = false;
     aim(playersAndTeam().str());

@@ -25,7 +25,7 @@ public:
     void requestConfirmFromTeamRoster(std::string_view dropScorerId, std::string_view dropScorerName);
     void requestConfirmFromPlayers(std::string_view claimScorerId, std::string_view claimScorerName);
 
-    /// Aims at the question of what the transaction needs.
+    /// Aims at the question of what the transaction needs, in place of any such question still unanswered.
     void confirmRequest();
 
     /// Aims at the submission, with the page's choices; false, and nothing changes, when no player is set.

@@ -18,7 +18,8 @@ constexpr long MOST_REDIRECTS = 5;
 constexpr std::size_t HEADER_LIMIT = 256 << 10;
 
 struct State {
-    int inFlight = 0;
+    /// The requests of the transfers running, oldest first; each is its exchange's own.
+    std::vector<const HttpRequest*> inFlight;
 };
 
 using Kind = HttpFailure::Kind;
@@ -129,14 +130,14 @@ HttpTransfer::Exchange::Exchange(HttpTransfer& owner, HttpRequest request, Callb
     , _request(std::move(request))
     , _callbacks(std::move(callbacks))
 {
-    ++classWide<State>().inFlight;
     if (!_request.contentType.empty())
         _request.headers.insert(_request.headers.begin(), {"Content-Type", _request.contentType});
+    classWide<State>().inFlight.push_back(&_request);
 }
 
 HttpTransfer::Exchange::~Exchange()
 {
-    --classWide<State>().inFlight;
+    std::erase(classWide<State>().inFlight, &_request);
     HttpClient::instance().remove(_handle.get());
 }
 
@@ -320,7 +321,15 @@ bool HttpTransfer::running() const
 
 int HttpTransfer::inFlight()
 {
-    return classWide<State>().inFlight;
+    return countOf(classWide<State>().inFlight);
+}
+
+std::vector<HttpRequest> HttpTransfer::requestsInFlight()
+{
+    std::vector<HttpRequest> requests;
+    for (const HttpRequest* request : classWide<State>().inFlight)
+        requests.push_back(*request);
+    return requests;
 }
 
 }  // namespace platform

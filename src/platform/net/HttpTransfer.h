@@ -84,6 +84,8 @@ public:
 
     /// How many transfers are running in the whole program.
     static int inFlight();
+    /// Their requests, oldest first, as they went out.
+    static std::vector<HttpRequest> requestsInFlight();
 
 private:
     class Exchange;

@@ -402,6 +402,12 @@ void FilterPages::back()
         send(RESET_CLAIM_DROP);
 }
 
+void FilterPages::close(std::string_view name)
+{
+    if (state().name == name && Pages::showing(Pages::FILTERS))
+        leave();
+}
+
 void FilterPages::clear()
 {
     if (state().search)

@@ -75,6 +75,9 @@ public:
     /// filter collection back the choices that it had when it was shown, or forgetting the claim, drop or move.
     static void back();
 
+    /// Takes the page away when it shows that collection, back to the data screen, and sends nothing.
+    static void close(std::string_view name);
+
     /// Empties the search field.
     static void clear();
 
