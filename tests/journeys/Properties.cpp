@@ -11,6 +11,7 @@
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/engine/WindowLayer.h"
+#include "zorcomponents/lists/UIList.h"
 #include "zorcomponents/pages/UIPages.h"
 
 #include <fmt/core.h>
@@ -25,6 +26,7 @@ namespace {
 using Shell = views::SlideOutNavigation;
 using views::Pages;
 using zorcomponents::UI;
+using zorcomponents::UIList;
 using zorcomponents::UIPages;
 using zorcomponents::WindowLayer;
 
@@ -212,6 +214,7 @@ void Properties::member(const std::string& name)
     // A league that one member opened is not the next member's: the next one opens their own.
     if (name != _member) {
         _tappedLeagues.clear();
+        _tappedThisStep.clear();
         _leagueOfAnother = !_member.empty() && !_heading.empty();
     }
     _member = name;
@@ -231,6 +234,7 @@ void Properties::find(std::string check, std::string what)
 void Properties::beforeStep(int step)
 {
     _step = step;
+    _tappedThisStep.clear();
     // A page left by the back key is judged only at a settle that follows the back key at once.
     _leftByBack.reset();
     _dimmedBefore = WindowLayer::instance().dimmed();
@@ -268,14 +272,32 @@ void Properties::tapping(Point point)
     // What lies under the finger. A row takes presses beyond its texts, so each text counts within half a row of it
     // and across the whole width: that may take a neighbour for tapped, never miss the row itself.
     const double width = _driver->stage()->stageWidth();
-    for (const auto& field : _driver->all<TextField>()) {
-        if (!field->isShown())
-            continue;
+    const auto near = [&](const Ref<TextField>& field) {
         const Rect text = field->getBounds(nullptr);
-        const Rect row{0, text.y - HALF_ROW, width, text.height + 2 * HALF_ROW};
-        if (row.contains(point))
-            _tappedLeagues.push_back(field->shownText());
+        return field->isShown() && Rect{0, text.y - HALF_ROW, width, text.height + 2 * HALF_ROW}.contains(point);
+    };
+    std::vector<std::string> under;
+    for (const auto& field : _driver->all<TextField>()) {
+        if (near(field))
+            under.push_back(field->shownText());
     }
+    // A list's row of several lines is tapped whole, also where the finger lies more than half a row from some of
+    // them: a league's row names its team below the league, and a tap low on the row is as much the league's.
+    for (const auto& list : _driver->all<UIList>()) {
+        if (!list->isShown())
+            continue;
+        for (const auto& row : list->pages().front()->children()) {
+            const auto fields = _driver->all<TextField>(row.get());
+            if (!std::ranges::any_of(fields, near))
+                continue;
+            for (const auto& field : fields) {
+                if (field->isShown())
+                    under.push_back(field->shownText());
+            }
+        }
+    }
+    _tappedLeagues.insert(_tappedLeagues.end(), under.begin(), under.end());
+    _tappedThisStep.insert(_tappedThisStep.end(), under.begin(), under.end());
 }
 
 void Properties::afterStep(bool inBackground, bool backKey)
@@ -498,7 +520,9 @@ void Properties::checkHeader()
         find("the header names the league last opened",
              fmt::format("the header names \"{}\" after \"{}\", and only these were tapped: {}", heading, before,
                          join(_tappedLeagues, " / ")));
-    _tappedLeagues.clear();
+    // A row opens its league when the finger lifts, or once its flash is over; the same touch that ended the flash of
+    // the row tapped before, and so opened that league, may open its own after it.
+    _tappedLeagues = _tappedThisStep;
     _leagueHistoryShown = false;
     _singleSinceHeading = _member == standin::account::SINGLE;
 }

@@ -150,11 +150,11 @@ private:
 
     // The header.
     std::string _heading;
-    std::vector<std::string> _tappedLeagues;
+    std::vector<std::string> _tappedLeagues;   ///< The texts under the finger since the last league was opened.
+    std::vector<std::string> _tappedThisStep;  ///< Those of the step at hand.
     bool _leagueHistoryShown = false;
-    bool _singleSinceHeading = false;
-    bool _leagueOfAnother = false;  ///< Another member signed in since the league named in the header was opened.  ///<
-                                    ///< The account with one league, which it opens by itself, signed in.
+    bool _singleSinceHeading = false;  ///< The account with one league, which it opens by itself, signed in.
+    bool _leagueOfAnother = false;     ///< Another member signed in since the league named in the header was opened.
 
     // Row taps on the data screen.
     bool _listening = false;
