@@ -82,13 +82,27 @@ void Journey::typeInto(const char* name, std::string_view text)
     _driver->type(text);
 }
 
-void Journey::tapShown(std::string_view name)
+std::optional<Point> Journey::shownCentre(std::string_view name) const
 {
     for (const auto& object : _driver->all<DisplayObject>()) {
         if (object->name() == name && onShow(*object))
-            return tap(drive::Driver::centreOf(object.get()));
+            return drive::Driver::centreOf(object.get());
     }
-    FAIL() << "nothing named " << name << " is on show";
+    return std::nullopt;
+}
+
+void Journey::tapShown(std::string_view name)
+{
+    const auto centre = shownCentre(name);
+    ASSERT_TRUE(centre) << "nothing named " << name << " is on show";
+    tap(*centre);
+}
+
+void Journey::tapShownBeforeTheReply(std::string_view name)
+{
+    const auto centre = shownCentre(name);
+    ASSERT_TRUE(centre) << "nothing named " << name << " is on show";
+    pressBeforeTheReply(*centre);
 }
 
 void Journey::tapRowButton(std::string_view text)
@@ -145,10 +159,14 @@ void Journey::tapBeforeTheReply(std::string_view text)
 {
     const auto field = _driver->findText(text);
     ASSERT_TRUE(field) << "nothing shows \"" << text << "\" among " << screen();
-    const Point centre = drive::Driver::centreOf(field.get());
-    _driver->down(centre.x, centre.y);
+    pressBeforeTheReply(drive::Driver::centreOf(field.get()));
+}
+
+void Journey::pressBeforeTheReply(Point point)
+{
+    _driver->down(point.x, point.y);
     _driver->frames(PRESS_FRAMES);
-    _driver->up(centre.x, centre.y);
+    _driver->up(point.x, point.y);
     _driver->frames(SETTLING_FRAMES / 2);
 }
 

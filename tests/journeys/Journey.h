@@ -12,6 +12,7 @@
 #include <map>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ protected:
     void tapBeforeTheReply(std::string_view text);
     /// Taps the object of that name that is on show, where hidden ones share its name.
     void tapShown(std::string_view name);
+    /// The same, while a held reply stays away.
+    void tapShownBeforeTheReply(std::string_view name);
     /// Selects the row that shows the text, then taps the button that slides out at its end.
     void tapRowButton(std::string_view text);
     /// Taps the topmost field on show that has exactly the text, where several have it (a team in two tables).
@@ -85,6 +88,10 @@ protected:
     std::filesystem::path _stores;
 
 private:
+    void pressBeforeTheReply(Point point);
+    /// The middle of the object of that name that is on show, if there is one.
+    std::optional<Point> shownCentre(std::string_view name) const;
+
     std::map<std::string, size_t> _seen;
 };
 

@@ -123,6 +123,140 @@ TEST_F(Trade, ARefusedProposalKeepsItsSummaryAndFinishSendsItAgain)
     EXPECT_EQ(Shell::mode(), "pendingTradesMode");
 }
 
+/// A roster that comes while the member goes on through the wizard: its rows stand for the step that asked for them,
+/// and the offer names the players picked on the rows shown.
+class LateTradeRoster : public Trade {
+protected:
+    static constexpr auto ROSTER = "getTeamRosterInfo";
+
+    void SetUp() override
+    {
+        Trade::SetUp();
+        _hugo = idOf("Hugo Umbrell", standin::BASEBALL_LEAGUE);
+        _jonas = idOf("Jonas Quarrie", standin::BASEBALL_LEAGUE);
+    }
+
+    /// Asks for the roster shown again and presses Next before it comes; the grids hide under the spinner, and Next
+    /// stays. The service keeps that reply and the next `holds - 1` ones until `release`.
+    void refreshAndGoOn(int holds = 1)
+    {
+        const size_t asked = _service.messages(ROSTER).size();
+        for (int hold = 0; hold < holds; ++hold)
+            _service.hold(ROSTER);
+        tapShownBeforeTheReply("refreshGrid");
+        waitUntilAsked(asked + 1);
+        tapBeforeTheReply("Next");
+    }
+
+    void waitUntilAsked(size_t count)
+    {
+        _driver->waitUntil([&] { return _service.messages(ROSTER).size() >= count; });
+        _driver->frames(10);
+    }
+
+    void expectHugoForJonas()
+    {
+        tapText("Finish");
+        const auto proposals = received("proposeTrade");
+        ASSERT_THAT(proposals, SizeIs(1)) << screen();
+        const standin::Json moves = {
+            {"SC", _hugo, "harbour-team-0", "harbour-team-1"},
+            {"SC", _jonas, "harbour-team-1", "harbour-team-0"},
+        };
+        EXPECT_EQ(proposals[0].data["moves"], moves) << proposals[0].data.dump();
+    }
+
+    std::string _hugo;
+    std::string _jonas;
+};
+
+/// The own roster comes again with Hugo Umbrell's slot open, as when another phone has dropped him, and once more with
+/// the teams to trade with: neither renames the row that he was picked on.
+TEST_F(LateTradeRoster, LeavesTheOfferedPlayersAsPickedOnTheRowsShown)
+{
+    startProposal();
+    tapText("Hugo Umbrell");
+    for (int reply = 0; reply < 2; ++reply)
+        _service.edit(ROSTER, [](standin::Json& data) {
+            data["rosterDisplayMap"][0]["value"][0]["value"][0]["value"][0] = standin::Json::object();
+        });
+    refreshAndGoOn();
+    _service.release();
+    finish();
+
+    tapText("Salt & Pepper");
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    EXPECT_TRUE(shows("Hugo Umbrell")) << screen();
+    expectHugoForJonas();
+}
+
+/// The own roster asked for again comes after the member chose the partner: it is not shown as the partner's rows.
+TEST_F(LateTradeRoster, OfTheMembersOwnTeamIsNotShownAsThePartners)
+{
+    const size_t asked = _service.messages(ROSTER).size();
+    startProposal();
+    tapText("Hugo Umbrell");
+    // The refresh and the request that brings the teams to trade with, whose reply the service keeps.
+    refreshAndGoOn(2);
+    _service.release();
+    waitUntilAsked(asked + 4);
+    _driver->waitUntil([&] { return shows("Salt & Pepper"); });
+    _driver->frames(10);
+
+    _service.hold(ROSTER);
+    tapBeforeTheReply("Salt & Pepper");
+    _service.release();
+    waitUntilAsked(asked + 5);
+    EXPECT_FALSE(shows("Hugo Umbrell")) << screen();
+    EXPECT_FALSE(shows("want in return")) << screen();
+
+    _service.release();
+    finish();
+    EXPECT_TRUE(shows("want in return")) << screen();
+    EXPECT_EQ(headerTeam(), "Salt & Pepper");
+    tapText("Jonas Quarrie");
+    tapText("Next");
+    expectHugoForJonas();
+}
+
+/// The partner's roster asked for again comes once the summary shows: the summary keeps its Finish and its offer.
+TEST_F(LateTradeRoster, LeavesTheSummaryAsReviewed)
+{
+    startProposal();
+    tapText("Hugo Umbrell");
+    tapText("Next");
+    tapText("Salt & Pepper");
+    tapText("Jonas Quarrie");
+    refreshAndGoOn();
+    _service.release();
+    finish();
+
+    EXPECT_TRUE(shows("Review and Confirm")) << screen();
+    EXPECT_TRUE(shows("Jonas Quarrie")) << screen();
+    expectHugoForJonas();
+}
+
+/// A player whose record in the roster has no id is shown and can be picked, but an offer cannot name him: it is not
+/// sent, and the member is told so on the summary, from which the trade can be cancelled.
+TEST_F(Trade, AnOfferThatCannotNameAPlayerPickedIsNotSent)
+{
+    _service.edit(
+        "getTeamRosterInfo",
+        [](standin::Json& data) {
+            data["rosterDisplayMap"][0]["value"][0]["value"][0]["value"][0]["object1"].erase("id");
+        },
+        standin::Times::Always);
+    reachTheSummary();
+    tapText("Finish");
+
+    EXPECT_THAT(received("proposeTrade"), IsEmpty());
+    EXPECT_TRUE(shows("The offer was not sent")) << screen();
+    tapText("ok");
+    EXPECT_TRUE(shows("Review and Confirm")) << screen();
+    EXPECT_TRUE(shows("Cancel Trade")) << screen();
+}
+
 class LeftProposal : public Trade, public ::testing::WithParamInterface<bool> {};
 
 /// The member leaves the summary before the proposal's answer comes, for the league home or by the back key out to

@@ -47,9 +47,9 @@ TEST(Roster, BuildsItsGridsAndFilters)
     EXPECT_EQ(roster->draftPicksPerYearData(), parsed(R"([['Year','Draft Pick'],
         ['2027','<b>Draft Pick: </b>round 1\npick 4(A&amp;B)'],['2027','<b>Draft Pick: </b>round 2\n']])"));
     const std::vector<ChosenRow> chosen = {{1, 1, true}, {0, 3, false}, {1, 0, true}};
-    EXPECT_THAT(roster->rowIndicesToDraftInfo(chosen),
-                ElementsAre(json("'2027', '2', null, '0'"), json("'2027', '1', 't', '4'")));
-    EXPECT_THAT(roster->rowIndicesToPlayerIDs(chosen), ElementsAre("cy"));
+    const TradeRows rows = roster->tradeRows();
+    EXPECT_THAT(rows.draftInfoOf(chosen), ElementsAre(json("'2027', '2', null, '0'"), json("'2027', '1', 't', '4'")));
+    EXPECT_THAT(rows.playerIdsOf(chosen), ElementsAre("cy"));
 
     roster->statusMap({});
     EXPECT_TRUE(roster->headerAndData(0).empty());

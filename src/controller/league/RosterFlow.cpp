@@ -48,6 +48,7 @@ void RosterFlow::forgetLeague()
 {
     reply().forgetReply();
     _requested = false;
+    _shownRows = {};
     _offeredPicks = {};
 }
 
@@ -75,7 +76,7 @@ std::string RosterFlow::selectedPlayerName() const
 RosterFlow::Picks RosterFlow::picks() const
 {
     const auto rows = DataGrids::rowIndices();
-    return {reply().rowIndicesToPlayerIDs(rows), reply().rowIndicesToDraftInfo(rows)};
+    return {_shownRows.playerIdsOf(rows), _shownRows.draftInfoOf(rows)};
 }
 
 Ref<JSONRequest> RosterFlow::readyTeamRosterRequest()
@@ -131,8 +132,11 @@ void RosterFlow::readyTeamRosterProposeTrade()
         if (_filters->changed(FilterCollections::PROPOSE_TRADE))
             members.spliceJson(FilterPages::parameters(FilterCollections::PROPOSE_TRADE));
     } else if (step != ProposeTrade::CHOOSE_TEAM) {
-        // The previous request goes out again, and its reply lists the teams to trade with.
+        // The previous request goes out again, and its reply lists the teams to trade with. The offer is what the
+        // member picked on the rows shown, which a reply that comes meanwhile does not fill again.
         _awaitingPartners = step == ProposeTrade::CHOOSE_TRADE_TEAM;
+        if (_awaitingPartners)
+            _offeredPicks = picks();
         return;
     }
     reply().newFilters(_context->league.viewType.key, _context->league.id, stamped(members));
@@ -176,9 +180,16 @@ void RosterFlow::tradeRosterUpdate()
         offerTeams("msg.chooseFromTeam", reply().myTeamsData());
     } else if (step == ProposeTrade::CHOOSE_TRADE_TEAM) {
         _awaitingPartners = false;
-        _offeredPicks = picks();
         offerTeams("msg.chooseToTeam", reply().allTeamsData(ProposeTrade::myTeamId()));
-    } else {
+    } else if (step == ProposeTrade::SELECT_PLAYERS || step == ProposeTrade::TRADE_PLAYERS) {
+        // The one request serves every step, so the reply of a step that the member has left may come late: only the
+        // rows of the team that the step picks from stand for it. A roster that comes once the summary shows is not
+        // drawn either, so the offer stays as the member reviewed it.
+        if (reply().response0Data()["displayedFantasyTeam"]["id"].text() != askedTeamId()) {
+            if (!_context->queue->holds(_teamRosterRequest))
+                _context->grids.reveal();
+            return;
+        }
         const bool own = step == ProposeTrade::SELECT_PLAYERS;
         showRoster(serviceLabel(home.message(own ? "msg.chooseFromPlayers" : "msg.chooseToPlayers")), background);
     }
@@ -211,6 +222,7 @@ void RosterFlow::showRoster(const std::string& heading, Rgb headingBackground)
     _context->showTeam({_shownTeamId, data["displayedFantasyTeam"]["name"].text()});
 
     fillRosterGrids(*_context, reply(), heading, headingBackground);
+    _shownRows = reply().tradeRows();
     const bool trading = isTrading();
     if (!trading)
         SlideOutNavigation::teamRosterMode();

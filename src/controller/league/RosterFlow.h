@@ -33,7 +33,8 @@ public:
     std::string selectedPlayerId() const;
     std::string selectedPlayerName() const;
 
-    /// The rows that are picked now, and those that were when the wizard left the member's own roster.
+    /// The rows that are picked now, as the reply that filled the grids named them, and those that were picked when the
+    /// wizard left the member's own roster.
     Picks picks() const;
     const Picks& offeredPicks() const { return _offeredPicks; }
 
@@ -71,6 +72,8 @@ private:
     bool _requested = false;
     std::string _shownTeamId;
     std::string _shownPeriod;
+    /// What the rows shown stand for; replies that came after them do not rename them.
+    TradeRows _shownRows;
     Picks _offeredPicks;
     /// The trade wizard waits for the teams to trade with.
     bool _awaitingPartners = false;

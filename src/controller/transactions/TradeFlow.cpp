@@ -8,7 +8,16 @@
 #include "views/shell/SlideOutNavigation.h"
 #include "views/shell/SubMenu.h"
 
+#include <algorithm>
+
 namespace controller {
+
+namespace {
+
+constexpr std::string_view UNNAMED_PICK = "The offer was not sent: a player or pick that you chose could not be "
+                                          "named to the service. Please cancel the trade and choose again.";
+
+}  // namespace
 
 void TradeFlow::construct(Context* context, RosterFlow* roster)
 {
@@ -23,6 +32,13 @@ void TradeFlow::proposeTradeRequest()
 {
     const RosterFlow::Picks& offered = _roster->offeredPicks();
     const RosterFlow::Picks wanted = _roster->picks();
+    // An offer names each player and pick that the member chose; one whose row named none to the client is not sent.
+    for (const auto* names : {&offered.playerIds, &wanted.playerIds, &offered.draftInfo, &wanted.draftInfo}) {
+        if (std::ranges::find(*names, "") != names->end()) {
+            _context->messages->popUpMessage(UNNAMED_PICK);
+            return;
+        }
+    }
     _proposeTradeRequest->newProposeTrade(_context->league.id, ProposeTrade::myTeamId(), ProposeTrade::teamId(),
                                           offered.playerIds, wanted.playerIds, offered.draftInfo, wanted.draftInfo,
                                           ProposeTrade::comment());

@@ -11,7 +11,8 @@ namespace controller {
 class RosterFlow;
 
 /// The trade wizard's last step, which sends the proposal. The steps before it show rosters, and are `RosterFlow`'s.
-/// A proposal that fails leaves the summary as it was, and its Finish sends it again.
+/// A proposal that fails leaves the summary as it was, and its Finish sends it again; one that cannot name each player
+/// and pick chosen does not go out, and the member is told so.
 class TradeFlow : public Flow {
 public:
     void construct(Context* context, RosterFlow* roster);

@@ -244,16 +244,6 @@ Value TeamRosterRequest::draftPicksPerYearData()
     return grid;
 }
 
-std::vector<std::string> TeamRosterRequest::rowIndicesToDraftInfo(const std::vector<ChosenRow>& rowIndices) const
-{
-    std::vector<std::string> tuples;
-    for (const ChosenRow& row : rowIndices) {
-        if (row.draftYear && hasIndex(_draftInfo, row.rowId))
-            tuples.push_back(_draftInfo[row.rowId]);
-    }
-    return tuples;
-}
-
 std::optional<std::string> TeamRosterRequest::salaryTitle() const
 {
     const Value salaries = data("salaryInfo");

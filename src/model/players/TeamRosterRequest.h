@@ -21,6 +21,19 @@ struct ChosenRow {
     bool operator==(const ChosenRow&) const = default;
 };
 
+/// What the data rows of a roster's grids stand for in a trade, as the reply that filled them has it. Whoever shows the
+/// rows keeps this, since a later reply of the same request takes the place of the one that they were filled from.
+struct TradeRows {
+    /// By grid and data row, the id of the player that the row shows; "" for a row that shows none.
+    std::vector<std::vector<std::string>> playerIds;
+    /// By data row of the grid of draft picks per year, the pick as the JSON values that a trade proposal takes.
+    std::vector<std::string> draftInfo;
+
+    /// One for each chosen row of the kind, in order; "" for a row that stands for none.
+    std::vector<std::string> playerIdsOf(const std::vector<ChosenRow>& rows) const;
+    std::vector<std::string> draftInfoOf(const std::vector<ChosenRow>& rows) const;
+};
+
 /// One fantasy team's roster in one period: its grids and filters, and the slots that line-up moves edit.
 ///
 /// The slots mirror the grids' data rows. They are rebuilt right after `DATA_UPDATED` has been heard.
@@ -69,11 +82,8 @@ public:
     std::string draftPicksTableTitle() const;
     Value draftPicksHeaderAndData() const;
 
-    /// Also records each row's pick for `rowIndicesToDraftInfo`.
+    /// Also records each row's pick for `tradeRows`.
     Value draftPicksPerYearData();
-
-    /// The chosen picks, each as the JSON values that a trade proposal takes.
-    std::vector<std::string> rowIndicesToDraftInfo(const std::vector<ChosenRow>& rowIndices) const;
 
     std::optional<std::string> salaryTitle() const;
 
@@ -105,7 +115,10 @@ public:
     std::string playerId(int index, int row) const;
     std::string playerName(int index, int row) const;
     std::string playerAndPositions(int index, int row) const;
-    std::vector<std::string> rowIndicesToPlayerIDs(const std::vector<ChosenRow>& rowIndices) const;
+
+    /// Of the reply held, once the grids have been filled from it: unlike the slots, also while `DATA_UPDATED` is
+    /// heard.
+    TradeRows tradeRows() const;
 
     /// The places where a slot's player can go: rows {`label`, `rowIndex`, `position`, `status`, `positionID`,
     /// `colour`, `reserve`, `empty`}.

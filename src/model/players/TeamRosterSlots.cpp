@@ -83,14 +83,35 @@ std::string TeamRosterRequest::playerAndPositions(int index, int row) const
     return playerName(index, row) + "\n" + (statuses == _statusStrings.end() ? "" : elementOr(statuses->second, row));
 }
 
-std::vector<std::string> TeamRosterRequest::rowIndicesToPlayerIDs(const std::vector<ChosenRow>& rowIndices) const
+std::vector<std::string> TradeRows::playerIdsOf(const std::vector<ChosenRow>& rows) const
 {
     std::vector<std::string> ids;
-    for (const ChosenRow& row : rowIndices) {
+    for (const ChosenRow& row : rows) {
         if (!row.draftYear)
-            ids.push_back(playerId(row.gridId, row.rowId));
+            ids.push_back(hasIndex(playerIds, row.gridId) ? elementOr(playerIds[row.gridId], row.rowId) : "");
     }
     return ids;
+}
+
+std::vector<std::string> TradeRows::draftInfoOf(const std::vector<ChosenRow>& rows) const
+{
+    std::vector<std::string> tuples;
+    for (const ChosenRow& row : rows) {
+        if (row.draftYear)
+            tuples.push_back(elementOr(draftInfo, row.rowId));
+    }
+    return tuples;
+}
+
+TradeRows TeamRosterRequest::tradeRows() const
+{
+    TradeRows rows{.playerIds = {}, .draftInfo = _draftInfo};
+    for (int index = 0; index < numberOfGrids(); ++index) {
+        std::vector<std::string>& ids = rows.playerIds.emplace_back();
+        for (const Entry& entry : entries(index))
+            ids.push_back(entry.showsPlayer() ? entry.player["id"].text() : "");
+    }
+    return rows;
 }
 
 Value TeamRosterRequest::matchingPlayers(int index, int row)

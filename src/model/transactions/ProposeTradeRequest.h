@@ -14,7 +14,7 @@ public:
 
     bool changesService() const override { return true; }
 
-    /// The picks come from `TeamRosterRequest::rowIndicesToDraftInfo`. The comment is as typed, not escaped.
+    /// The picks come from `TradeRows::draftInfoOf`. The comment is as typed, not escaped.
     void newProposeTrade(std::string_view leagueId, std::string_view fromTeamId, std::string_view toTeamId,
                          const std::vector<std::string>& fromScorers, const std::vector<std::string>& toScorers,
                          const std::vector<std::string>& fromYearDrafts, const std::vector<std::string>& toYearDrafts,

@@ -5,6 +5,7 @@
 #include "platform/display/private/Limits.h"
 #include "platform/display/private/Paint.h"
 #include "platform/display/private/Raster.h"
+#include "platform/display/private/SvgFills.h"
 
 #include <QSvgRenderer>
 
@@ -83,9 +84,10 @@ QImage Pixels::renderedAt(QSize size) const
 QImage Pixels::renderSvg(QSize size) const
 {
     QImage image = Raster::blankImage(size);
-    QPainter painter(&image);
-    _svg->render(&painter, image.rect());
-    painter.end();
+    if (!paintSvgFills(*_svg, image)) {
+        QPainter painter(&image);
+        _svg->render(&painter, image.rect());
+    }
     if (allOpaque({rowOf(image, 0), image.sizeInBytes() / sizeof(Pixel)}))
         image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;

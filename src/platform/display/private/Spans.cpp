@@ -47,6 +47,14 @@ Pixel blended(Pixel source, Pixel target, BlendMode mode)
     return over(source, target);
 }
 
+/// Fades pixels, each by its weight, as `faded` does.
+void fade(Lanes& pixels, const Lanes& weights)
+{
+    const Lanes low = (pixels & 0xFF) * weights + 0x80;
+    const Lanes high = (pixels >> 8) * weights + 0x80;
+    pixels = (low + (low >> 8)) >> 8 | ((high + (high >> 8)) & 0xFF00);
+}
+
 }  // namespace
 
 Block<const Pixel> blockOf(const QImage& image, QPoint from)
@@ -130,6 +138,42 @@ void blendRow(Pixel* target, const Pixel* source, int count, unsigned opacity, B
         }
         target[x] = result;
     }
+}
+
+WITH_WIDEST_VECTORS
+void blendOver(Pixel* target, int count, Pixel front)
+{
+    const auto gap = static_cast<std::uint16_t>(OPAQUE - opacityOf(front));
+    const Lanes weights = Lanes{} + gap;
+    const Batch fronts = Batch{} + front;
+    int x = 0;
+    for (; x + PIXELS_AT_ONCE <= count; x += PIXELS_AT_ONCE) {
+        Lanes back;
+        std::memcpy(&back, target + x, sizeof back);
+        fade(back, weights);
+        const Batch result = reinterpret_cast<Batch>(back) + fronts;
+        std::memcpy(target + x, &result, sizeof result);
+    }
+    for (; x < count; ++x)
+        target[x] = over(front, target[x]);
+}
+
+WITH_WIDEST_VECTORS
+void blendOver(Pixel* target, const Pixel* source, int count)
+{
+    int x = 0;
+    for (; x + PIXELS_AT_ONCE <= count; x += PIXELS_AT_ONCE) {
+        Batch fronts;
+        Lanes back;
+        std::memcpy(&fronts, source + x, sizeof fronts);
+        std::memcpy(&back, target + x, sizeof back);
+        const Batch gaps = OPAQUE - (fronts >> 24);
+        fade(back, reinterpret_cast<Lanes>(gaps | gaps << 16));
+        const Batch result = reinterpret_cast<Batch>(back) + fronts;
+        std::memcpy(target + x, &result, sizeof result);
+    }
+    for (; x < count; ++x)
+        target[x] = over(source[x], target[x]);
 }
 
 }  // namespace platform

@@ -42,4 +42,8 @@ void blendColour(Block<Pixel> target, Block<const Pixel> coverage, QSize size, P
 
 void blendRow(Pixel* target, const Pixel* source, int count, unsigned opacity, BlendMode mode);
 
+/// Lays premultiplied pixels over others: one colour over all, or each over its own.
+void blendOver(Pixel* target, int count, Pixel front);
+void blendOver(Pixel* target, const Pixel* source, int count);
+
 }  // namespace platform
