@@ -77,6 +77,31 @@ TEST_F(LateReplies, TheSpinnerTurnsForAsLongAsTheScreenOnShowWaits)
     EXPECT_TRUE(shows("Players")) << screen();
 }
 
+TEST_F(LateReplies, AFailureOfTheScreenLeftLeavesTheSpinnerTurningForTheScreenOnShow)
+{
+    const size_t homes = _service.messages("getLeagueHomeInfo").size();
+    _service.holdThenCut("getLeagueHomeInfo");
+    _service.hold("getPlayerStats");
+    tapBeforeTheReply("Home");
+    _driver->wait(300);
+    tapBeforeTheReply("Players");
+
+    // The league home's read fails while the pool, on show, waits for its own: the failure is told, and the pool
+    // still waits, with the message open and after it closes.
+    releaseWhenAsked("getLeagueHomeInfo", homes + 1);
+    waitUntilAsked("getPlayerStats");
+    _driver->frames(SLIDE_FRAMES);
+    EXPECT_TRUE(WindowLayer::instance().dimmed()) << screen();
+    EXPECT_TRUE(spinning()) << screen();
+    tapBeforeTheReply("ok");
+    EXPECT_TRUE(spinning()) << screen();
+
+    releaseWhenAsked("getPlayerStats");
+    finish();
+    EXPECT_FALSE(spinning());
+    EXPECT_TRUE(shows("Players")) << screen();
+}
+
 TEST_F(LateReplies, ThePastSeasonsLeftByTheBackKeyDoNotOpenWhenTheirReplyComes)
 {
     tapTab("Leagues");

@@ -28,6 +28,26 @@ protected:
         return colours;
     }
 
+    /// Taps the text and, once the page that it opens has begun to slide in, turns the phone.
+    void tapAndTurnWhileTheNextPageSlides(std::string_view text)
+    {
+        const auto field = _driver->findText(text);
+        ASSERT_TRUE(field) << screen();
+        const Point centre = drive::Driver::centreOf(field.get());
+        _driver->down(centre.x, centre.y);
+        _driver->frames(PRESS_FRAMES);
+        _driver->up(centre.x, centre.y);
+        for (int frame = 0; frame < CLICK_FRAMES && !Pages::pages()->sliding(); ++frame)
+            _driver->frames(1);
+        ASSERT_TRUE(Pages::pages()->sliding());
+        _driver->resize(_driver->stage()->stageHeight(), _driver->stage()->stageWidth());
+        finish();
+    }
+
+    static constexpr int PRESS_FRAMES = 6;
+    /// A list tells a tap from a press some frames after the release, and only then is the next page asked for.
+    static constexpr int CLICK_FRAMES = 20;
+
     bool arrowsShow() const
     {
         const auto arrows = _driver->all<views::PeriodArrows>();
@@ -55,6 +75,18 @@ TEST_F(RosterMarks, ByeCellsStayYellowThroughPicksAndLineUpMoves)
     tapText("Hugo Umbrell");
     EXPECT_THAT(byeColours(), Each(BYE_YELLOW));
     tapText("Hugo Umbrell");
+    EXPECT_THAT(byeColours(), Each(BYE_YELLOW));
+}
+
+TEST_F(RosterMarks, ByeCellsStayYellowWhenThePhoneTurnsWhileTheRosterSlidesBackIn)
+{
+    tapTab("Team");
+    tapText("Hugo Umbrell");
+    tapText("Move Player");
+    tapAndTurnWhileTheNextPageSlides("Silas Inglewick");
+
+    ASSERT_EQ(Shell::mode(), "movePlayerMode");
+    ASSERT_THAT(byeColours(), Not(IsEmpty())) << screen();
     EXPECT_THAT(byeColours(), Each(BYE_YELLOW));
 }
 

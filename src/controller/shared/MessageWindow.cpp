@@ -74,7 +74,7 @@ void MessageWindow::popUpMessage(std::string_view message, Buttons buttons)
     } else {
         fill(message, buttons);
     }
-    UI::hideActivityIndicator();
+    // The indicator is the screen's on show, which may still wait for its own reply: it goes when that reply ends.
 }
 
 void MessageWindow::tellOutcome(std::string_view outcome, Telling telling, ServerRequest* awaited)

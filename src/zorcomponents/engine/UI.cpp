@@ -188,6 +188,11 @@ Ref<DisplayObject> UI::findViewById(std::string_view id, int row, int group)
 void UI::resize()
 {
     layout();
+    announceResize();
+}
+
+void UI::announceResize()
+{
     if (const auto screen = state().screen.lock())
         screen->dispatchEvent(RESIZED);
 }

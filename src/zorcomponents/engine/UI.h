@@ -16,7 +16,8 @@ class UI {
 public:
     UI() = delete;
 
-    /// Sent on the screen after each relayout for a new stage size.
+    /// Sent on the screen after each relayout for a new stage size. A stack of pages that is sliding lays out only when
+    /// its slide ends, and sends it again then: what a listener fitted to the interface meanwhile may be drawn over.
     static constexpr std::string_view RESIZED = "resized";
 
     /// The inset of the root, of bordered forms and of groups.
@@ -66,6 +67,7 @@ public:
 
     /// Lays out for the stage's size and sends `RESIZED`.
     static void resize();
+    static void announceResize();
     static void layout(double width = -1, double height = -1);
 
     /// Shows a new window and dims the interface. By default it takes 0.8 of the screen rectangle each way.

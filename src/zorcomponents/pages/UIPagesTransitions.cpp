@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 #include "platform/display/Stage.h"
+#include "zorcomponents/engine/UI.h"
 
 #include <algorithm>
 
@@ -169,8 +170,10 @@ void UIPages::slideComplete()
             _page = _lastPageIndex;
     }
 
-    if (auto deferred = std::exchange(_layoutAfterSlide, std::nullopt))
+    if (auto deferred = std::exchange(_layoutAfterSlide, std::nullopt)) {
         layout(*deferred);
+        UI::announceResize();
+    }
     if (_transition == DRAWER_UP)
         _thisPage->addChild(_shade);
     dispatchEvent(COMPLETE);

@@ -2,6 +2,7 @@
 #include "platform/display/Picture.h"
 #include "support/Printing.h"
 #include "zorcomponents/controls/UITabButton.h"
+#include "zorcomponents/engine/UI.h"
 #include "zorcomponents/pages/UITabPages.h"
 
 #include <fmt/format.h>
@@ -116,7 +117,7 @@ TEST(Pages, APlainChangeIsOverAtOnceAndPointlessOnesSendNothing)
     EXPECT_EQ(stack.shown(), "3");
 }
 
-TEST(Pages, ASlideRefusesChangesAndPutsOffTheLatestRelayout)
+TEST(Pages, ASlideRefusesChangesAndPutsOffTheLatestRelayoutWhichTheScreenHearsOf)
 {
     Stack stack;
     stack.pages->goToPage(1, "left");
@@ -127,10 +128,14 @@ TEST(Pages, ASlideRefusesChangesAndPutsOffTheLatestRelayout)
     EXPECT_EQ(stack.pages->attributes().width, 400);
 
     double widthAtCompletion = 0;
+    double widthAnnounced = 0;
     stack.pages->addEventListener(UIPages::COMPLETE,
                                   Handler([&] { widthAtCompletion = stack.pages->attributes().width; }));
+    UI::uiLayer()->parent()->addEventListener(UI::RESIZED,
+                                              Handler([&] { widthAnnounced = stack.pages->attributes().width; }));
     stack.driver.frames(4);
     EXPECT_EQ(widthAtCompletion, 200);
+    EXPECT_EQ(widthAnnounced, 200);
     EXPECT_EQ(stack.shown(), "1");
 }
 
