@@ -489,13 +489,16 @@ INSTANTIATE_TEST_SUITE_P(ClaimOrDrop, LeftConfirmation,
                          ::testing::Values(Leaving{true, true}, Leaving{false, true}, Leaving{true, false},
                                            Leaving{false, false}));
 
-class ExchangeOverAConfirmation : public Claims, public ::testing::WithParamInterface<bool> {};
+/// Where the plain claim's confirmation page stands when the exchange is started from the pop-up over it.
+enum class Confirmation { ON_ITS_WAY, SLIDING_IN, ON_SHOW };
 
-/// An exchange started from the pool while a plain claim's confirmation is on its way, or on show, goes out whole: the
-/// page of the plain claim does not come, or goes, and the exchange's own page names both players.
+class ExchangeOverAConfirmation : public Claims, public ::testing::WithParamInterface<Confirmation> {};
+
+/// An exchange started from the pool while a plain claim's confirmation is on its way, sliding in or on show, goes out
+/// whole: the page of the plain claim does not come, or goes, and the exchange's own page names both players.
 TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
 {
-    const bool onShow = GetParam();
+    const Confirmation confirmation = GetParam();
     open("Harbour Lights League");
     tapText(OTHER);
     _service.hold(CONFIRM);
@@ -503,12 +506,23 @@ TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
     _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
     received(CONFIRM);
     tapBeforeTheReply(CLAIMED);
-    if (onShow) {
+    if (confirmation == Confirmation::ON_SHOW) {
         _service.release();
         finish();
     }
-    tapBeforeTheReply("Claim + Drop / Move");
-    _service.release();
+    if (confirmation == Confirmation::SLIDING_IN) {
+        // The finger is on the pop-up's button when the answer comes, and lifts while the page slides in beneath.
+        const auto button = _driver->findText("Claim + Drop / Move");
+        ASSERT_TRUE(button) << screen();
+        const Point centre = drive::Driver::centreOf(button.get());
+        _driver->down(centre.x, centre.y);
+        _service.release();
+        _driver->waitUntil([] { return Pages::pages()->sliding(); });
+        _driver->up(centre.x, centre.y);
+    } else {
+        tapBeforeTheReply("Claim + Drop / Move");
+        _service.release();
+    }
     finish();
 
     ASSERT_FALSE(shows("Apply")) << screen();
@@ -521,7 +535,8 @@ TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
     expectBoth(CREATE);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnItsWayOrOnShow, ExchangeOverAConfirmation, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OnItsWaySlidingInOrOnShow, ExchangeOverAConfirmation,
+                         ::testing::Values(Confirmation::ON_ITS_WAY, Confirmation::SLIDING_IN, Confirmation::ON_SHOW));
 
 /// A claim started from the pop-up that lies over another claim's confirmation page takes that page away: the page that
 /// the member meets next is the new claim's, and its Apply claims its player.

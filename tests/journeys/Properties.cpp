@@ -323,6 +323,7 @@ void Properties::afterSettle()
     for (const auto& exchange : exchanges)
         take(exchange, _samples.size());
     _exchangesSeen += exchanges.size();
+    judgeClaims();
     _windowTexts.clear();
     _signInSinceSettle = scene().page == Pages::SIGN_IN;
     sample(true);
@@ -367,6 +368,8 @@ void Properties::take(const standin::Exchange& exchange, size_t sample)
                 (data.contains("live") && data["live"].is_boolean() && data["live"].get<bool>()) || data.contains("rb");
             if (data.contains(message.method == LIVE_METHOD ? "rt" : "pi"))
                 sent.interval = wholeNumberOf(data[message.method == LIVE_METHOD ? "rt" : "pi"]);
+            sent.asksToOverride =
+                sent.valid && data.contains("extraCode") && data["extraCode"] == "PROMPT_FOR_OVERRIDE";
         }
         if (sent.valid)
             takeRoster(message, data);

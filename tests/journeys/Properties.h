@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ private:
         bool live = false;
         std::string reply;            ///< How the reply went, in a few words.
         std::optional<int> interval;  ///< The polling interval that its reply asks for.
+        bool asksToOverride = false;  ///< Its reply asks whether to set the service's objection aside.
     };
 
     struct Sample {
@@ -87,8 +89,12 @@ private:
 
     // What a change says and what the member is told of it (PropertiesChanges.cpp).
     void listenToChoices();
+    struct ClaimAsk;
     void judgeChange(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent);
     void checkExchangeWhole(const standin::Message& message);
+    void checkOverrideWhole(const standin::Message& message);
+    void judgeClaims();
+    void judgeClaim(const standin::Message& message, std::span<const ClaimAsk> asks);
     void checkTradeOffer(const standin::Message& message);
     void checkLineupChange(const standin::Message& message);
     void checkOutcomeTold(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent);
@@ -160,15 +166,18 @@ private:
     bool _listening = false;
     int _popUps = 0;
 
-    // What the member chose for a claim or drop, from the row pop-up's buttons, and what each Apply of the confirm
-    // page then asked for.
+    // What the member chose for a claim or drop, from the row pop-up's buttons; and since the last settle, what each
+    // Apply of the confirm page asked for and the claims and drops of Applies that reached the service.
     std::string _choice;
     struct ClaimAsk {
         bool whole = false;
         std::optional<std::string> bid;
     };
     std::vector<ClaimAsk> _claimAsks;
-    std::optional<ClaimAsk> _lastClaimAsk;
+    std::vector<standin::Message> _claimWrites;
+    /// For each reply heard since the last override that asked whether to override: whether what it answered named
+    /// both players.
+    std::vector<bool> _overrideQuestions;
     // Moves chosen since the last Apply, and the number of moves that each Apply carries.
     int _moves = 0;
     std::vector<int> _lineupAsks;

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace journeys {
 
@@ -25,6 +27,7 @@ using views::GridPopUp;
 using views::Pages;
 
 constexpr auto CLAIM_OR_DROP = "createClaimDrop";
+constexpr auto CLAIM_QUESTION = "getClaimDropConfirmInfo";
 constexpr auto LINEUP_CHANGE = "confirmOrExecuteTeamRosterChanges";
 constexpr auto TRADE_PROPOSAL = "proposeTrade";
 constexpr auto ROSTER = "getTeamRosterInfo";
@@ -97,10 +100,19 @@ void collectPlayers(const standin::Json& value, std::set<std::string>& ids, std:
 
 void Properties::listenToChoices()
 {
-    // The row pop-up's buttons say what the member chose; a tab or a Cancel ends the choice.
-    for (const auto choice :
-         {GridPopUp::CLAIM_PLAYER, GridPopUp::CLAIM_MOVE, GridPopUp::DROP_PLAYER, GridPopUp::DROP_CLAIM})
+    // The row pop-up's buttons say what the member chose; a tab or a Cancel ends the choice. The client has heard a
+    // button before this hears it: an exchange is chosen when its screen asks for the second player, and a button that
+    // started none leaves the transaction before it, and so the choice, standing.
+    for (const auto choice : {GridPopUp::CLAIM_PLAYER, GridPopUp::DROP_PLAYER})
         _root->addEventListener(choice, _listener.get(), [this, choice] { _choice = choice; });
+    _root->addEventListener(GridPopUp::CLAIM_MOVE, _listener.get(), [this] {
+        if (Shell::mode() == Shell::DROP_PLAYER_MODE)
+            _choice = GridPopUp::CLAIM_MOVE;
+    });
+    _root->addEventListener(GridPopUp::DROP_CLAIM, _listener.get(), [this] {
+        if (Shell::mode() == Shell::PLAYERS_MODE && !Shell::signpost().empty())
+            _choice = GridPopUp::DROP_CLAIM;
+    });
     for (const auto end : {Shell::CLEAR_STATE, Shell::CANCEL})
         _root->addEventListener(end, _listener.get(), [this] { _choice.clear(); });
 
@@ -132,6 +144,9 @@ void Properties::noteWindowTexts()
 
 void Properties::judgeChange(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent)
 {
+    if (sent.asksToOverride && (message.method == CLAIM_OR_DROP || message.method == CLAIM_QUESTION))
+        _overrideQuestions.push_back(!textIn(message.data, "claimScorerId").empty() &&
+                                     !textIn(message.data, "dropScorerId").empty());
     if (message.method == CLAIM_OR_DROP)
         checkExchangeWhole(message);
     else if (message.method == TRADE_PROPOSAL)
@@ -144,22 +159,49 @@ void Properties::judgeChange(const standin::Exchange& exchange, const standin::M
 
 void Properties::checkExchangeWhole(const standin::Message& message)
 {
-    // Each Apply of the confirm page sends one claim or drop, in order; the override that a window asks for sends the
-    // last one again. An exchange chosen by "Claim + Drop / Move" or "Drop / Claim" names both players whatever came
-    // between, and a bid goes out as the member typed it on the page.
-    std::optional<ClaimAsk> ask;
     if (message.data.value("override", false))
-        ask = _lastClaimAsk;
-    else if (!_claimAsks.empty()) {
-        ask = _claimAsks.front();
-        _claimAsks.erase(_claimAsks.begin());
-        _lastClaimAsk = ask;
-    }
-    if (!ask)
+        checkOverrideWhole(message);
+    else
+        _claimWrites.push_back(message);
+}
+
+void Properties::checkOverrideWhole(const standin::Message& message)
+{
+    // The override presses on the transaction whose question whether to set the service's objection aside the member
+    // answered: one of those asked since the last override. When each of them named both players, so does it.
+    const auto questions = std::exchange(_overrideQuestions, {});
+    if (questions.empty() || !std::ranges::all_of(questions, std::identity()))
         return;
+    ++_tried["an exchange goes out whole"];
+    if (textIn(message.data, "claimScorerId").empty() || textIn(message.data, "dropScorerId").empty())
+        find("an exchange goes out whole",
+             fmt::format("the override of an exchange went out without one of its players: {}", message.data.dump()));
+}
+
+void Properties::judgeClaims()
+{
+    // Each Apply of the confirm page sends at most one claim or drop, sealed as it is pressed and sent in order; once
+    // every reply has been heard, each one sent has reached the service. So the claims and drops heard since the last
+    // settle came from the Applies since then, in order. An Apply that sent nothing (a page that no longer stood for a
+    // transaction) leaves open which Applies the others came from: each is then judged by what all the Applies that
+    // may have sent it asked alike.
+    const auto asks = std::exchange(_claimAsks, {});
+    const auto writes = std::exchange(_claimWrites, {});
+    // More than was asked for is what "a write goes out at most once for each ask" tells.
+    if (writes.size() > asks.size())
+        return;
+    const size_t unsent = asks.size() - writes.size();
+    for (size_t i = 0; i < writes.size(); ++i)
+        judgeClaim(writes[i], std::span(asks).subspan(i, unsent + 1));
+}
+
+void Properties::judgeClaim(const standin::Message& message, std::span<const ClaimAsk> asks)
+{
+    // An exchange chosen by "Claim + Drop / Move" or "Drop / Claim" names both players whatever came between, and a
+    // bid goes out as the member typed it on the page.
     const std::string claimed = textIn(message.data, "claimScorerId");
     const std::string dropped = textIn(message.data, "dropScorerId");
-    if (ask->whole) {
+    if (std::ranges::all_of(asks, &ClaimAsk::whole)) {
         ++_tried["an exchange goes out whole"];
         if (claimed.empty() || dropped.empty())
             find("an exchange goes out whole",
@@ -167,9 +209,11 @@ void Properties::checkExchangeWhole(const standin::Message& message)
                              message.data.dump()));
     }
     // Only the football league takes bids; elsewhere the page has no bid to send.
-    if (!ask->bid || claimed.empty() || !contains(message.query, standin::FOOTBALL_LEAGUE))
+    const auto bid = asks.front().bid;
+    if (!bid || claimed.empty() || !contains(message.query, standin::FOOTBALL_LEAGUE) ||
+        !std::ranges::all_of(asks, [&](const ClaimAsk& ask) { return ask.bid == bid; }))
         return;
-    const std::string typed(trimmed(*ask->bid));
+    const std::string typed(trimmed(*bid));
     const double number = typed.empty() ? 0 : toNumber(typed);
     if (!std::isfinite(number))
         return;

@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "model/transport/ServerRequest.h"
 #include "views/data/DataGrids.h"
 
 namespace journeys {
@@ -120,6 +121,20 @@ TEST_P(ChangeMade, IsToldBesideTheRefusalOfTheReadThatFollowsIt)
 
     EXPECT_TRUE(shows(c.outcome)) << screen();
     EXPECT_TRUE(shows(REFUSAL)) << screen();
+    tapText("ok");
+    EXPECT_FALSE(shows(c.outcome)) << screen();
+}
+
+/// The read may go in one batch with the change: the change's part is told all the same.
+TEST_P(ChangeMade, IsToldBesideTheFailureOfTheReadThatFollowsItWhenTheReplyLacksThatRead)
+{
+    const MadeThenRefused& c = GetParam();
+    c.prepare(*this);
+    _service.leaveOut(c.read);
+    tapText(c.send);
+
+    EXPECT_TRUE(shows(c.outcome)) << screen();
+    EXPECT_TRUE(shows(model::ServerRequest::NO_ANSWER)) << screen();
     tapText("ok");
     EXPECT_FALSE(shows(c.outcome)) << screen();
 }

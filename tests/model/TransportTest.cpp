@@ -180,6 +180,8 @@ TEST_F(Transport, FailsWhatIsNoAcceptableReply)
         {{403, {}, json("{'errors':[{'text':'Not yours'}]}")}, "Not yours"},
         {{.body = json("{'responses':[{'errors':[{'text':'No'}]}]}")}, "No"},
         {{.body = json("{'data':{'oldVersion':'disabled','oldVersionMsg':'Update'}}")}, "Update"},
+        {{.body = json("{'responses':[]}")}, std::string(ServerRequest::NO_ANSWER)},
+        {{.body = json("{'data':{}}")}, std::string(ServerRequest::NO_ANSWER)},
         {{.delivery = standin::Delivery::Cut}, "Error #2032"},
     };
     const auto request = named("getFaq");
@@ -340,6 +342,7 @@ TEST_F(Transport, ABatchHandsEachMemberItsPart)
     const auto first = named("getA");
     const auto batch = make<Requests>(Requests::Members{first, named("getB"), named("getC")}, "L");
     listen(batch, ServerRequest::DATA_UPDATED, "batch");
+    const std::string noAnswer = "error: " + std::string(ServerRequest::NO_ANSWER);
 
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"{'responses':[{'msgId':'0','errors':[{'text':'No'}]},{'msgId':'1'}]}", {"error: No"}},
@@ -347,8 +350,10 @@ TEST_F(Transport, ABatchHandsEachMemberItsPart)
         {"nonsense", {"error: parse error"}},
         {"{'responses':[{'msgId':'0'},{'msgId':'1','errors':[{'text':'No'}]},{'msgId':'7'},{'msgId':'2'}]}",
          {"getA", "error: No", "getC", "complete", "batch"}},
+        {"{'responses':[{'msgId':'1'}]}", {"getB", noAnswer, noAnswer, "complete", "batch"}},
+        {"{'responses':[]}", {noAnswer}},
         {"{ 'responses': [ {'data': {'roles': ['05']}, 'msgId': '2'},\n {'msgId': '0', 'data': {'x': {'msgId':'1'}}} ], 'z': 1 }",
-         {"getC", "getA", "complete", "batch"}},
+         {"getC", "getA", noAnswer, "complete", "batch"}},
     };
     for (const auto& [reply, events] : cases) {
         EXPECT_FALSE(batch->isAdmin());

@@ -138,6 +138,9 @@ bool JSONRequest::jsonOk(const Value& result, bool statusOk)
         _error = firstErrorText(response);
     } else if (refusesVersion(result) && !versionMessage(result).empty()) {
         _error = versionMessage(result);
+    } else if (!response.isRecord() && firstErrorText(result).empty()) {
+        // A reply without the part of a read answers nothing: it is no empty list.
+        _error = NO_ANSWER;
     } else {
         return true;
     }

@@ -75,7 +75,7 @@ void Requests::onComplete(const HttpResponse& response)
         if (session->ended())
             return;
     }
-    failChangesWithoutPart();
+    failMembersWithoutPart();
     if (session->ended())
         return;
 
@@ -83,14 +83,19 @@ void Requests::onComplete(const HttpResponse& response)
     announce();
 }
 
-/// A change whose part the reply lacks was sent, and may have been made.
-void Requests::failChangesWithoutPart()
+/// A member whose part the reply lacks was not answered: a change was sent, and may have been made, and a read got
+/// nothing to show.
+void Requests::failMembersWithoutPart()
 {
+    const auto session = Session::current();
     for (const Member& member : std::exchange(_awaitingParts, {})) {
-        if (!member.request || member.request->_generation != member.generation || !member.request->changesService())
+        if (!member.request || member.request->_generation != member.generation)
             continue;
         member.request->_ok = false;
-        guarded([&] { member.request->throwError(NOT_CONFIRMED); });
+        const std::string_view error = member.request->changesService() ? NOT_CONFIRMED : NO_ANSWER;
+        guarded([&] { member.request->throwError(error); });
+        if (session->ended())
+            return;
     }
 }
 

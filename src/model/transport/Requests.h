@@ -9,7 +9,8 @@
 namespace model {
 
 /// A batch: the messages of its members, as they stand when it is composed, in one transfer. Each member gets its part
-/// of the reply as if it had been sent alone; then the batch itself sends `DATA_UPDATED`.
+/// of the reply as if it had been sent alone, and one whose part is missing fails; then the batch itself sends
+/// `DATA_UPDATED`.
 class Requests : public JSONRequest {
 public:
     using Members = std::vector<Ref<JSONRequest>>;
@@ -39,7 +40,7 @@ private:
     bool requestsJsonOk(const Value& reply, bool statusOk);
     Value extractRoles() const;
     void handOut(const Value& response);
-    void failChangesWithoutPart();
+    void failMembersWithoutPart();
 
     std::vector<Member> _requests;
     std::vector<Member> _awaitingParts;

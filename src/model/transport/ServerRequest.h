@@ -30,7 +30,8 @@ public:
     /// changes something is sent again only after a first redirect, which tells that nothing was done.
     static constexpr int MAX_REISSUES = 5;
 
-    /// The error texts of a start that the service left unanswered, and of a change that it did not confirm.
+    /// The error texts of a start that the service left unanswered (or a read whose part its reply lacks), and of a
+    /// change that it did not confirm.
     static constexpr std::string_view NO_ANSWER = "The service did not answer the request.";
     static constexpr std::string_view NOT_CONFIRMED =
         "The service did not confirm the change. Please look whether it was made before you try again.";

@@ -75,7 +75,8 @@ public:
     /// filter collection back the choices that it had when it was shown, or forgetting the claim, drop or move.
     static void back();
 
-    /// Takes the page away when it shows that collection, back to the data screen, and sends nothing.
+    /// Takes the page away when it shows that collection, back to the data screen, and sends nothing; a page still
+    /// sliding in goes as soon as it rests, unless another collection is shown meanwhile.
     static void close(std::string_view name);
 
     /// Empties the search field.
