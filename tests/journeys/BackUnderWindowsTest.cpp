@@ -5,6 +5,8 @@
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/pages/UIPages.h"
 
+#include <functional>
+
 namespace journeys {
 namespace {
 
@@ -116,6 +118,53 @@ TEST_F(BackUnderWindows, TheRowPopUpClosesAndTheGridStays)
     backAndExpectNothingSent();
     EXPECT_FALSE(showsField("Claim"));
     EXPECT_EQ(Shell::mode(), "playersMode");
+}
+
+/// A change of the roster ends the step that chose it (the moves, or the drop for a claim), and the roster is read
+/// again; when that read fails, closing its message leaves the member on the roster, and not back in the step whose
+/// change went out.
+TEST_F(BackUnderWindows, AFailedRosterAfterAChangeClosesOnTheRosterAndNotInTheStepBefore)
+{
+    struct Step {
+        const char* change;
+        std::function<void()> choose;
+    };
+    const Step steps[] = {
+        {"confirmOrExecuteTeamRosterChanges",
+         [&] {
+             tapTab("Team");
+             tapText("Hugo Umbrell");
+             tapText("Move Player");
+             tapText("Silas Inglewick");
+         }},
+        {"createClaimDrop",
+         [&] {
+             tapTab("Players");
+             tapText("Silas Rookwell");
+             tapText("Claim + Drop / Move");
+             tapText("Dario Ibarrondo");
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.choose();
+        _service.refuse("getTeamRosterInfo", "The rosters are resting.", standin::Times::Always);
+        tapText("Apply");
+        ASSERT_TRUE(shows("The rosters are resting.")) << screen();
+        EXPECT_THAT(received(step.change), SizeIs(1));
+
+        backAndExpectNothingSent();
+        EXPECT_FALSE(shows("The rosters are resting.")) << screen();
+        EXPECT_EQ(Shell::mode(), "teamRosterMode");
+        EXPECT_EQ(Shell::tabBarIndex(), Shell::TEAM_TAB);
+        _service.clearOverrides();
+    }
+    // The roster that stays on show after the exchange is the roster's: its row offers the row's actions, and does
+    // not choose the drop again.
+    received("getClaimDropConfirmInfo");
+    tapText("Dario Ibarrondo");
+    EXPECT_TRUE(showsField("Move Player")) << screen();
+    EXPECT_THAT(received("getClaimDropConfirmInfo"), IsEmpty());
 }
 
 class BackOverSignIn : public Journey {};

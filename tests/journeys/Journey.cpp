@@ -162,6 +162,15 @@ void Journey::tapBeforeTheReply(std::string_view text)
     pressBeforeTheReply(drive::Driver::centreOf(field.get()));
 }
 
+void Journey::tapRowButtonBeforeTheReply(std::string_view text)
+{
+    const auto field = _driver->findText(text);
+    ASSERT_TRUE(field) << "nothing shows \"" << text << "\" among " << screen();
+    const Point row = drive::Driver::centreOf(field.get());
+    pressBeforeTheReply(row);
+    pressBeforeTheReply({_driver->stage()->stageWidth() - ROW_BUTTON_INSET, row.y});
+}
+
 void Journey::pressBeforeTheReply(Point point)
 {
     _driver->down(point.x, point.y);

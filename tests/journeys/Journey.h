@@ -50,6 +50,8 @@ protected:
     void tap(Point point);
     /// Taps the text and lets the slides run, while a held reply stays away.
     void tapBeforeTheReply(std::string_view text);
+    /// Taps the row that shows the text and then its button, as `tapRowButton` does, while a held reply stays away.
+    void tapRowButtonBeforeTheReply(std::string_view text);
     /// Taps the object of that name that is on show, where hidden ones share its name.
     void tapShown(std::string_view name);
     /// The same, while a held reply stays away.

@@ -2,6 +2,7 @@
 
 #include "platform/text/TextField.h"
 #include "views/messages/Thread.h"
+#include "views/roster/GridPopUp.h"
 #include "zorcomponents/engine/WindowLayer.h"
 
 namespace journeys {
@@ -177,6 +178,74 @@ TEST_F(LateReplies, OnlyTheProfileAskedForLastComesUp)
     EXPECT_FALSE(shows("Upcoming Events")) << screen();
     EXPECT_TRUE(Pages::showing(Pages::TABS, Pages::DATA_SCREEN));
 }
+
+/// A change whose reply comes with the rows of its screen read again, and the pop-up of a row opened meanwhile.
+struct RowUnderAChange {
+    const char* change;
+    const char* player;  ///< Whose pop-up opens while the change travels.
+    const char* action;  ///< One of its actions, which would act for that player.
+};
+
+class RowPopUpUnderAChange : public LateReplies, public ::testing::WithParamInterface<RowUnderAChange> {
+protected:
+    static constexpr auto LINE_UP = "confirmOrExecuteTeamRosterChanges";
+    static constexpr auto CLAIM = "createClaimDrop";
+    static constexpr auto CANCELS = "changePendingClaimDetails";
+
+    /// Sends the change, and holds its reply.
+    void sendHeld(const std::string& method)
+    {
+        if (method == LINE_UP) {
+            // The service refuses the moves, and the roster read again puts back the line-up that they changed.
+            tapTab("Team");
+            tapText("Hugo Umbrell");
+            tapText("Move Player");
+            tapText("Silas Inglewick");
+            _service.refuse(method, "No moves while the games are on.");
+        } else if (method == CLAIM) {
+            // The player claimed leaves the pool, and those below him move up a row.
+            tapTab("Players");
+            tapText("Silas Rookwell");
+            tapText("Claim");
+        } else {
+            // The claim cancelled leaves the pending claims, and those below it move up a row.
+            tapTab("Leagues");
+            tapText("Ironwood Dynasty");
+            tapTab("Trans");
+            tapText("Pending Claims");
+            tapRowButton("Emmett Galvane");
+            tapText("Delete");
+        }
+        _service.hold(method);
+        tapBeforeTheReply("Apply");
+        waitUntilAsked(method);
+        _driver->frames(SLIDE_FRAMES);
+    }
+};
+
+/// The pop-up takes its player from the row that stands where it was tapped. Once the rows beneath it have been read
+/// again another player may stand there, so it goes with the rows that it was opened over.
+TEST_P(RowPopUpUnderAChange, ClosesWhenTheRowsBeneathAreReadAgain)
+{
+    const RowUnderAChange& c = GetParam();
+    sendHeld(c.change);
+    if (c.change == std::string_view(CANCELS))
+        tapRowButtonBeforeTheReply(c.player);
+    else
+        tapBeforeTheReply(c.player);
+    ASSERT_TRUE(shows(c.action)) << screen();
+
+    _service.release();
+    finish();
+    EXPECT_FALSE(views::GridPopUp::isOpen());
+    EXPECT_FALSE(shows(c.action)) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RowPopUpUnderAChange,
+                         ::testing::Values(RowUnderAChange{"confirmOrExecuteTeamRosterChanges", "Hugo Umbrell",
+                                                           "Drop Player"},
+                                           RowUnderAChange{"createClaimDrop", "Vince Yelverton", "Claim"},
+                                           RowUnderAChange{"changePendingClaimDetails", "Tobias Greaver", "Delete"}));
 
 }  // namespace
 }  // namespace journeys

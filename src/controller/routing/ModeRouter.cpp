@@ -40,6 +40,15 @@ bool onTeamTab()
     return inMode(SlideOutNavigation::TEAM_ROSTER_MODE) || inMode(SlideOutNavigation::DROP_PLAYER_MODE);
 }
 
+/// A roster that failed to come gives way to the screen that the member came from. The step of editing the roster that
+/// a change ended (the moves, or the drop for a claim) is none: going back into it would offer the change that went out
+/// once more.
+bool cameFromAnotherScreen()
+{
+    const std::string last = SlideOutNavigation::lastMode();
+    return last != SlideOutNavigation::MOVE_PLAYER_MODE && last != SlideOutNavigation::DROP_PLAYER_MODE;
+}
+
 }  // namespace
 
 void ModeRouter::construct(Context* context, const Flows& flows)
@@ -278,7 +287,7 @@ void ModeRouter::okButtonPressed()
 {
     if (Pages::pages()->pageNumber() <= Pages::SIGN_IN) {
         Login::clearFields();
-    } else if (onTeamTab() && _flows->roster->failed()) {
+    } else if (onTeamTab() && _flows->roster->failed() && cameFromAnotherScreen()) {
         SlideOutNavigation::restoreMode();
         reloadGrid();
     }

@@ -4,6 +4,7 @@
 #include "base/Number.h"
 #include "korbalt/UILabelShadow.h"
 #include "views/data/DataScreen.h"
+#include "views/roster/GridPopUp.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
@@ -87,6 +88,7 @@ void DataGrids::construct(Sprite* screen)
 
 void DataGrids::initialise(int numberOfGrids, std::string_view heading, Rgb headingBackground, bool headingClickable)
 {
+    GridPopUp::rowsReplaced();
     auto& screen = dataScreen();
     screen.fill = {.numberOfGrids = std::clamp(numberOfGrids, 0, NUMBER_OF_GRIDS)};
     if (numberOfGrids > 0) {

@@ -203,6 +203,13 @@ void GridPopUp::hidePopUp()
     UI::hidePopUp(state().popUp);
 }
 
+void GridPopUp::rowsReplaced()
+{
+    const Mode mode = state().mode;
+    if (mode == Mode::TEAM || mode == Mode::CLAIM || mode == Mode::MOVES)
+        hidePopUp();
+}
+
 void GridPopUp::showProfile()
 {
     act(0);

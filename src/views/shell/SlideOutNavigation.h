@@ -120,6 +120,8 @@ public:
     // The modes.
 
     static std::string mode();
+    /// The mode before the last change, which `restoreMode` goes back to.
+    static std::string lastMode();
 
     /// The instruction that the mode shows above the grids: plain text, on one line.
     static std::string signpost();

@@ -119,6 +119,11 @@ std::string SlideOutNavigation::mode()
     return shell().member.mode;
 }
 
+std::string SlideOutNavigation::lastMode()
+{
+    return shell().member.lastMode;
+}
+
 std::string SlideOutNavigation::signpost()
 {
     return shell().member.signpost;
