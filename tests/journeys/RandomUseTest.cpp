@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "Properties.h"
 
+#include "base/Number.h"
 #include "base/Text.h"
 #include "drive/Monkey.h"
 #include "platform/net/HttpTransfer.h"
@@ -69,6 +70,8 @@ std::vector<std::string> mustJudge(unsigned seed)
 
 /// One step in this many spoils the next reply, whatever it answers.
 constexpr int SPOILED_SHARE = 12;
+/// One moment in this many at which every reply has been heard spoils the next reply to a write of some kind.
+constexpr int WRITE_SPOILED_SHARE = 3;
 /// Most steps between two moments at which every reply has been heard.
 constexpr int MOST_STEPS_UNHEARD = 12;
 /// Real time that a held reply is given before it is let go.
@@ -127,6 +130,18 @@ constexpr std::array BATCHED_READS{"getTeamRosterInfo",    "getPlayerStats",    
                                    "getLeagueHomeInfo",    "getLeagueForumMsgs", "getLeagueChatMsgs",
                                    "getTransactionHistory"};
 
+/// The changes that the member makes.
+constexpr std::array WRITES{"postLeagueChatMsg",
+                            "postLeagueForumMsg",
+                            "sendFeedback",
+                            "createClaimDrop",
+                            "confirmOrExecuteTeamRosterChanges",
+                            "changePendingClaimDetails",
+                            "proposeTrade",
+                            "acceptTrade",
+                            "rejectTrade",
+                            "cancelTrade"};
+
 /// The accounts that the member signs in with: a phone that several members share.
 const std::vector<std::pair<std::string, std::string>>& accounts()
 {
@@ -162,6 +177,8 @@ protected:
     {
         settle();
         properties.clientEnding();
+        // A reply spoiled for the next message would meet the new client's first request, which its start waits for.
+        _service.clearOverrides();
         restart();
         properties.clientStarted(*_driver);
         monkey.rebind(*_driver);
@@ -285,11 +302,10 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
     const auto anyRead = [&] { return std::string(BATCHED_READS[below(static_cast<int>(BATCHED_READS.size()))]); };
 
-    // Each write meets one reply that goes wrong, whenever it comes.
-    for (const char* write : {"postLeagueChatMsg", "postLeagueForumMsg", "sendFeedback", "createClaimDrop",
-                              "confirmOrExecuteTeamRosterChanges", "changePendingClaimDetails", "proposeTrade",
-                              "acceptTrade", "rejectTrade", "cancelTrade"})
-        spoil(static_cast<Spoil>(below(static_cast<int>(Spoil::COUNT))), write, anyRead());
+    const auto anySpoil = [&] { return static_cast<Spoil>(below(static_cast<int>(Spoil::COUNT))); };
+    // Each write meets one reply that goes wrong, whenever it comes, and later ones meet more.
+    for (const char* write : WRITES)
+        spoil(anySpoil(), write, anyRead());
 
     Properties properties(*_driver, _service);
     const bool tracing = std::getenv("KORBALT_TRACE") != nullptr;
@@ -341,6 +357,8 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
         properties.afterSettle();
         if (tracing)
             std::cout << "every reply heard\n";
+        if (below(WRITE_SPOILED_SHARE) == 0)
+            spoil(anySpoil(), WRITES[static_cast<size_t>(below(countOf(WRITES)))], anyRead());
     }
     settle();
     properties.afterSettle();

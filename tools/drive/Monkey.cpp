@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 #include "base/Text.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/text/TextField.h"
 
 #include <algorithm>
@@ -32,6 +33,16 @@ constexpr int REST_FRAMES = 40;
 /// The screens where changes are made come up more often, those that poll next, and signing out less.
 constexpr std::array TABS{"Leagues", "Home",  "Players", "Players", "Team", "Team",   "Scoring", "Scoring",
                           "Trans",   "Trans", "Trans",   "Chat",    "Help", "Logout", "Report",  "Admin"};
+
+/// The tabs whose screens make changes, and how often an errand goes to each: claims and drops from the pool, moves
+/// and drops on the roster, trades and pending claims from the transactions menu.
+constexpr std::array ERRAND_TABS{"Players", "Players", "Team", "Team", "Trans"};
+
+/// Real time that a member waits for the rows of the screen that an errand went to.
+constexpr int ROWS_PATIENCE = 500;
+
+/// Bids as members type them; the empty one leaves the field empty.
+constexpr std::array BIDS{"", "0", "5", "12.5", "250"};
 
 /// What lists rows or grid cells.
 constexpr std::array ROW_HOLDERS{"grids", "leaguesList", "messageList", "filterList", "extraGrid"};
@@ -88,7 +99,11 @@ void Monkey::act()
 
     // Members mostly tap tabs, rows and the choices that these open, and only now and then anywhere.
     const int share = below(100);
-    if (share < 8)
+    if (std::exchange(_choosing, false))
+        advance();
+    else if (share < 6)
+        errand();
+    else if (share < 8)
         answerMessage();
     else if (share < 17)
         tapTab();
@@ -115,6 +130,8 @@ void Monkey::carryOn()
     _did.clear();
     ++_acts;
     const int share = below(100);
+    if (share < 15 && typeBid())
+        return;
     if (share < 45)
         tapRow();
     else if (share < 85)
@@ -259,7 +276,11 @@ std::vector<Ref<TextField>> Monkey::fieldsInside(std::initializer_list<std::stri
 
 void Monkey::tapTab()
 {
-    const std::string_view label = TABS[below(countOf(TABS))];
+    tapTab(TABS[below(countOf(TABS))]);
+}
+
+void Monkey::tapTab(std::string_view label)
+{
     const auto find = [&]() -> Ref<TextField> {
         for (const auto& field : fieldsInside({"slidingTabs"})) {
             if (trimmed(field->shownText()) == label)
@@ -336,6 +357,48 @@ void Monkey::advance()
     const auto word = words[below(countOf(words))];
     _did = fmt::format("\"{}\": ", trimmed(word->shownText()));
     press(Driver::centreOf(word.get()), 4);
+}
+
+void Monkey::errand()
+{
+    // A member who came to make a change goes to its screen, picks a row and opens what can be done with it; the next
+    // step chooses there, and the steps inside the change's flow are `carryOn`'s.
+    const std::string_view label = ERRAND_TABS[below(countOf(ERRAND_TABS))];
+    tapTab(label);
+    const std::string went = _did;
+    // The member looks at the screen until its rows come, unless they are slow to come.
+    _driver->host().runUntil([] { return HttpTransfer::inFlight() == 0; }, ROWS_PATIENCE);
+    _driver->frames(REST_FRAMES);
+    _choosing = true;
+    if (label != "Trans") {
+        auto rows = fieldsInside({ROW_HOLDERS[0]});
+        if (rows.empty())
+            return;
+        const Point point = Driver::centreOf(rows[below(countOf(rows))].get());
+        press(point, 6);
+        _driver->frames(REST_FRAMES);
+        press({_driver->stage()->stageWidth() - ROW_BUTTON_INSET, point.y}, 6);
+    }
+    _did = fmt::format("errand to {} ({}): {}", label, went, _did);
+}
+
+bool Monkey::typeBid()
+{
+    const Rect screen{0, 0, _driver->stage()->stageWidth(), _driver->stage()->stageHeight()};
+    for (const auto& field : _driver->all<TextField>()) {
+        if (field->restrict() != "0-9." || !field->isShown() || !screen.contains(Driver::centreOf(field.get())))
+            continue;
+        press(Driver::centreOf(field.get()), 0);
+        if (!_driver->stage()->focus())
+            return false;
+        for (int count = 0; count < 12; ++count)
+            _driver->key(KeyEvent::BACKSPACE);
+        const std::string bid = BIDS[below(countOf(BIDS))];
+        _driver->type(bid);
+        _did = fmt::format("the bid \"{}\"", bid);
+        return true;
+    }
+    return false;
 }
 
 void Monkey::answerMessage()

@@ -21,6 +21,7 @@ public:
         _driver = &driver;
         _inBackground = false;
         _pressedBack = false;
+        _choosing = false;
     }
 
     /// The accounts that it signs in with when it finds the sign-in form, each of them as often; without any it types
@@ -73,6 +74,11 @@ private:
     void disturb();
 
     void tapTab();
+    void tapTab(std::string_view label);
+    /// Goes where a change is made and starts one: a tab, a row and its button, and a choice of what it opens.
+    void errand();
+    /// Types a bid into the confirmation page's bid field, when one is on show.
+    bool typeBid();
     void tapRow();
     void tapButton();
     /// Presses "ok" on the message in front, or else a tab.
@@ -93,6 +99,8 @@ private:
     std::function<void(Point)> _tapWatcher;
     std::string _did;
     int _acts = 0;
+    /// An errand opened a choice of what to do, which the next step makes.
+    bool _choosing = false;
 };
 
 }  // namespace drive
