@@ -154,6 +154,47 @@ constexpr TradeAction WITHDRAW{"Felix Greaver", "Withdraw", "cancelTrade", "Offe
 INSTANTIATE_TEST_SUITE_P(EitherFirst, ActionsOfTwoTrades,
                          ::testing::Values(std::pair{REJECT, WITHDRAW}, std::pair{WITHDRAW, REJECT}));
 
+/// How the reply to the first of two actions in flight goes: kept until the second has gone out, and then given whole
+/// or lost after the service acted.
+struct FirstReply {
+    const char* name;
+    void (standin::Service::*keep)(const std::string&, standin::Times);
+    const char* told;
+};
+
+void PrintTo(const FirstReply& reply, std::ostream* out)
+{
+    *out << reply.name;
+}
+
+class TwoActionsInFlight : public Transactions, public ::testing::WithParamInterface<FirstReply> {};
+
+/// A second trade acted on before the first action's reply has come: the member reads what became of each, the first
+/// too, which its later neighbour does not put out of the window.
+TEST_P(TwoActionsInFlight, EachOutcomeIsToldBesideTheOther)
+{
+    open("Harbour Lights League", "Pending Trades");
+    (_service.*GetParam().keep)("rejectTrade", standin::Times::Once);
+    tapText("Jonas Quarrie");
+    tapBeforeTheReply("Reject");
+    _driver->waitUntil([&] { return !_service.messages("rejectTrade").empty(); });
+    tapBeforeTheReply("Felix Greaver");
+    tapBeforeTheReply("Withdraw");
+    _service.release();
+    finish();
+
+    EXPECT_THAT(received("rejectTrade"), SizeIs(1));
+    EXPECT_THAT(received("cancelTrade"), SizeIs(1));
+    EXPECT_TRUE(shows(GetParam().told)) << screen();
+    EXPECT_TRUE(shows("The trade has been withdrawn.")) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, TwoActionsInFlight,
+                         ::testing::Values(FirstReply{"Whole", &standin::Service::hold, "The trade has been rejected."},
+                                           FirstReply{"LostAfterActing", &standin::Service::holdThenCut,
+                                                      "did not confirm the change"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Transactions, ALongPressAfterATradePopUpShowsTheProfileAndSendsNoTradeAction)
 {
     open("Harbour Lights League", "Pending Trades");

@@ -79,15 +79,30 @@ void MessageWindow::popUpMessage(std::string_view message, Buttons buttons)
 
 void MessageWindow::tellOutcome(std::string_view outcome, Telling telling, ServerRequest* awaited)
 {
-    _outcome.reset();
-    if (telling == Telling::TOAST)
-        showToast(outcome);
-    else if (telling != Telling::BESIDE_A_FAILURE)
-        popUpMessage(outcome, telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK);
+    std::string text(outcome);
+    Buttons buttons = telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK;
+    bool shows = telling == Telling::MESSAGE || telling == Telling::QUESTION;
+    // The outcome of an earlier change that the member has not closed yet stays, and this one goes beside it, in the
+    // message and not as a toast that the message would hide. One told only beside a failure waits for that failure.
+    const bool beside = outcomeOnShow();
+    if (beside) {
+        text = _outcome->text + "<br/><br/>" + text;
+        buttons = _outcome->buttons == Buttons::OK_AND_CANCEL ? Buttons::OK_AND_CANCEL : buttons;
+        shows = telling != Telling::BESIDE_A_FAILURE;
+    }
 
-    const Buttons buttons = telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK;
-    const bool onShow = telling == Telling::MESSAGE || telling == Telling::QUESTION;
-    _outcome = Outcome{std::string(outcome), buttons, awaited, awaited != nullptr, onShow};
+    _outcome.reset();
+    if (telling == Telling::TOAST && !beside)
+        showToast(text);
+    else if (shows)
+        popUpMessage(text, buttons);
+    _outcome = Outcome{text, buttons, awaited, awaited != nullptr, shows || beside};
+}
+
+/// The member has not yet closed the message that tells the outcome.
+bool MessageWindow::outcomeOnShow() const
+{
+    return _outcome && _outcome->onShow && _messagePopUp->visible() && !_toastTimer->running();
 }
 
 void MessageWindow::outcomeAwaits(ServerRequest* awaited)
@@ -105,7 +120,7 @@ void MessageWindow::requestEnded()
     if (!_outcome || !_outcome->awaits || !queue)
         return;
     // The member has not read it yet.
-    if (_outcome->onShow && _messagePopUp->visible() && !_toastTimer->running())
+    if (outcomeOnShow())
         return;
     if (const auto awaited = _outcome->awaited.lock(); !awaited || !queue->holds(awaited))
         _outcome.reset();
