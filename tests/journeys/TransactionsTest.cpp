@@ -2,6 +2,8 @@
 
 #include "platform/text/TextField.h"
 
+#include <functional>
+
 namespace journeys {
 namespace {
 
@@ -194,6 +196,28 @@ INSTANTIATE_TEST_SUITE_P(Replies, TwoActionsInFlight,
                                            FirstReply{"LostAfterActing", &standin::Service::holdThenCut,
                                                       "did not confirm the change"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// An action that the service carries out without a word of its own is told, also when the trades read with it are
+/// refused or left out of the reply, and so cannot show that it was made.
+TEST_F(Transactions, AnActionMadeWithoutAWordIsToldWhateverBecomesOfTheTradesReadWithIt)
+{
+    const std::vector<std::pair<TradeAction, std::function<void()>>> cases = {
+        {REJECT, [&] { _service.refuse("getPendingTransactions", "The pool is resting."); }},
+        {WITHDRAW, [&] { _service.leaveOut("getPendingTransactions"); }},
+    };
+    openLeague(standin::account::DEMO, "Harbour Lights League");
+    for (const auto& [action, spoilRead] : cases) {
+        openItem("Pending Trades");
+        _service.edit(action.method, [](standin::Json& data) { data.erase("responseMsg"); });
+        spoilRead();
+        tapText(action.player);
+        tapText(action.label);
+        EXPECT_THAT(received(action.method), SizeIs(1)) << action.method;
+        EXPECT_TRUE(shows("carried out the action on the trade")) << action.method << ": " << screen();
+        if (shows("ok"))
+            tapText("ok");
+    }
+}
 
 TEST_F(Transactions, ALongPressAfterATradePopUpShowsTheProfileAndSendsNoTradeAction)
 {
