@@ -156,11 +156,11 @@ constexpr TradeAction WITHDRAW{"Felix Greaver", "Withdraw", "cancelTrade", "Offe
 INSTANTIATE_TEST_SUITE_P(EitherFirst, ActionsOfTwoTrades,
                          ::testing::Values(std::pair{REJECT, WITHDRAW}, std::pair{WITHDRAW, REJECT}));
 
-/// How the reply to the first of two actions in flight goes: kept until the second has gone out, and then given whole
-/// or lost after the service acted.
+/// How the reply to the first of two actions in flight goes: kept until the second has gone out, and then given whole,
+/// lost after the service acted, or refused.
 struct FirstReply {
     const char* name;
-    void (standin::Service::*keep)(const std::string&, standin::Times);
+    void (*keep)(standin::Service& service, const std::string& method);
     const char* told;
 };
 
@@ -176,7 +176,7 @@ class TwoActionsInFlight : public Transactions, public ::testing::WithParamInter
 TEST_P(TwoActionsInFlight, EachOutcomeIsToldBesideTheOther)
 {
     open("Harbour Lights League", "Pending Trades");
-    (_service.*GetParam().keep)("rejectTrade", standin::Times::Once);
+    GetParam().keep(_service, "rejectTrade");
     tapText("Jonas Quarrie");
     tapBeforeTheReply("Reject");
     _driver->waitUntil([&] { return !_service.messages("rejectTrade").empty(); });
@@ -191,11 +191,20 @@ TEST_P(TwoActionsInFlight, EachOutcomeIsToldBesideTheOther)
     EXPECT_TRUE(shows("The trade has been withdrawn.")) << screen();
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, TwoActionsInFlight,
-                         ::testing::Values(FirstReply{"Whole", &standin::Service::hold, "The trade has been rejected."},
-                                           FirstReply{"LostAfterActing", &standin::Service::holdThenCut,
-                                                      "did not confirm the change"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replies, TwoActionsInFlight,
+    ::testing::Values(FirstReply{"Whole", [](auto& service, const auto& method) { service.hold(method); },
+                                 "The trade has been rejected."},
+                      FirstReply{"LostAfterActing",
+                                 [](auto& service, const auto& method) { service.holdThenCut(method); },
+                                 "did not confirm the change"},
+                      FirstReply{"Refused",
+                                 [](auto& service, const auto& method) {
+                                     service.refuse(method, "The trade is under review.");
+                                     service.hold(method);
+                                 },
+                                 "The trade is under review."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// An action that the service carries out without a word of its own is told, also when the trades read with it are
 /// refused or left out of the reply, and so cannot show that it was made.

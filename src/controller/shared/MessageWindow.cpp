@@ -82,12 +82,13 @@ void MessageWindow::tellOutcome(std::string_view outcome, Telling telling, Serve
     std::string text(outcome);
     Buttons buttons = telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK;
     bool shows = telling == Telling::MESSAGE || telling == Telling::QUESTION;
-    // The outcome of an earlier change that the member has not closed yet stays, and this one goes beside it, in the
-    // message and not as a toast that the message would hide. One told only beside a failure waits for that failure.
-    const bool beside = outcomeOnShow();
+    // A message that the member has not closed yet, such as the outcome or the refusal of an earlier change, stays,
+    // and this outcome goes beside it, in the message and not as a toast that the message would hide. One told only
+    // beside a failure waits for that failure.
+    const bool beside = messageOnShow();
     if (beside) {
-        text = _outcome->text + "<br/><br/>" + text;
-        buttons = _outcome->buttons == Buttons::OK_AND_CANCEL ? Buttons::OK_AND_CANCEL : buttons;
+        text = _shown + "<br/><br/>" + text;
+        buttons = _buttons == Buttons::OK_AND_CANCEL ? Buttons::OK_AND_CANCEL : buttons;
         shows = telling != Telling::BESIDE_A_FAILURE;
     }
 
@@ -99,10 +100,16 @@ void MessageWindow::tellOutcome(std::string_view outcome, Telling telling, Serve
     _outcome = Outcome{text, buttons, awaited, awaited != nullptr, shows || beside};
 }
 
+/// The member has not yet closed the message on show, which has buttons to close it.
+bool MessageWindow::messageOnShow() const
+{
+    return _messagePopUp->visible() && !_toastTimer->running() && _buttons != Buttons::NONE;
+}
+
 /// The member has not yet closed the message that tells the outcome.
 bool MessageWindow::outcomeOnShow() const
 {
-    return _outcome && _outcome->onShow && _messagePopUp->visible() && !_toastTimer->running();
+    return _outcome && _outcome->onShow && messageOnShow();
 }
 
 void MessageWindow::outcomeAwaits(ServerRequest* awaited)
@@ -163,6 +170,7 @@ bool MessageWindow::takeBackKey()
 void MessageWindow::fill(std::string_view message, Buttons buttons)
 {
     _buttons = buttons;
+    _shown = message;
     // A label would otherwise keep the format of the text that it showed last.
     _message->defaultTextFormat(_format);
     _message->htmlText(message);
