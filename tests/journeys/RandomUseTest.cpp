@@ -34,9 +34,6 @@ const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
           "an exchange goes out whole", "bye cells are yellow", "polls of live scoring only while shown",
           "polls of live scoring while shown", "the spinner turns while the screen shown waits",
           "the tab selected is the mode's"}},
-        {41,
-         {"a claim carries the bid as typed", "nothing of one member is shown to another",
-          "the back key leaves no window over a page it left"}},
         {44,
          {"a page left does not come back unasked", "the back key exits on the sign-in page",
           "the header names the team whose rows are shown", "the outcome of a confirmed change is told",
@@ -46,6 +43,9 @@ const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
           "a trade offer moves players away from the team that holds them", "dimmed only under a window",
           "nothing of one member goes to another", "polls of the chat only while shown",
           "polls of the chat while shown", "the header names the league last opened"}},
+        {66,
+         {"a claim carries the bid as typed", "nothing of one member is shown to another",
+          "the back key leaves no window over a page it left"}},
     };
     return seeds;
 }

@@ -1,11 +1,14 @@
 #include "Journey.h"
 
 #include "platform/text/TextField.h"
+#include "zorcomponents/engine/WindowLayer.h"
 
 #include <functional>
 
 namespace journeys {
 namespace {
+
+using zorcomponents::WindowLayer;
 
 /// Longer than a list waits before a press becomes a long one.
 constexpr int HOLD_FRAMES = 80;
@@ -225,6 +228,27 @@ TEST_F(Transactions, AnActionMadeWithoutAWordIsToldWhateverBecomesOfTheTradesRea
         EXPECT_TRUE(shows("carried out the action on the trade")) << action.method << ": " << screen();
         if (shows("ok"))
             tapText("ok");
+    }
+}
+
+/// The transactions menu closes a moment after an entry is chosen. A read of the trades that fails sooner leaves its
+/// message over a dimmed screen all the same, so that a tap meant for the message does not act on a trade beneath.
+TEST_F(Transactions, AFailedReadOfTheTradesIsToldOverADimmedScreen)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> faults = {
+        {"refused", [&] { _service.refuse("getPendingTransactions", "The pool is resting."); }},
+        {"cut", [&] { _service.cut("getPendingTransactions"); }},
+    };
+    open("Harbour Lights League", "Pending Trades");
+    for (const auto& [name, spoil] : faults) {
+        spoil();
+        openItem("Pending Trades");
+        EXPECT_TRUE(WindowLayer::instance().dimmed()) << name << ": " << screen();
+        if (shows("Jonas Quarrie"))
+            tapText("Jonas Quarrie");
+        EXPECT_FALSE(shows("Reject")) << name << ": " << screen();
+        tapText("ok");
+        EXPECT_FALSE(WindowLayer::instance().dimmed()) << name << ": " << screen();
     }
 }
 
