@@ -1,9 +1,14 @@
 #include "Journey.h"
 
 #include "platform/text/TextField.h"
+#include "zorcomponents/engine/WindowLayer.h"
+
+#include <functional>
 
 namespace journeys {
 namespace {
+
+using zorcomponents::WindowLayer;
 
 /// Longer than a list waits before a press becomes a long one.
 constexpr int HOLD_FRAMES = 80;
@@ -153,6 +158,99 @@ constexpr TradeAction WITHDRAW{"Felix Greaver", "Withdraw", "cancelTrade", "Offe
 
 INSTANTIATE_TEST_SUITE_P(EitherFirst, ActionsOfTwoTrades,
                          ::testing::Values(std::pair{REJECT, WITHDRAW}, std::pair{WITHDRAW, REJECT}));
+
+/// How the reply to the first of two actions in flight goes: kept until the second has gone out, and then given whole,
+/// lost after the service acted, or refused.
+struct FirstReply {
+    const char* name;
+    void (*keep)(standin::Service& service, const std::string& method);
+    const char* told;
+};
+
+void PrintTo(const FirstReply& reply, std::ostream* out)
+{
+    *out << reply.name;
+}
+
+class TwoActionsInFlight : public Transactions, public ::testing::WithParamInterface<FirstReply> {};
+
+/// A second trade acted on before the first action's reply has come: the member reads what became of each, the first
+/// too, which its later neighbour does not put out of the window.
+TEST_P(TwoActionsInFlight, EachOutcomeIsToldBesideTheOther)
+{
+    open("Harbour Lights League", "Pending Trades");
+    GetParam().keep(_service, "rejectTrade");
+    tapText("Jonas Quarrie");
+    tapBeforeTheReply("Reject");
+    _driver->waitUntil([&] { return !_service.messages("rejectTrade").empty(); });
+    tapBeforeTheReply("Felix Greaver");
+    tapBeforeTheReply("Withdraw");
+    _service.release();
+    finish();
+
+    EXPECT_THAT(received("rejectTrade"), SizeIs(1));
+    EXPECT_THAT(received("cancelTrade"), SizeIs(1));
+    EXPECT_TRUE(shows(GetParam().told)) << screen();
+    EXPECT_TRUE(shows("The trade has been withdrawn.")) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, TwoActionsInFlight,
+    ::testing::Values(FirstReply{"Whole", [](auto& service, const auto& method) { service.hold(method); },
+                                 "The trade has been rejected."},
+                      FirstReply{"LostAfterActing",
+                                 [](auto& service, const auto& method) { service.holdThenCut(method); },
+                                 "did not confirm the change"},
+                      FirstReply{"Refused",
+                                 [](auto& service, const auto& method) {
+                                     service.refuse(method, "The trade is under review.");
+                                     service.hold(method);
+                                 },
+                                 "The trade is under review."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// An action that the service carries out without a word of its own is told, also when the trades read with it are
+/// refused or left out of the reply, and so cannot show that it was made.
+TEST_F(Transactions, AnActionMadeWithoutAWordIsToldWhateverBecomesOfTheTradesReadWithIt)
+{
+    const std::vector<std::pair<TradeAction, std::function<void()>>> cases = {
+        {REJECT, [&] { _service.refuse("getPendingTransactions", "The pool is resting."); }},
+        {WITHDRAW, [&] { _service.leaveOut("getPendingTransactions"); }},
+    };
+    openLeague(standin::account::DEMO, "Harbour Lights League");
+    for (const auto& [action, spoilRead] : cases) {
+        openItem("Pending Trades");
+        _service.edit(action.method, [](standin::Json& data) { data.erase("responseMsg"); });
+        spoilRead();
+        tapText(action.player);
+        tapText(action.label);
+        EXPECT_THAT(received(action.method), SizeIs(1)) << action.method;
+        EXPECT_TRUE(shows("carried out the action on the trade")) << action.method << ": " << screen();
+        if (shows("ok"))
+            tapText("ok");
+    }
+}
+
+/// The transactions menu closes a moment after an entry is chosen. A read of the trades that fails sooner leaves its
+/// message over a dimmed screen all the same, so that a tap meant for the message does not act on a trade beneath.
+TEST_F(Transactions, AFailedReadOfTheTradesIsToldOverADimmedScreen)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> faults = {
+        {"refused", [&] { _service.refuse("getPendingTransactions", "The pool is resting."); }},
+        {"cut", [&] { _service.cut("getPendingTransactions"); }},
+    };
+    open("Harbour Lights League", "Pending Trades");
+    for (const auto& [name, spoil] : faults) {
+        spoil();
+        openItem("Pending Trades");
+        EXPECT_TRUE(WindowLayer::instance().dimmed()) << name << ": " << screen();
+        if (shows("Jonas Quarrie"))
+            tapText("Jonas Quarrie");
+        EXPECT_FALSE(shows("Reject")) << name << ": " << screen();
+        tapText("ok");
+        EXPECT_FALSE(WindowLayer::instance().dimmed()) << name << ": " << screen();
+    }
+}
 
 TEST_F(Transactions, ALongPressAfterATradePopUpShowsTheProfileAndSendsNoTradeAction)
 {

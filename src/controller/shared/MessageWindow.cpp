@@ -82,21 +82,44 @@ void MessageWindow::popUpMessage(std::string_view message, Buttons buttons)
 
 void MessageWindow::tellOutcome(std::string_view outcome, Telling telling, ServerRequest* awaited)
 {
-    _outcome.reset();
     // Kept for the member who walked out; not a question, for what it asks about was not done and cannot wait.
     if (_keeping) {
+        _outcome.reset();
         if (telling != Telling::QUESTION)
             _kept.emplace_back(outcome);
         return;
     }
-    if (telling == Telling::TOAST)
-        showToast(outcome);
-    else if (telling != Telling::BESIDE_A_FAILURE)
-        popUpMessage(outcome, telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK);
+    std::string text(outcome);
+    Buttons buttons = telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK;
+    bool shows = telling == Telling::MESSAGE || telling == Telling::QUESTION;
+    // A message that the member has not closed yet, such as the outcome or the refusal of an earlier change, stays,
+    // and this outcome goes beside it, in the message and not as a toast that the message would hide. One told only
+    // beside a failure waits for that failure.
+    const bool beside = messageOnShow();
+    if (beside) {
+        text = _shown + "<br/><br/>" + text;
+        buttons = _buttons == Buttons::OK_AND_CANCEL ? Buttons::OK_AND_CANCEL : buttons;
+        shows = telling != Telling::BESIDE_A_FAILURE;
+    }
 
-    const Buttons buttons = telling == Telling::QUESTION ? Buttons::OK_AND_CANCEL : Buttons::OK;
-    const bool onShow = telling == Telling::MESSAGE || telling == Telling::QUESTION;
-    _outcome = Outcome{std::string(outcome), buttons, awaited, awaited != nullptr, onShow};
+    _outcome.reset();
+    if (telling == Telling::TOAST && !beside)
+        showToast(text);
+    else if (shows)
+        popUpMessage(text, buttons);
+    _outcome = Outcome{text, buttons, awaited, awaited != nullptr, shows || beside};
+}
+
+/// The member has not yet closed the message on show, which has buttons to close it.
+bool MessageWindow::messageOnShow() const
+{
+    return _messagePopUp->visible() && !_toastTimer->running() && _buttons != Buttons::NONE;
+}
+
+/// The member has not yet closed the message that tells the outcome.
+bool MessageWindow::outcomeOnShow() const
+{
+    return _outcome && _outcome->onShow && messageOnShow();
 }
 
 void MessageWindow::outcomeAwaits(ServerRequest* awaited)
@@ -114,7 +137,7 @@ void MessageWindow::requestEnded()
     if (!_outcome || !_outcome->awaits || !queue)
         return;
     // The member has not read it yet.
-    if (_outcome->onShow && _messagePopUp->visible() && !_toastTimer->running())
+    if (outcomeOnShow())
         return;
     if (const auto awaited = _outcome->awaited.lock(); !awaited || !queue->holds(awaited))
         _outcome.reset();
@@ -186,6 +209,7 @@ void MessageWindow::forgetMember()
 void MessageWindow::fill(std::string_view message, Buttons buttons)
 {
     _buttons = buttons;
+    _shown = message;
     // A label would otherwise keep the format of the text that it showed last.
     _message->defaultTextFormat(_format);
     _message->htmlText(message);

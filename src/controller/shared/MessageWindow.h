@@ -52,7 +52,8 @@ public:
     enum class Telling { MESSAGE, QUESTION, TOAST, BESIDE_A_FAILURE };
 
     /// Tells the outcome, which stands until the request `awaited` has ended, or else until the window is closed. A
-    /// later call gives the outcome a read to await.
+    /// later call gives the outcome a read to await. A message that is still on show, such as the outcome of another
+    /// change, stays, and this one goes beside it.
     void tellOutcome(std::string_view outcome, Telling telling, ServerRequest* awaited = nullptr);
     void outcomeAwaits(ServerRequest* awaited);
 
@@ -86,6 +87,8 @@ private:
         bool onShow = false;  ///< In the message window, which the member has not closed since.
     };
 
+    bool messageOnShow() const;
+    bool outcomeOnShow() const;
     void fill(std::string_view message, Buttons buttons);
     void hideToast();
     void okButtonPressed();
@@ -99,6 +102,7 @@ private:
     Ref<Timer> _toastTimer;
     TextFormat _format;
     Buttons _buttons = Buttons::NONE;
+    std::string _shown;
     Weak<InteractiveObject> _focusBeneath;
     Weak<ServerRequestQueue> _queue;
     std::optional<Outcome> _outcome;

@@ -26,6 +26,8 @@ using Content = Grids::Content;
 
 /// Said only when the pending claims cannot be shown after the cancellation, which would show it.
 constexpr std::string_view CLAIMS_CANCELLED = "The claims marked were cancelled.";
+/// Told of a trade action that the service carried out without a word of its own.
+constexpr std::string_view TRADE_ACTED = "The service carried out the action on the trade.";
 
 /// Shows the reply's error in place of the grids, or else the notice that the list is empty. False when there is
 /// neither.
@@ -226,9 +228,10 @@ void TransactionsFlow::actionResponse(const Event& event)
     const auto action = event.target<JSONRequest>();
     const std::string message = action->response0Data()["responseMsg"].text();
     const auto answer = std::ranges::find(_answers, action, &Answer::action);
-    if (!message.empty())
-        _context->messages->tellOutcome(serviceMarkup(message), MessageWindow::Telling::MESSAGE,
-                                        answer != _answers.end() ? answer->batch.get() : nullptr);
+    // The trades read with the action may fail or be left out of the reply, and so cannot be left to show it.
+    _context->messages->tellOutcome(message.empty() ? std::string(TRADE_ACTED) : serviceMarkup(message),
+                                    MessageWindow::Telling::MESSAGE,
+                                    answer != _answers.end() ? answer->batch.get() : nullptr);
 }
 
 std::string TransactionsFlow::selectedPlayerId() const

@@ -80,7 +80,7 @@ public:
     static void removePopUp(UIWindow* window);
     static void centrePopUps();
 
-    /// A dimmed interface lies under a shade and takes no presses.
+    /// A dimmed interface lies under a shade and takes no presses. The shade stays while a pop-up shows.
     static void dimUI();
     static void unDimUI();
 

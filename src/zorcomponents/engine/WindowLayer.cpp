@@ -115,10 +115,7 @@ void UI::hidePopUp(UIWindow* window)
     if (!window->visible())
         return;
     window->isVisible(false);
-    auto& shown = WindowLayer::instance()._popUps;
-    std::erase_if(shown, [](const Weak<UIWindow>& popUp) { return !popUp || !popUp->visible(); });
-    if (shown.empty())
-        unDimUI();
+    unDimUI();
 }
 
 void UI::removePopUp(UIWindow* window)
@@ -150,7 +147,11 @@ void UI::dimUI()
 
 void UI::unDimUI()
 {
-    WindowLayer::instance().dim(false);
+    // Whoever lifts the shade, such as a menu that closes late, leaves it under a pop-up still on show.
+    auto& shown = WindowLayer::instance()._popUps;
+    std::erase_if(shown, [](const Weak<UIWindow>& popUp) { return !popUp || !popUp->visible(); });
+    if (shown.empty())
+        WindowLayer::instance().dim(false);
 }
 
 void UI::showActivityIndicator()
