@@ -22,7 +22,7 @@ constexpr double TAP_TRAVEL = 8;
 constexpr double TAB_BAR_MIDDLE = 20;
 /// The back key on the sign-in page leaves the app, after which nothing more can be used: one press in this many
 /// is let through there, and the others sign in.
-constexpr int EXITS_SHARE = 12;
+constexpr int EXITS_SHARE = 4;
 /// A screen narrower than this shows nothing that can be used.
 constexpr double TINY = 100;
 /// From the right edge of the screen to the middle of a selected row's button.
