@@ -573,6 +573,44 @@ TEST_F(Claims, AClaimStartedOverAnothersConfirmationIsTheOneApplied)
     EXPECT_TRUE(shows("Silas Rookwell was claimed.")) << screen();
 }
 
+/// The claim started over another's confirmation page is answered while that page slides away: its own page comes once
+/// the pages rest, and its Apply claims its player.
+TEST_F(Claims, AConfirmationAnsweredWhileThePagesSlideComesOnceTheyRest)
+{
+    open("Harbour Lights League");
+    tapText(OTHER);
+    _service.hold(CONFIRM);
+    tapBeforeTheReply("Claim");
+    _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
+    received(CONFIRM);
+    tapBeforeTheReply(CLAIMED);
+    _service.release();
+    finish();
+    ASSERT_TRUE(shows("Apply") && shows(OTHER)) << screen();
+
+    _service.hold(CONFIRM);
+    const auto button = _driver->findText("Claim");
+    ASSERT_TRUE(button) << screen();
+    const Point centre = drive::Driver::centreOf(button.get());
+    _driver->down(centre.x, centre.y);
+    _driver->frames(6);
+    _driver->up(centre.x, centre.y);
+    _driver->waitUntil([&] { return _service.messages(CONFIRM).size() == 2; });
+    ASSERT_TRUE(Pages::pages()->sliding());
+    _service.release();
+    _driver->settle();
+    ASSERT_TRUE(Pages::pages()->sliding()) << "the answer came after the slide";
+    finish();
+
+    ASSERT_TRUE(shows("Apply") && shows(CLAIMED)) << screen();
+    EXPECT_THAT(received(CREATE), IsEmpty());
+    tapText("Apply");
+    const auto creates = received(CREATE);
+    ASSERT_THAT(creates, SizeIs(1)) << screen();
+    EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE));
+    EXPECT_TRUE(shows("Silas Rookwell was claimed.")) << screen();
+}
+
 struct Retap {
     bool fromThePool;   ///< "Claim + Drop / Move" in the pool, then players of the roster; else the other way round.
     const char* first;  ///< The second player tapped first, then the one tapped instead.

@@ -18,7 +18,6 @@
 #include <fmt/format.h>
 #include <map>
 #include <optional>
-#include <utility>
 
 namespace views {
 
@@ -57,9 +56,6 @@ struct State {
 
     /// Copies of the shown records as they were when the page opened in filter mode.
     std::vector<Value> saved;
-
-    /// The collection whose page was asked to close while the pages slid; it goes when they come to rest.
-    std::string closing;
 };
 
 State& state()
@@ -177,16 +173,6 @@ void leave()
     if (inMode(FilterPages::CONFIRM_MODE))
         state().filterList->colours({BACKGROUND, ROW_COLOUR});
     Pages::pages()->goToPage(Pages::TABS, UIPages::SLIDE_RIGHT);
-}
-
-/// The pages drop a change asked for while they slide, and hold touches back meanwhile: a page that was to close as it
-/// slid in leaves as soon as they rest, before a touch can reach it.
-void leaveAtRest()
-{
-    Pages::pages()->removeEventListener(UIPages::COMPLETE, leaveAtRest);
-    if (const std::string closing = std::exchange(state().closing, "");
-        !closing.empty() && state().name == closing && Pages::showing(Pages::FILTERS))
-        leave();
 }
 
 FilterRecord tappedFilter()
@@ -355,7 +341,6 @@ void FilterPages::display(std::string_view name)
     Pages::built(Pages::FILTERS);
     Pages::pages()->goToPage(Pages::FILTERS, UIPages::SLIDE_LEFT);
     s.name = name;
-    s.closing.clear();
     s.shown = *named;
 
     s.navigation->goToPage(FILTER_LIST);
@@ -419,12 +404,9 @@ void FilterPages::back()
 
 void FilterPages::close(std::string_view name)
 {
-    if (state().name != name || !Pages::showing(Pages::FILTERS))
-        return;
-    if (!Pages::pages()->sliding())
-        return leave();
-    state().closing = name;
-    Pages::pages()->addEventListener(UIPages::COMPLETE, leaveAtRest);
+    // A page still sliding in leaves as soon as the pages rest, before a touch can reach it.
+    if (state().name == name && Pages::showing(Pages::FILTERS))
+        leave();
 }
 
 void FilterPages::clear()

@@ -26,8 +26,8 @@ void bindTabPages()
     state().tabpages = UI::findViewById<UIPages>("tabpages");
 }
 
-/// A page change asked for while the pages slide is dropped, so a touch on pages in motion (a tab of the bar that the
-/// chat slides over) would be left half done: the pages take touches again once they have come to rest.
+/// A touch on pages in motion (a tab of the bar that the chat slides over) would act on a page that is going away, and
+/// its change would wait for the slide's end: the pages take touches again once they have come to rest.
 void holdTouchesWhileSliding(UIPages* pages)
 {
     pages->addEventListener(Event::CHANGE, [pages] { pages->mouseChildren(!pages->sliding()); });
@@ -64,10 +64,10 @@ Ref<UIPages> Pages::tabpages()
 
 bool Pages::showing(int page, int tabPage)
 {
-    if (pages()->pageNumber() != page)
+    if (pages()->pageToCome() != page)
         return false;
     const auto tabs = tabpages();
-    return tabPage < 0 || (tabs && tabs->pageNumber() == tabPage);
+    return tabPage < 0 || (tabs && tabs->pageToCome() == tabPage);
 }
 
 Ref<UIForm> Pages::page(int number)

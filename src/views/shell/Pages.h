@@ -30,8 +30,8 @@ public:
     /// Empty until `TABS` has been shown.
     static Ref<UIPages> tabpages();
 
-    /// Whether the top-level page is the one shown, or being slid to, and under `TABS` the tab page too, when one is
-    /// named.
+    /// Whether the top-level page is the one shown, or being slid to, or asked for during a slide to come at its end,
+    /// and under `TABS` the tab page too, when one is named.
     static bool showing(int page, int tabPage = -1);
 
     /// The form of a top-level page. It holds no controls until the page is first shown.

@@ -174,8 +174,9 @@ void UINavigation::keyHandler(const KeyEvent& event)
 
 void UINavigation::goToPage(int page, std::string_view transition)
 {
+    // The title and the bar follow the change when it is made.
     if (sliding())
-        return;
+        return UIPages::goToPage(page, transition);
     UIPages::goToPage(page, transition);
     updateTitle();
     updateNavigationBar();

@@ -170,8 +170,13 @@ void UIPages::previousPage(std::string_view transition)
 
 void UIPages::goToPage(int page, std::string_view transition)
 {
-    if (sliding() || !hasIndex(_pages, page))
+    if (!hasIndex(_pages, page))
         return;
+    if (sliding()) {
+        _changeAfterSlide = Change{page, std::string(transition)};
+        return;
+    }
+    _changeAfterSlide.reset();
     _lastPageIndex = _page;
     if (page == _page && isSimpleTransition(transition))
         return;
@@ -199,8 +204,14 @@ void UIPages::pageNumber(int value)
     goToPage(value);
 }
 
+int UIPages::pageToCome() const
+{
+    return _changeAfterSlide ? _changeAfterSlide->page : pageNumber();
+}
+
 void UIPages::changeTo(int page, std::string_view transition)
 {
+    _changeAfterSlide.reset();
     _lastPageIndex = _page;
     _lastPage = currentPage();
     _page = page;
@@ -234,6 +245,7 @@ void UIPages::destructor()
 {
     ZorMasking::destructor();
     _slideTimer->removeEventListener(AnimationTimer::TICK);
+    _changeAfterSlide.reset();
     for (const auto& page : pages())
         destroyComponent(page);
 }

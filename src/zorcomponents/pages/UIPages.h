@@ -13,7 +13,7 @@
 namespace zorcomponents {
 
 /// A stack of pages of which one is shown, with sliding changes between them. Each child element is wrapped in a page
-/// form. While a slide runs, further changes are dropped and a relayout waits for its end.
+/// form. While a slide runs, the latest change asked for and the latest relayout wait for its end.
 class UIPages : public ZorMasking, public IContainerUI {
 public:
     /// Sent on the stage. `Event::CHANGE` and then `COMPLETE` follow on the stack.
@@ -50,16 +50,21 @@ public:
     void layout(const Attributes& attributes) override;
     virtual void doLayout();
 
-    /// Both are refused from an "up" or "down" until the next `goToPage`.
+    /// Both are refused during a slide, as steps taken by touch are, and from an "up" or "down" until the next
+    /// `goToPage`.
     virtual void nextPage(std::string_view transition = "");
     virtual void previousPage(std::string_view transition = "");
 
-    /// A slide runs; a change asked for meanwhile is dropped.
+    /// A slide runs; a change asked for meanwhile waits for its end.
     bool sliding() const;
 
     /// With "down" and "drawerDown", `page` is the page to dismiss, and the one beneath it becomes current.
-    /// A number that names no page is ignored.
+    /// A number that names no page is ignored. Asked for during a slide, the change is made once the slide has ended
+    /// and `COMPLETE` has been heard, unless another is asked for before then: the latest one asked is made.
     virtual void goToPage(int page, std::string_view transition = "");
+
+    /// The page asked for during the running slide, which comes once it has ended, or else `pageNumber()`.
+    int pageToCome() const;
 
     /// Whether there is a page whose component has that id, even if the change was refused.
     virtual bool goToPageId(std::string_view id, std::string_view transition = "");
@@ -140,6 +145,11 @@ protected:
     double _drawerHeight = DRAWER_HEIGHT;
 
 private:
+    struct Change {
+        int page = 0;
+        std::string transition;
+    };
+
     void takeRectangle(const Attributes& attributes);
     Attributes pageAttributes(int index, const Xml& element);
     void addPage(const Xml& element);
@@ -153,6 +163,8 @@ private:
 
     /// The numbers of the pages that still show beneath risen ones, from the bottom up.
     std::vector<int> _covered;
+
+    std::optional<Change> _changeAfterSlide;
 };
 
 }  // namespace zorcomponents

@@ -177,6 +177,13 @@ void UIPages::slideComplete()
     if (_transition == DRAWER_UP)
         _thisPage->addChild(_shade);
     dispatchEvent(COMPLETE);
+
+    // Made after the completion, so that its slide is heard after it; a change that a listener of the completion asks
+    // for is the later one, and has taken the place of this.
+    if (_changeAfterSlide && !sliding()) {
+        const Change change = *std::exchange(_changeAfterSlide, std::nullopt);
+        goToPage(change.page, change.transition);
+    }
 }
 
 void UIPages::finishRising()

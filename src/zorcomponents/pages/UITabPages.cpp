@@ -150,6 +150,9 @@ void UITabPages::mouseUp(const Event& event)
 
 void UITabPages::goToPage(int page, std::string_view transition)
 {
+    // The bar follows the change when it is made.
+    if (sliding())
+        return UIPages::goToPage(page, transition);
     UIPages::goToPage(page, transition);
     _buttonBar->visible(!elementOr(_fullPage, downTransition(transition) ? destinationPage() : page));
     raiseFullPage();

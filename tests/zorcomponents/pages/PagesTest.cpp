@@ -117,12 +117,16 @@ TEST(Pages, APlainChangeIsOverAtOnceAndPointlessOnesSendNothing)
     EXPECT_EQ(stack.shown(), "3");
 }
 
-TEST(Pages, ASlideRefusesChangesAndPutsOffTheLatestRelayoutWhichTheScreenHearsOf)
+TEST(Pages, ASlidePutsOffTheLatestChangeAndRelayoutWhichTheScreenHearsOf)
 {
     Stack stack;
     stack.pages->goToPage(1, "left");
     stack.pages->goToPage(2);
+    stack.pages->goToPage(3, "left");
+    stack.pages->goToPage(4);
     stack.pages->nextPage();
+    EXPECT_EQ(stack.pages->pageNumber(), 1);
+    EXPECT_EQ(stack.pages->pageToCome(), 3);
     stack.driver.resize(300, 600);
     stack.driver.resize(200, 600);
     EXPECT_EQ(stack.pages->attributes().width, 400);
@@ -136,7 +140,22 @@ TEST(Pages, ASlideRefusesChangesAndPutsOffTheLatestRelayoutWhichTheScreenHearsOf
     stack.driver.frames(4);
     EXPECT_EQ(widthAtCompletion, 200);
     EXPECT_EQ(widthAnnounced, 200);
-    EXPECT_EQ(stack.shown(), "1");
+    EXPECT_THAT(stack.heard, ElementsAre("starting", "change", "complete", "starting", "change"));
+    stack.driver.frames(4);
+    EXPECT_EQ(stack.placeOf(3), (Point{0, 0}));
+    EXPECT_EQ(stack.shown(), "3");
+}
+
+/// What a listener of the slide's end asks for comes after what was asked during the slide.
+TEST(Pages, AChangeAskedAsTheSlideEndsTakesThePlaceOfTheOnePutOff)
+{
+    Stack stack;
+    stack.pages->goToPage(1, "left");
+    stack.pages->goToPage(2, "left");
+    stack.pages->addEventListener(UIPages::COMPLETE, Handler([&] { stack.pages->goToPage(3); }));
+    stack.driver.frames(8);
+    EXPECT_EQ(stack.pages->pageToCome(), 3);
+    EXPECT_EQ(stack.shown(), "3");
 }
 
 TEST(Pages, ARisenPageHoldsTheStackUntilItIsDismissed)
