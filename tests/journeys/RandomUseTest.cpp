@@ -30,22 +30,22 @@ namespace {
 const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
 {
     static const std::map<unsigned, std::vector<std::string>> seeds{
-        {25,
-         {"a claim carries the bid as typed", "a line-up change carries the moves made and no other",
-          "a write goes out at most once for each ask", "an exchange goes out whole", "bye cells are yellow",
-          "dimmed only under a window", "the back key exits on the sign-in page",
-          "the outcome of a confirmed change is told"}},
-        {51,
-         {"polls of live scoring only while shown", "polls of live scoring while shown",
-          "the header names the team whose rows are shown", "the spinner turns while the screen shown waits",
+        {15,
+         {"nothing of one member is shown to another", "polls of live scoring only while shown",
+          "polls of the chat only while shown", "polls of the chat while shown"}},
+        {18,
+         {"a line-up change carries the moves made and no other", "a write goes out at most once for each ask",
+          "the spinner turns only while a request is in flight", "the spinner turns while the screen shown waits"}},
+        {25, {"an exchange goes out whole", "the back key exits on the sign-in page"}},
+        {59,
+         {"a claim carries the bid as typed", "a row tap does what the mode says", "bye cells are yellow",
+          "dimmed only under a window", "polls of live scoring while shown",
+          "the header names the team whose rows are shown", "the outcome of a confirmed change is told",
           "the tab selected is the mode's"}},
         {72,
          {"a change whose reply was lost is told as unconfirmed", "a page left does not come back unasked",
-          "a row tap does what the mode says", "a trade offer moves players away from the team that holds them",
-          "nothing of one member goes to another", "nothing of one member is shown to another",
-          "polls of the chat only while shown", "polls of the chat while shown",
-          "the back key leaves no window over a page it left", "the header names the league last opened",
-          "the spinner turns only while a request is in flight"}},
+          "a trade offer moves players away from the team that holds them", "nothing of one member goes to another",
+          "the back key leaves no window over a page it left", "the header names the league last opened"}},
     };
     return seeds;
 }

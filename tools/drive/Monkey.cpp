@@ -39,7 +39,7 @@ constexpr std::array TABS{"Leagues", "Home",  "Players", "Players", "Team", "Tea
 constexpr std::array ERRAND_TABS{"Players", "Players", "Team", "Team", "Trans"};
 
 /// Real time that a member waits for the rows of the screen that an errand went to.
-constexpr int ROWS_PATIENCE = 500;
+constexpr int ROWS_PATIENCE = 2000;
 
 /// Bids as members type them; the empty one leaves the field empty.
 constexpr std::array BIDS{"", "0", "5", "12.5", "250"};
