@@ -72,6 +72,21 @@ protected:
         EXPECT_EQ(messages[0].data.value("dropScorerId", ""), idOf(DROPPED, standin::BASEBALL_LEAGUE)) << method;
     }
 
+    /// The other player's claim is confirmed while the member, meanwhile, taps this player's row, whose pop-up then
+    /// lies over the confirmation page.
+    void confirmOneWithTheOthersPopUpOver()
+    {
+        open("Harbour Lights League");
+        tapText(OTHER);
+        _service.hold(CONFIRM);
+        tapBeforeTheReply("Claim");
+        _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
+        received(CONFIRM);
+        tapBeforeTheReply(CLAIMED);
+        _service.release();
+        finish();
+    }
+
     static constexpr auto CLAIMED = "Silas Rookwell";
     static constexpr auto DROPPED = "Dario Ibarrondo";
     /// Another free player in the pool.
@@ -542,15 +557,7 @@ INSTANTIATE_TEST_SUITE_P(OnItsWaySlidingInOrOnShow, ExchangeOverAConfirmation,
 /// the member meets next is the new claim's, and its Apply claims its player.
 TEST_F(Claims, AClaimStartedOverAnothersConfirmationIsTheOneApplied)
 {
-    open("Harbour Lights League");
-    tapText(OTHER);
-    _service.hold(CONFIRM);
-    tapBeforeTheReply("Claim");
-    _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
-    received(CONFIRM);
-    tapBeforeTheReply(CLAIMED);
-    _service.release();
-    finish();
+    confirmOneWithTheOthersPopUpOver();
     ASSERT_TRUE(shows("Apply") && shows("Claim:")) << screen();
 
     _service.hold(CONFIRM);
@@ -577,15 +584,7 @@ TEST_F(Claims, AClaimStartedOverAnothersConfirmationIsTheOneApplied)
 /// the pages rest, and its Apply claims its player.
 TEST_F(Claims, AConfirmationAnsweredWhileThePagesSlideComesOnceTheyRest)
 {
-    open("Harbour Lights League");
-    tapText(OTHER);
-    _service.hold(CONFIRM);
-    tapBeforeTheReply("Claim");
-    _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
-    received(CONFIRM);
-    tapBeforeTheReply(CLAIMED);
-    _service.release();
-    finish();
+    confirmOneWithTheOthersPopUpOver();
     ASSERT_TRUE(shows("Apply") && shows(OTHER)) << screen();
 
     _service.hold(CONFIRM);
