@@ -39,7 +39,7 @@ const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
          {"polls of live scoring only while shown", "polls of live scoring while shown",
           "the header names the team whose rows are shown", "the spinner turns while the screen shown waits",
           "the tab selected is the mode's"}},
-        {72,
+        {114,
          {"a change whose reply was lost is told as unconfirmed", "a page left does not come back unasked",
           "a row tap does what the mode says", "a trade offer moves players away from the team that holds them",
           "nothing of one member goes to another", "nothing of one member is shown to another",
