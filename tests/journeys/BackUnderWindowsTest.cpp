@@ -167,6 +167,36 @@ TEST_F(BackUnderWindows, AFailedRosterAfterAChangeClosesOnTheRosterAndNotInTheSt
     EXPECT_THAT(received("getClaimDropConfirmInfo"), IsEmpty());
 }
 
+/// Another team's roster, opened from the league's home, is gone once the member's own roster is asked for in its
+/// place: when that read fails, closing its message leaves the member on the Team tab, and the Trans call-out opened
+/// while the read was on its way stays over that page.
+TEST_F(BackUnderWindows, AFailedOwnRosterAfterAnotherTeamsClosesOnTheTeamTab)
+{
+    tapTopmost("Foghorn Nine");
+    ASSERT_EQ(Shell::mode(), "temporaryTeamRosterMode") << screen();
+    _service.refuse("getTeamRosterInfo", "The rosters are resting.", standin::Times::Always);
+    const size_t rosters = _service.messages("getTeamRosterInfo").size();
+    _service.hold("getTeamRosterInfo");
+    tapBeforeTheReply("Team");
+    tapBeforeTheReply("Trans");
+    _driver->waitUntil([&] { return _service.messages("getTeamRosterInfo").size() > rosters; });
+    _service.release();
+    finish();
+    ASSERT_TRUE(shows("The rosters are resting.")) << screen();
+
+    backAndExpectNothingSent();
+    EXPECT_FALSE(shows("The rosters are resting.")) << screen();
+    EXPECT_TRUE(showsField("Pending Claims")) << screen();
+    EXPECT_EQ(Shell::mode(), "teamRosterMode");
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::TRANSACTIONS_TAB);
+
+    backAndExpectNothingSent();
+    EXPECT_FALSE(showsField("Pending Claims")) << screen();
+    EXPECT_EQ(Shell::mode(), "teamRosterMode");
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::TEAM_TAB);
+    EXPECT_EQ(headerTeam(), "Dockside Dingers");
+}
+
 class BackOverSignIn : public Journey {};
 
 TEST_F(BackOverSignIn, ARefusalOnTheSignInPageClosesAndTheAppStays)

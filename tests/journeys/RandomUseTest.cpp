@@ -42,7 +42,7 @@ const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
           "dimmed only under a window", "polls of live scoring while shown",
           "the header names the team whose rows are shown", "the outcome of a confirmed change is told",
           "the tab selected is the mode's"}},
-        {72,
+        {114,
          {"a change whose reply was lost is told as unconfirmed", "a page left does not come back unasked",
           "a trade offer moves players away from the team that holds them", "nothing of one member goes to another",
           "the back key leaves no window over a page it left", "the header names the league last opened"}},

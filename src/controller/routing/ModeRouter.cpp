@@ -42,11 +42,13 @@ bool onTeamTab()
 
 /// A roster that failed to come gives way to the screen that the member came from. The step of editing the roster that
 /// a change ended (the moves, or the drop for a claim) is none: going back into it would offer the change that went out
-/// once more.
+/// once more. Nor is another team's roster: the failed read replaced it, and the team shown is the member's own again,
+/// so its mode would stand over no rows of that team.
 bool cameFromAnotherScreen()
 {
     const std::string last = SlideOutNavigation::lastMode();
-    return last != SlideOutNavigation::MOVE_PLAYER_MODE && last != SlideOutNavigation::DROP_PLAYER_MODE;
+    return last != SlideOutNavigation::MOVE_PLAYER_MODE && last != SlideOutNavigation::DROP_PLAYER_MODE &&
+           last != SlideOutNavigation::TEMPORARY_TEAM_ROSTER_MODE;
 }
 
 }  // namespace
