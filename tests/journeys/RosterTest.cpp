@@ -166,6 +166,43 @@ TEST_F(Roster, MovesBegunBeforeTheLastChangeIsAnsweredStayForTheirOwnApply)
     EXPECT_EQ(textBefore("Nico Delacourt"), "OF") << screen();
 }
 
+/// A drop sent from the roster travels with the roster that shows its outcome. The rows it changes are not there to be
+/// moved meanwhile, so a line-up change names only players whom the roster that follows holds.
+TEST_F(Roster, RowsThatADropOnItsWayChangesCannotBeMovedUntilItsRosterComes)
+{
+    const std::string dropped = idOf("Dario Ibarrondo", standin::BASEBALL_LEAGUE);
+    _service.hold("createClaimDrop");
+    tapText("Dario Ibarrondo");
+    tapText("Drop Player");
+    tapBeforeTheReply("Apply");
+    _driver->waitUntil([&] { return !_service.messages("createClaimDrop").empty(); });
+    EXPECT_FALSE(shows("Nico Delacourt")) << screen();
+
+    _service.release();
+    finish();
+    tapText("ok");
+    EXPECT_FALSE(shows("Dario Ibarrondo")) << screen();
+    move("Nico Delacourt", "OF (EMPTY)");
+    tapText("Apply");
+    const auto changes = received(LINEUP_CHANGE);
+    ASSERT_THAT(changes, SizeIs(1));
+    EXPECT_FALSE(changes[0].data["fieldMap"].contains(dropped)) << changes[0].data.dump();
+    EXPECT_EQ(changes[0].data["fieldMap"].at(idOf("Nico Delacourt", standin::BASEBALL_LEAGUE))["posId"], "OF");
+}
+
+/// A drop that the service refuses leaves the rows as they were, on show again.
+TEST_F(Roster, RowsHiddenForARefusedDropComeBackAsTheyWere)
+{
+    _service.refuse("createClaimDrop", "Rosters are locked.");
+    tapText("Dario Ibarrondo");
+    tapText("Drop Player");
+    tapText("Apply");
+    tapText("ok");
+    EXPECT_TRUE(shows("Dario Ibarrondo")) << screen();
+    move("Nico Delacourt", "OF (EMPTY)");
+    EXPECT_EQ(textBefore("Nico Delacourt"), "OF") << screen();
+}
+
 /// The header names the team chosen in the filter, so the member's own rows do not stay under it.
 TEST_F(Roster, AnotherTeamsRosterThatFailsLeavesNoOwnRowsUnderItsName)
 {

@@ -253,19 +253,25 @@ void ClaimFlow::submit(ClaimDropRequest* transaction)
 {
     // A transaction pressed on while another is under way leaves that one's screen, its choices and its mode alone.
     const bool current = transaction == _transaction;
+    const bool fromPool = inPlayersMode();
     // The pool's choices hold on for the pool that shows the outcome.
     if (current)
-        _filters->resetFilters(inPlayersMode() ? FilterCollections::PLAYERS : "");
-    const auto reload = inPlayersMode() ? _players->readyPlayersRequest() : _roster->readyTeamRosterRequest();
-    if (current && inPlayersMode())
+        _filters->resetFilters(fromPool ? FilterCollections::PLAYERS : "");
+    const auto reload = fromPool ? _players->readyPlayersRequest() : _roster->readyTeamRosterRequest();
+    if (current && fromPool)
         SlideOutNavigation::playersMode();
     else if (current)
         SlideOutNavigation::cancelMode();
-    // The screen waits for the outcome and the grid that shows it.
+    // The screen waits for the outcome and the grid that shows it. The pool stays to pick the next claim from; the
+    // rows of a roster are those the transaction changes, and are not there to be moved meanwhile, as a line-up made
+    // of them would name a player dropped on the way.
     _submitted = _context->batch({Ref(transaction), reload});
     if (current)
         note(_submitted);
-    _context->sendAndWait(_submitted);
+    if (fromPool)
+        _context->sendAndWait(_submitted);
+    else
+        _context->sendForGrids(_submitted);
 }
 
 void ClaimFlow::messageClosed()
