@@ -76,6 +76,14 @@ protected:
     /// lies over the confirmation page.
     void confirmOneWithTheOthersPopUpOver()
     {
+        claimOneAndTapTheOtherBeforeTheReply();
+        _service.release();
+        finish();
+    }
+
+    /// The other player's claim is asked for, and this player's row tapped while the confirmation is held.
+    void claimOneAndTapTheOtherBeforeTheReply()
+    {
         open("Harbour Lights League");
         tapText(OTHER);
         _service.hold(CONFIRM);
@@ -83,8 +91,6 @@ protected:
         _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
         received(CONFIRM);
         tapBeforeTheReply(CLAIMED);
-        _service.release();
-        finish();
     }
 
     static constexpr auto CLAIMED = "Silas Rookwell";
@@ -514,13 +520,7 @@ class ExchangeOverAConfirmation : public Claims, public ::testing::WithParamInte
 TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
 {
     const Confirmation confirmation = GetParam();
-    open("Harbour Lights League");
-    tapText(OTHER);
-    _service.hold(CONFIRM);
-    tapBeforeTheReply("Claim");
-    _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
-    received(CONFIRM);
-    tapBeforeTheReply(CLAIMED);
+    claimOneAndTapTheOtherBeforeTheReply();
     if (confirmation == Confirmation::ON_SHOW) {
         _service.release();
         finish();

@@ -51,6 +51,20 @@ protected:
 
     static bool spinning() { return WindowLayer::instance().spinning(); }
 
+    /// Home and then Players are tapped while both reads are held, the home's in the way given; the home's reply goes
+    /// once the service has its request, while the pool waits.
+    void leaveTheHomeForThePoolBeforeTheirReplies(void (standin::Service::*holdHome)(const std::string&,
+                                                                                     standin::Times))
+    {
+        const size_t homes = _service.messages("getLeagueHomeInfo").size();
+        (_service.*holdHome)("getLeagueHomeInfo", standin::Times::Once);
+        _service.hold("getPlayerStats");
+        tapBeforeTheReply("Home");
+        _driver->wait(300);
+        tapBeforeTheReply("Players");
+        releaseWhenAsked("getLeagueHomeInfo", homes + 1);
+    }
+
     /// Enough for a row's click to be told from a press, and for a page's slide.
     static constexpr int CLICK_FRAMES = 12;
     static constexpr int SLIDE_FRAMES = 10;
@@ -60,15 +74,9 @@ protected:
 
 TEST_F(LateReplies, TheSpinnerTurnsForAsLongAsTheScreenOnShowWaits)
 {
-    const size_t homes = _service.messages("getLeagueHomeInfo").size();
-    _service.hold("getLeagueHomeInfo");
-    _service.hold("getPlayerStats");
-    tapBeforeTheReply("Home");
-    _driver->wait(300);
-    tapBeforeTheReply("Players");
+    leaveTheHomeForThePoolBeforeTheirReplies(&standin::Service::hold);
 
     // The league home's reply comes when the pool is on show, which waits for its own.
-    releaseWhenAsked("getLeagueHomeInfo", homes + 1);
     waitUntilAsked("getPlayerStats");
     EXPECT_TRUE(spinning()) << screen();
 
@@ -80,16 +88,10 @@ TEST_F(LateReplies, TheSpinnerTurnsForAsLongAsTheScreenOnShowWaits)
 
 TEST_F(LateReplies, AFailureOfTheScreenLeftLeavesTheSpinnerTurningForTheScreenOnShow)
 {
-    const size_t homes = _service.messages("getLeagueHomeInfo").size();
-    _service.holdThenCut("getLeagueHomeInfo");
-    _service.hold("getPlayerStats");
-    tapBeforeTheReply("Home");
-    _driver->wait(300);
-    tapBeforeTheReply("Players");
+    leaveTheHomeForThePoolBeforeTheirReplies(&standin::Service::holdThenCut);
 
     // The league home's read fails while the pool, on show, waits for its own: the failure is told, and the pool
     // still waits, with the message open and after it closes.
-    releaseWhenAsked("getLeagueHomeInfo", homes + 1);
     waitUntilAsked("getPlayerStats");
     _driver->frames(SLIDE_FRAMES);
     EXPECT_TRUE(WindowLayer::instance().dimmed()) << screen();
