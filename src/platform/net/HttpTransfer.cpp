@@ -18,8 +18,6 @@ namespace {
 
 constexpr long MOST_REDIRECTS = 5;
 constexpr std::size_t HEADER_LIMIT = 256 << 10;
-/// Far more than any file of trusted roots, the system's bundle of all of them among them.
-constexpr qint64 ROOTS_LIMIT = 1 << 20;
 
 struct State {
     /// The requests of the transfers running, oldest first; each is its exchange's own.
@@ -93,13 +91,14 @@ QByteArray extraRootsIn(const std::string& path)
 {
     const QFileInfo info(QString::fromStdString(path));
     QFile file(info.filePath());
-    if (!info.isFile() || info.size() > ROOTS_LIMIT || !file.open(QIODevice::ReadOnly)) {
+    constexpr auto LIMIT = static_cast<qint64>(Settings::CA_FILE_LIMIT);
+    if (!info.isFile() || info.size() > LIMIT || !file.open(QIODevice::ReadOnly)) {
         if (info.exists())
             trace("The file of trusted roots of the settings is not a plain file of at most 1 MiB, and adds none");
         return {};
     }
-    QByteArray roots = file.read(ROOTS_LIMIT + 1);
-    return roots.size() > ROOTS_LIMIT ? QByteArray() : roots;
+    QByteArray roots = file.read(LIMIT + 1);
+    return roots.size() > LIMIT ? QByteArray() : roots;
 }
 
 }  // namespace
