@@ -3,9 +3,60 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 namespace base {
 
 namespace {
+
+constexpr std::string_view UNICODE_ESCAPE = "\\u";
+constexpr std::size_t ESCAPE_LENGTH = 6;
+constexpr std::string_view REPLACEMENT_DIGITS = "FFFD";
+
+/// The UTF-16 unit of a `\uXXXX` escape at the front of the text.
+std::optional<char16_t> unitAt(std::string_view text)
+{
+    std::uint16_t unit = 0;
+    const char* digits = text.data() + UNICODE_ESCAPE.size();
+    if (!text.starts_with(UNICODE_ESCAPE) || text.size() < ESCAPE_LENGTH ||
+        std::from_chars(digits, digits + 4, unit, 16).ptr != digits + 4)
+        return {};
+    return unit;
+}
+
+bool isHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+
+bool isLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit < 0xE000;
+}
+
+/// A service that cuts texts by UTF-16 units writes half a pair now and then. Such an escape reads as U+FFFD, as a
+/// browser reads it, instead of spoiling the whole reply; pairs and every other escape stay as they are.
+std::string withLoneSurrogatesReplaced(std::string text)
+{
+    for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at)) {
+        const std::string_view rest = std::string_view(text).substr(at);
+        const std::optional<char16_t> unit = unitAt(rest);
+        if (!unit) {
+            at += 2;  // Whatever is escaped, a backslash among them.
+            continue;
+        }
+        if (isHighSurrogate(*unit)) {
+            if (const auto low = unitAt(rest.substr(ESCAPE_LENGTH)); low && isLowSurrogate(*low)) {
+                at += 2 * ESCAPE_LENGTH;
+                continue;
+            }
+        }
+        if (isHighSurrogate(*unit) || isLowSurrogate(*unit))
+            text.replace(at + UNICODE_ESCAPE.size(), REPLACEMENT_DIGITS.size(), REPLACEMENT_DIGITS);
+        at += ESCAPE_LENGTH;
+    }
+    return text;
+}
 
 /// Builds a `Value` from the parser's notices.
 class JsonReader : public nlohmann::json_sax<nlohmann::json> {
@@ -68,7 +119,7 @@ private:
 std::optional<Value> parseJson(std::string_view text)
 {
     JsonReader reader;
-    if (!nlohmann::json::sax_parse(validUtf8(text), &reader))
+    if (!nlohmann::json::sax_parse(withLoneSurrogatesReplaced(validUtf8(text)), &reader))
         return {};
     return reader.root();
 }

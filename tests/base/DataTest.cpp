@@ -82,6 +82,21 @@ TEST(Json, BadInputIsAResult)
     EXPECT_EQ(parseJson("\"caf\xE9\""), Value("caf\uFFFD"));
 }
 
+TEST(Json, HalfOfASurrogatePairReadsAsTheReplacementCharacterAndTheRestStands)
+{
+    const std::pair<std::string, Value> read[] = {
+        {R"(["Goal \ud83d", 2])", Value::list({"Goal \uFFFD", 2})},
+        {R"({"\uDFAA": "\ude00\ud83d!"})", Value::record({{"\uFFFD", "\uFFFD\uFFFD!"}})},
+        {R"(["\ud800\u00e9\ud83d\ude00"])", Value::list({"\uFFFD\u00e9\U0001F600"})},
+        {R"(["\\ud83d"])", Value::list({"\\ud83d"})},
+    };
+    for (const auto& [json, value] : read)
+        EXPECT_EQ(parseJson(json), value) << json;
+
+    for (const char* json : {R"(["\ud800\x"])", R"([\ud800])", R"(["\ud800)"})
+        EXPECT_FALSE(parseJson(json)) << json;
+}
+
 TEST(Xml, MarkupIsWrittenBackWithoutIndentationAndClosedAsItWas)
 {
     const Xml root = Xml::literal(

@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "base/ClassWide.h"
 #include "drive/FolderStores.h"
 #include "support/Files.h"
 #include "views/shell/Pages.h"
@@ -17,6 +18,8 @@ using ::testing::HasSubstr;
 using Protection = LocalStore::Protection;
 
 constexpr auto STORE = "login";
+/// The name of the sign-in of an earlier run, which both stores keep.
+constexpr auto EARLIER = "earlier";
 
 /// A member whose phone kept the sign-in of an earlier run, in a folder of the driver's.
 class ReturningMember : public Journey {
@@ -43,9 +46,10 @@ protected:
     {
         standin::Json plain{{"username", user}};
         if (signedIn)
-            plain["signedIn"] = "true";
+            plain["signedIn"] = EARLIER;
         _stores->write(STORE, Protection::PLAIN, plain.dump());
-        _stores->write(STORE, Protection::PROTECTED, standin::Json{{"password", password}, {"cookie", "old"}}.dump());
+        _stores->write(STORE, Protection::PROTECTED,
+                       standin::Json{{"password", password}, {"cookie", "old"}, {"signedIn", EARLIER}}.dump());
     }
 
     void startWithStores()
@@ -109,6 +113,30 @@ TEST_F(ReturningMember, AfterASignOutWhatThePhoneStillKeepsIsNotUsedAndGoes)
     EXPECT_FALSE(store(Protection::PROTECTED).contains("cookie"));
 }
 
+/// The member before handed the phone on, or signed in again, while the protected store could not be reached: it
+/// still holds the secrets of the sign-in before, or those that a client which did not yet name its sign-ins left.
+TEST_F(ReturningMember, SecretsOfAnotherSignInAreNeitherSentNorShownAndGo)
+{
+    const std::pair<const char*, standin::Json> others[] = {
+        {EARLIER, {{"password", "theirs"}, {"cookie", "old"}, {"signedIn", "before"}}},
+        {"true", {{"password", "theirs"}, {"cookie", "old"}}},
+    };
+    for (const auto& [signedIn, secrets] : others) {
+        _stores->write(STORE, Protection::PLAIN, standin::Json{{"username", "demo"}, {"signedIn", signedIn}}.dump());
+        _stores->write(STORE, Protection::PROTECTED, secrets.dump());
+        startWithStores();
+
+        EXPECT_THAT(received("login"), IsEmpty()) << signedIn;
+        EXPECT_EQ(Pages::pages()->pageNumber(), Pages::SIGN_IN);
+        EXPECT_TRUE(shows("demo")) << screen();
+        EXPECT_EQ(_driver->find<zorcomponents::UIInput>("password")->text(), "");
+        EXPECT_FALSE(store(Protection::PROTECTED).contains("password")) << signedIn;
+        EXPECT_FALSE(store(Protection::PROTECTED).contains("cookie")) << signedIn;
+        _driver.reset();
+        base::resetClassWide();
+    }
+}
+
 TEST_F(ReturningMember, WithoutAPasswordOnlyTheNameIsFilledIn)
 {
     _stores->write(STORE, Protection::PLAIN, standin::Json{{"username", "demo"}}.dump());
@@ -125,8 +153,11 @@ TEST_F(ReturningMember, ASignInLeavesThePairForTheNextRunAndASignOutTakesThePass
     startWithStores();
     signIn(standin::account::DEMO);
     const std::string password = standin::account::passwordOf(standin::account::DEMO);
-    EXPECT_EQ(store(Protection::PLAIN), (standin::Json{{"username", "demo"}, {"signedIn", "true"}}));
+    const auto plain = store(Protection::PLAIN);
     const auto secrets = store(Protection::PROTECTED);
+    EXPECT_EQ(plain.value("username", ""), "demo");
+    EXPECT_THAT(plain.value("signedIn", ""), Not(IsEmpty()));
+    EXPECT_EQ(secrets.value("signedIn", ""), plain.value("signedIn", ""));
     EXPECT_EQ(secrets.value("password", ""), password);
     EXPECT_THAT(secrets.value("cookie", ""), Not(IsEmpty()));
     EXPECT_THAT(file(Protection::PLAIN), Not(HasSubstr(password)));

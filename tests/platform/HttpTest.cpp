@@ -2,6 +2,7 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/net/Url.h"
 #include "standin/TlsServer.h"
+#include "support/Files.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -52,6 +53,19 @@ protected:
         const auto transfer = start(request);
         EXPECT_TRUE(log.empty() && failures.empty());
         driver.settle();
+    }
+
+    /// Lets the transfer end as on a phone, the program's clock never ahead of real time.
+    void sendAsTimePasses(const HttpRequest& request)
+    {
+        const auto transfer = start(request);
+        constexpr int STEP = 10;
+        for (int step = 0; step < 1000; ++step) {
+            if (driver.host().runUntil([] { return HttpTransfer::inFlight() == 0; }, STEP))
+                return;
+            driver.wait(STEP);
+        }
+        FAIL() << "the transfer goes on";
     }
 
     drive::Driver driver;
@@ -124,6 +138,15 @@ TEST_F(Http, AnUntrustedOrMisnamedServerGetsNoRequest)
     send(post());
     EXPECT_THAT(failures, ElementsAre(Kind::SECURITY));
     EXPECT_TRUE(server->requests().empty());
+
+    // Roots that the settings name in a file too large to hold only roots are not read.
+    serve({{}});
+    const auto roots = support::scratchFolder() / "roots.pem";
+    support::writeFile(roots, support::readFile(server->caFile()) + std::string(1 << 20, '\n'));
+    setenv("KORBALT_CA_FILE", roots.c_str(), 1);
+    send(post());
+    EXPECT_THAT(failures, ElementsAre(Kind::SECURITY));
+    EXPECT_TRUE(server->requests().empty());
 }
 
 TEST_F(Http, AConnectionClosedEarlyIsOneFailureAndOnePost)
@@ -159,22 +182,25 @@ TEST_F(Http, AFailureTellsWhetherTheRequestMayHaveReachedTheServer)
     request.idleTimeout = 1000;
     request.replyLimit = 4000;
     for (const Kind kind : {Kind::CONNECTION, Kind::CONNECTION, Kind::TIMEOUT, Kind::TOO_LARGE}) {
-        send(request);
+        sendAsTimePasses(request);
         EXPECT_THAT(failures, ElementsAre(kind));
         EXPECT_THAT(sent, ElementsAre(true));
     }
 }
 
-TEST_F(Http, TheTimeOutCountsOnlyIdleTime)
+TEST_F(Http, AReplyEndsWhenNothingComesForTheWholeTimeOutOrOnceBegunItCrawlsBelowTheLeastRate)
 {
-    serve({{.body = std::string(30, 'x'), .pace = 100ms}, {.delivery = Delivery::Held}});
+    const std::string body(300, 'x');
+    serve({{.body = body, .pace = 2ms}, {.body = body, .pace = 50ms}, {.delivery = Delivery::Held}});
     HttpRequest request = post();
-    request.idleTimeout = 2000;
+    request.idleTimeout = 200;
 
-    send(request);
-    EXPECT_THAT(log, ElementsAre("200", std::string(30, 'x')));
-    send(request);
-    EXPECT_THAT(failures, ElementsAre(Kind::TIMEOUT));
+    sendAsTimePasses(request);
+    EXPECT_THAT(log, ElementsAre("200", body)) << "a slow reply that keeps its pace";
+    for (const char* ending : {"a reply that crawls", "a reply that never comes"}) {
+        sendAsTimePasses(request);
+        EXPECT_THAT(failures, ElementsAre(Kind::TIMEOUT)) << ending;
+    }
 }
 
 TEST_F(Http, RedirectsAreFollowedOnlyOnRequestAndOnlyOnTheWeb)

@@ -26,6 +26,7 @@ TEST(Settings, ACaFileThatHoldsNoCertificateStopsTheStart)
         {"key", "-----BEGIN PRIVATE KEY-----\n" + body, "holds no certificate"},
         {"garbled", "-----BEGIN CERTIFICATE-----\n%%%\n-----END CERTIFICATE-----\n", "holds no certificate"},
         {"cut", certificate.substr(0, certificate.size() / 2), "holds no certificate"},
+        {"huge", certificate + std::string(Settings::CA_FILE_LIMIT, '\n'), "is larger than 1 MiB"},
         {"second", "-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n" + certificate, nullptr},
         {"certificate", certificate, nullptr},
     };

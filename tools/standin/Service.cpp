@@ -55,6 +55,8 @@ struct AllOverrides {
     Overrides<bool> emptyBodies;
     Overrides<HttpResponse> afterwards;
     Overrides<bool> leftOut;
+    Overrides<Service::Rewrite> rewrites;
+    Overrides<std::chrono::milliseconds> paces;
 };
 
 /// What a proxy in between may send in place of the service's reply.
@@ -130,6 +132,9 @@ struct Service::State {
         response.delivery = overrides.deliveries.take(batch).value_or(response.delivery);
         if (overrides.emptyBodies.take(batch))
             response.body.clear();
+        if (const auto change = overrides.rewrites.take(batch))
+            (*change)(response.body);
+        response.pace = overrides.paces.take(batch).value_or(response.pace);
         received.insert(received.end(), batch.begin(), batch.end());
         exchanges.push_back({batch, response, !replacement});
         arrived.notify_all();
@@ -342,6 +347,16 @@ void Service::holdThenCut(const std::string& method, Times times)
 void Service::answerNotJson(const std::string& method, Times times)
 {
     answerInstead(method, {.headers = {{"Content-Type", "text/html"}}, .body = NOT_JSON}, times);
+}
+
+void Service::rewrite(const std::string& method, Rewrite change, Times times)
+{
+    _state->add(_state->overrides.rewrites, method, std::move(change), times);
+}
+
+void Service::trickle(const std::string& method, std::chrono::milliseconds pace, Times times)
+{
+    _state->add(_state->overrides.paces, method, pace, times);
 }
 
 void Service::release()

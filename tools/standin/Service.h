@@ -59,6 +59,7 @@ constexpr auto OTHER_SITE = "elsewhere.localhost";
 class Service {
 public:
     using Edit = std::function<void(Json&)>;
+    using Rewrite = std::function<void(std::string&)>;
 
     /// On a free port, or on the one given (`TlsServer`).
     explicit Service(int port = 0);
@@ -118,6 +119,11 @@ public:
     void holdThenCut(const std::string& method, Times times = Times::Once);
     /// Carries the request out, then answers with status 200 and a body that is not JSON (a proxy's page).
     void answerNotJson(const std::string& method, Times times = Times::Once);
+    /// Changes the text of the reply as it goes on the wire, for what no JSON value can hold: half a character, say.
+    void rewrite(const std::string& method, Rewrite change, Times times = Times::Once);
+    /// Carries the request out, then sends the reply with a pause before each byte of its body, as a line that
+    /// trickles.
+    void trickle(const std::string& method, std::chrono::milliseconds pace, Times times = Times::Once);
     void release();
     void clearOverrides();
 

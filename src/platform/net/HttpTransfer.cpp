@@ -5,8 +5,10 @@
 #include "platform/net/Url.h"
 #include "platform/net/private/HttpClient.h"
 #include "platform/system/Settings.h"
+#include "platform/time/Timer.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -83,6 +85,22 @@ QByteArray contentsOf(const std::string& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+/// The roots that the settings add, read at every transfer: a file too large to hold only roots, or one that is no
+/// plain file (a device that never ends), adds none and is not read.
+QByteArray extraRootsIn(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    QFile file(info.filePath());
+    constexpr auto LIMIT = static_cast<qint64>(Settings::CA_FILE_LIMIT);
+    if (!info.isFile() || info.size() > LIMIT || !file.open(QIODevice::ReadOnly)) {
+        if (info.exists())
+            trace("The file of trusted roots of the settings is not a plain file of at most 1 MiB, and adds none");
+        return {};
+    }
+    QByteArray roots = file.read(LIMIT + 1);
+    return roots.size() > LIMIT ? QByteArray() : roots;
+}
+
 }  // namespace
 
 /// The library's side of a transfer. It reports through its owner, so a report that outlives the transfer is dropped.
@@ -110,6 +128,9 @@ private:
 
     void readHeaderLine(std::string_view line);
     void reportHeaders();
+    void watch();
+    void received(std::size_t count);
+    void judgePace();
     void finish(std::optional<Kind> failure);
 
     Weak<HttpTransfer> _owner;
@@ -118,8 +139,11 @@ private:
     HttpResponse _response;
     std::size_t _headerBytes = 0;
     curl_off_t _bytesMoved = 0;
+    std::size_t _received = 0;
+    std::size_t _receivedBefore = 0;
     bool _headersReported = false;
-    QTimer _idle;
+    Ref<Timer> _idle;
+    Ref<Timer> _pace;
     const Curl* _curl = nullptr;
     std::unique_ptr<curl_slist, ListCleanup> _headerLines;
     std::unique_ptr<CURL, HandleCleanup> _handle;
@@ -133,6 +157,7 @@ HttpTransfer::Exchange::Exchange(HttpTransfer& owner, HttpRequest request, Callb
     if (!_request.contentType.empty())
         _request.headers.insert(_request.headers.begin(), {"Content-Type", _request.contentType});
     classWide<State>().inFlight.push_back(&_request);
+    watch();
 }
 
 HttpTransfer::Exchange::~Exchange()
@@ -166,9 +191,7 @@ void HttpTransfer::Exchange::start()
     setHeaders();
     trustExtraRoot();
 
-    _idle.setSingleShot(true);
-    _idle.callOnTimeout([this] { finish(Kind::TIMEOUT); });
-    _idle.start(toInt32(_request.idleTimeout));
+    _idle->start();
     client.add(_handle.get(),
                [this](CURLcode result) { finish(result == CURLE_OK ? std::nullopt : std::optional(kindOf(result))); });
 }
@@ -210,17 +233,42 @@ void HttpTransfer::Exchange::trustExtraRoot()
     _curl->easyGetinfo(_handle.get(), CURLINFO_CAPATH, &folder);
     _curl->easyGetinfo(_handle.get(), CURLINFO_CAINFO, &bundle);
 
-    QByteArray roots = contentsOf(file);
+    QByteArray roots = extraRootsIn(file);
     if (!folder && bundle)
         roots += "\n" + contentsOf(bundle);
     curl_blob blob{roots.data(), static_cast<std::size_t>(roots.size()), CURL_BLOB_COPY};
     set(CURLOPT_CAINFO_BLOB, &blob);
 }
 
+/// Both follow the program's clock, which the driver moves only when told.
+void HttpTransfer::Exchange::watch()
+{
+    _idle = make<Timer>(_request.idleTimeout, 1);
+    _idle->addEventListener(Timer::COMPLETE, [this] { finish(Kind::TIMEOUT); });
+    _pace = make<Timer>(_request.idleTimeout);
+    _pace->addEventListener(Timer::TICK, [this] { judgePace(); });
+}
+
+/// The pace is judged from the reply's first byte: until then the server may take its time, as long as the idle
+/// time-out allows.
+void HttpTransfer::Exchange::received(std::size_t count)
+{
+    _idle->restart();
+    _received += count;
+    _pace->start();
+}
+
+void HttpTransfer::Exchange::judgePace()
+{
+    const double least = HttpRequest::LEAST_RATE * _request.idleTimeout / 1000;
+    if (static_cast<double>(_received - std::exchange(_receivedBefore, _received)) < least)
+        finish(Kind::TIMEOUT);
+}
+
 std::size_t HttpTransfer::Exchange::onHeader(char* bytes, std::size_t, std::size_t count, void* exchange)
 {
     auto& self = *static_cast<Exchange*>(exchange);
-    self._idle.start();
+    self.received(count);
     self._headerBytes += count;
     if (self._headerBytes > HEADER_LIMIT)
         return 0;
@@ -231,6 +279,7 @@ std::size_t HttpTransfer::Exchange::onHeader(char* bytes, std::size_t, std::size
 std::size_t HttpTransfer::Exchange::onBody(char* bytes, std::size_t, std::size_t count, void* exchange)
 {
     auto& self = *static_cast<Exchange*>(exchange);
+    self.received(count);
     self.reportHeaders();
     if (self._response.body.size() + count > self._request.replyLimit)
         return 0;
@@ -242,7 +291,7 @@ int HttpTransfer::Exchange::onProgress(void* exchange, curl_off_t, curl_off_t re
 {
     auto& self = *static_cast<Exchange*>(exchange);
     if (std::exchange(self._bytesMoved, received + sent) != received + sent)
-        self._idle.start();
+        self._idle->restart();
     return 0;
 }
 
@@ -270,7 +319,8 @@ void HttpTransfer::Exchange::reportHeaders()
 void HttpTransfer::Exchange::finish(std::optional<Kind> failure)
 {
     HttpClient::instance().remove(_handle.get());
-    _idle.stop();
+    _idle->stop();
+    _pace->stop();
     if (!failure)
         reportHeaders();
 

@@ -32,7 +32,13 @@ struct HttpRequest {
     /// Honoured for GET only: a POST is put on the wire exactly once.
     bool followRedirects = false;
 
-    /// Milliseconds in which nothing is sent or received.
+    /// Bytes a second that a reply must bring on average over each idle time-out once it has begun, or it ends as
+    /// when nothing comes: a line that trickles would hold the transfer for ever, while the slowest real network moves
+    /// ten times as much.
+    static constexpr double LEAST_RATE = 128;
+
+    /// Milliseconds in which nothing is sent or received, on the program's clock. It is also the span over which
+    /// `LEAST_RATE` is judged.
     double idleTimeout = 60000;
     std::size_t replyLimit = DEFAULT_REPLY_LIMIT;
 };

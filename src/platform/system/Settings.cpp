@@ -42,7 +42,8 @@ bool holdsCertificate(const std::filesystem::path& path)
     constexpr char DER_SEQUENCE = 0x30;
 
     std::ifstream file(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::string text(Settings::CA_FILE_LIMIT, '\0');
+    text.resize(static_cast<std::size_t>(file.read(text.data(), std::streamsize(text.size())).gcount()));
     for (std::size_t begin = text.find(BEGIN); begin != std::string::npos; begin = text.find(BEGIN, begin + 1)) {
         const std::size_t body = begin + BEGIN.size();
         const std::size_t end = text.find(END, body);
@@ -122,6 +123,8 @@ std::optional<std::string> Settings::problem()
     if (const std::string file = value(CA_FILE); !file.empty()) {
         if (!isReadableFile(file))
             return fmt::format("{} names \"{}\", which cannot be read", CA_FILE, file);
+        if (std::error_code ignored; std::filesystem::file_size(file, ignored) > CA_FILE_LIMIT)
+            return fmt::format("{} names \"{}\", which is larger than 1 MiB", CA_FILE, file);
         if (!holdsCertificate(file))
             return fmt::format("{} names \"{}\", which holds no certificate", CA_FILE, file);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Namespace.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ public:
     static constexpr std::string_view TEST_USER = "TEST_USER";
     static constexpr std::string_view TEST_PASSWORD = "TEST_PASSWORD";
     static constexpr std::string_view CA_FILE = "CA_FILE";
+
+    /// Bytes that the file of `CA_FILE` may hold: far more than any file of trusted roots, all of the system's among
+    /// them. A larger one is refused unread.
+    static constexpr std::uintmax_t CA_FILE_LIMIT = 1 << 20;
 
     /// "" when the key is not set.
     static std::string value(std::string_view key);

@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 namespace views {
 
 namespace {
@@ -29,10 +31,11 @@ constexpr std::string_view PASSWORD_KEY = "password";
 constexpr std::string_view COOKIE_KEY = "cookie";
 constexpr std::string_view COOKIE_HOST_KEY = "cookieHost";
 
-/// In the plain store, whose writes are certain: the secrets are kept for the next start only while it says so, since
-/// a key ring out of reach at the sign-out keeps them when it comes back.
+/// Each sign-in is named afresh, and both stores keep the name: the plain one, whose writes are certain, tells whose
+/// secrets are wanted, and the protected one whose it holds. A key ring out of reach at a sign-out or a hand-over keeps
+/// the secrets of the member before when it comes back, and those, under another name or under none, are never used.
 constexpr std::string_view SIGNED_IN_KEY = "signedIn";
-constexpr std::string_view SIGNED_IN = "true";
+constexpr int SIGN_IN_NAME_WORDS = 4;
 
 constexpr const char* ALL_BUT_THE_BLANK = "^ ";
 
@@ -86,25 +89,44 @@ Ref<UIInput> bindField(std::string_view id, const std::optional<std::string>& st
     return field;
 }
 
-bool staysSignedIn()
+std::string newSignInName()
 {
-    return state().plainStore.read(SIGNED_IN_KEY) == SIGNED_IN;
+    std::random_device random;
+    std::string name;
+    for (int word = 0; word < SIGN_IN_NAME_WORDS; ++word)
+        name += fmt::format("{:08x}", random());
+    return name;
+}
+
+/// Whether the secrets in the protected store are those of the member who signed in last and has not signed out.
+bool secretsAreWanted()
+{
+    const auto wanted = state().plainStore.read(SIGNED_IN_KEY);
+    return wanted && !wanted->empty() && state().protectedStore.read(SIGNED_IN_KEY) == wanted;
+}
+
+void forgetSecrets()
+{
+    state().protectedStore.remove(PASSWORD_KEY);
+    state().protectedStore.remove(COOKIE_KEY);
+    state().protectedStore.remove(COOKIE_HOST_KEY);
+    state().protectedStore.remove(SIGNED_IN_KEY);
 }
 
 void forgetStoredSecrets()
 {
     state().plainStore.remove(SIGNED_IN_KEY);
-    state().protectedStore.remove(PASSWORD_KEY);
-    state().protectedStore.remove(COOKIE_KEY);
-    state().protectedStore.remove(COOKIE_HOST_KEY);
+    forgetSecrets();
 }
 
-/// The password of a member who signed out is not used, and the removal that may have failed then is tried again.
+/// Secrets that are not wanted (of a member who signed out, or who handed the phone on while the key ring was out of
+/// reach) are not used, and the removal that may have failed then is tried again. A key ring out of reach now holds
+/// nothing, and the plain store still tells whose secrets to take when it is back.
 std::optional<std::string> storedPassword()
 {
-    if (staysSignedIn())
+    if (secretsAreWanted())
         return state().protectedStore.read(PASSWORD_KEY);
-    forgetStoredSecrets();
+    forgetSecrets();
     return {};
 }
 
@@ -183,25 +205,27 @@ void Login::clearFields()
 
 std::optional<std::string> Login::cookie()
 {
-    if (!staysSignedIn())
+    if (!secretsAreWanted())
         return {};
     return state().protectedStore.read(COOKIE_KEY);
 }
 
 std::optional<std::string> Login::cookieHost()
 {
-    if (!staysSignedIn())
+    if (!secretsAreWanted())
         return {};
     return state().protectedStore.read(COOKIE_HOST_KEY);
 }
 
 void Login::saveCookie(std::string_view token, std::string_view host)
 {
+    const std::string signIn = newSignInName();
     storeUsername(username());
     state().protectedStore.write(PASSWORD_KEY, password());
     state().protectedStore.write(COOKIE_KEY, token);
     state().protectedStore.write(COOKIE_HOST_KEY, host);
-    state().plainStore.write(SIGNED_IN_KEY, SIGNED_IN);
+    state().protectedStore.write(SIGNED_IN_KEY, signIn);
+    state().plainStore.write(SIGNED_IN_KEY, signIn);
 }
 
 void Login::forgetMember()
