@@ -7,6 +7,9 @@
 #include "zorcomponents/controls/UIInput.h"
 #include "zorcomponents/engine/UI.h"
 
+#include <functional>
+#include <set>
+
 namespace journeys {
 namespace {
 
@@ -317,6 +320,46 @@ TEST_F(Claims, AnotherOwnTeamsDropsAndMovesGoOutUnderThatTeam)
     const auto changes = received("confirmOrExecuteTeamRosterChanges");
     ASSERT_THAT(changes, SizeIs(1));
     EXPECT_EQ(changes[0].data["fantasyTeamId"], "harbour-team-2");
+}
+
+/// While the drop of an exchange is being chosen, the roster on offer is the member's own, whatever the filter page is
+/// asked: another team's players are not the member's to drop.
+TEST_F(Claims, AnExchangeDropsOnlyAPlayerOfTheMembersOwnTeam)
+{
+    open("Harbour Lights League");
+    tapText(CLAIMED);
+    tapText("Claim + Drop / Move");
+    tapShown("settings");
+    tapText("Team");
+    EXPECT_FALSE(shows("Foghorn Nine")) << screen();
+    // Were the other team on offer, its rows would still give no player to drop.
+    if (shows("Foghorn Nine")) {
+        tapText("Foghorn Nine");
+        tapText("Apply");
+        tapText("C");
+        EXPECT_TRUE(shows("Only a player of your own team can be dropped.")) << screen();
+        if (shows("Apply"))
+            tapText("Apply");
+    }
+
+    std::set<std::string> own;
+    const auto roster = _service.call(standin::account::DEMO, standin::BASEBALL_LEAGUE, "getTeamRosterInfo");
+    const std::function<void(const standin::Json&)> collect = [&](const standin::Json& json) {
+        if (json.is_object() && json.contains("object1") && json["object1"].contains("id"))
+            own.insert(json["object1"]["id"].get<std::string>());
+        if (json.is_structured()) {
+            for (const auto& member : json)
+                collect(member);
+        }
+    };
+    collect(roster);
+    ASSERT_THAT(own, Not(IsEmpty()));
+    for (const char* method : {CONFIRM, CREATE}) {
+        for (const auto& message : received(method)) {
+            EXPECT_TRUE(own.contains(message.data.value("dropScorerId", ""))) << method << message.data.dump();
+            EXPECT_NE(message.data.value("fantasyTeamId", ""), "") << method;
+        }
+    }
 }
 
 /// The transaction is forgotten as the page's own arrow forgets it; the key left it pending.

@@ -1,9 +1,12 @@
 #include "Journey.h"
 
 #include "korbalt/GoBack.h"
+#include "platform/text/TextField.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/pages/UIPages.h"
+
+#include <functional>
 
 namespace journeys {
 namespace {
@@ -66,6 +69,43 @@ TEST_F(Profile, TheBarTitleShortensTheNameAsItShows)
     openFromRoster();
     EXPECT_THAT(shown(), HasTextWith("R Runner ")) << screen();
     EXPECT_THAT(shown(), Not(HasTextWith("<"))) << screen();
+}
+
+/// A name whose ampersand is written as an entity, and that holds no tag, is plain text: the roster's cell, the
+/// profile's heading and its bar title read it alike, the bar shortening only the words before the last.
+TEST_F(Profile, ANameReadsAlikeInTheRosterTheHeadingAndTheBarTitle)
+{
+    constexpr auto NAME = "Tom &amp; Jerry";
+    _service.edit(
+        "getTeamRosterInfo",
+        [&](standin::Json& data) {
+            const std::function<void(standin::Json&)> rename = [&](standin::Json& json) {
+                if (json.is_string() && json.get<std::string>() == "Hugo Umbrell")
+                    json = NAME;
+                else if (json.is_structured()) {
+                    for (auto& member : json)
+                        rename(member);
+                }
+            };
+            rename(data);
+        },
+        standin::Times::Always);
+    _service.edit("getPlayerProfile", [&](standin::Json& data) { data["name"] = NAME; });
+    tapTab("Team");
+    EXPECT_THAT(shown(), HasTextWith(NAME)) << screen();
+    tapText("Jerry");
+    tapText("Show Profile");
+
+    const auto bar = _driver->find<DisplayObject>("selectLeagueNav");
+    ASSERT_TRUE(bar);
+    Texts inProfile;
+    for (const auto& field : _driver->all<TextField>(bar.get())) {
+        if (onShow(*field) && field->text().find("Jerry") != std::string::npos)
+            inProfile.push_back(field->text());
+    }
+    EXPECT_THAT(inProfile, ::testing::Contains(::testing::HasSubstr(NAME))) << screen();
+    EXPECT_THAT(inProfile, ::testing::Contains(::testing::StartsWith("T &amp; Jerry "))) << screen();
+    EXPECT_THAT(inProfile, ::testing::Each(::testing::HasSubstr("&amp;"))) << screen();
 }
 
 TEST_F(Profile, ThePlayersPictureLoadsOverTheWebOnly)

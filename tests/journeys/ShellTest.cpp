@@ -160,6 +160,71 @@ TEST_F(Shell_, TheRostersPeriodArrowsAndTheTabBarsTopLineFollowTheWindow)
     }
 }
 
+/// At the end of a long roster the titles of the last tables push the period up out of the view: the arrows go with it,
+/// and none stands, or takes a tap, over the column titles.
+TEST_F(Shell_, ThePeriodArrowsLeaveWithThePeriodWhenItScrollsAway)
+{
+    open("Ironwood Dynasty");
+    tapTab("Team");
+    const auto arrows = _driver->all<views::PeriodArrows>().front();
+    const auto grids = views::DataGrids::dataGrids();
+    const auto status = grids->findViewById("");
+    const Rect atRest = arrows->getBounds(nullptr);
+    const Point forward{atRest.right() - atRest.width / 4, atRest.y + atRest.height / 2};
+    const double viewTop = grids->localToGlobal({0, 0}).y;
+    const double height = _driver->stage()->stageHeight();
+    for (int drag = 0; drag < MOST_DRAGS; ++drag) {
+        _driver->drag({100, height * 0.7}, {100, height * 0.3});
+        finish();
+    }
+    ASSERT_LT(status->getBounds(nullptr).bottom(), viewTop) << "the period stays on view";
+    EXPECT_FALSE(arrows->hitTestPoint(forward, true));
+    received("getTeamRosterInfo");
+    tap(forward);
+    EXPECT_THAT(received("getTeamRosterInfo"), IsEmpty());
+    // The tap went to the row beneath the titles.
+    EXPECT_TRUE(shows("Show Profile")) << screen();
+    tapText("Cancel");
+
+    // Back at the top, they stand beside the period again and step to the next one.
+    for (int drag = 0; drag < MOST_DRAGS; ++drag) {
+        _driver->drag({100, height * 0.3}, {100, height * 0.7});
+        finish();
+    }
+    const Rect period = status->getBounds(nullptr);
+    const Rect box = arrows->getBounds(nullptr);
+    EXPECT_NEAR(box.right(), period.x, 1);
+    EXPECT_NEAR(box.y + box.height / 2, period.y + period.height / 2, 1);
+    tap(forward);
+    EXPECT_THAT(received("getTeamRosterInfo"), SizeIs(1));
+}
+
+/// The sport's picture and the league's name stand where they stood at first, after the phone turns and turns back.
+TEST_F(Shell_, TheHeaderKeepsItsPlaceWhenTheScreenTurns)
+{
+    open("Harbour Lights League");
+    // The live-scoring screens have a header of their own.
+    const auto bar = _driver->find<DisplayObject>("slideOutNavigation");
+    ASSERT_TRUE(bar);
+    const auto named = [&](std::string_view name) {
+        const auto all = _driver->all<DisplayObject>(bar.get());
+        const auto found = std::ranges::find_if(all, [&](const auto& each) { return each->name() == name; });
+        return found == all.end() ? nullptr : *found;
+    };
+    const auto picture = named("teamImage");
+    const auto heading = named("teamName");
+    ASSERT_TRUE(picture && heading);
+    const auto place = [&] { return std::pair{picture->localToGlobal({0, 0}).x, heading->localToGlobal({0, 0}).x}; };
+    const auto first = place();
+    EXPECT_GT(first.first, 0) << "the picture touches the edge";
+
+    for (const auto& [width, height] : {std::pair{640, 360}, {360, 640}}) {
+        _driver->resize(width, height);
+        finish();
+        EXPECT_EQ(place(), first) << width << " x " << height;
+    }
+}
+
 TEST_F(Shell_, PendingClaimsAndTradesAndTheHistoryShowTheirRows)
 {
     open("Ironwood Dynasty");

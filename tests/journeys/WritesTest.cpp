@@ -278,6 +278,44 @@ TEST_F(Writes, AChatLineThatFailedIsInTheFocusedFieldOnceItsMessageIsClosed)
     }
 }
 
+TEST_F(Writes, EnterInAnEmptyChatFieldPostsNothing)
+{
+    tapTab("Chat");
+    for (const std::string_view typed : {"", "   "}) {
+        typeInto("threadText", typed);
+        _driver->key(KeyEvent::ENTER);
+        finish();
+        EXPECT_THAT(received(CHAT), IsEmpty()) << "\"" << typed << "\"";
+        EXPECT_EQ(message(), "");
+    }
+}
+
+/// The service says that it did not post the line: the line is back in the field with its answer, and what the member
+/// has typed since stays in front, where the member goes on typing.
+TEST_F(Writes, ARefusedChatLineIsBackAtOnceBehindWhatWasTypedSince)
+{
+    tapTab("Chat");
+    _service.refuse(CHAT, "The chat is closed for the night");
+    typeInto("threadText", "Anyone there?");
+    _driver->key(KeyEvent::ENTER);
+    _driver->settle();
+    EXPECT_TRUE(shows("The chat is closed for the night")) << screen();
+    EXPECT_EQ(message(), "Anyone there?");
+    closeMessage();
+
+    // Sent again, and refused while the member types the next line: the answer is heard once the typing lets the
+    // program look.
+    _service.refuse(CHAT, "The chat is closed for the night");
+    _driver->key(KeyEvent::ENTER);
+    _driver->type("Hello?");
+    _driver->settle();
+    EXPECT_THAT(received(CHAT), SizeIs(2));
+    EXPECT_EQ(message(), "Hello? Anyone there?");
+    closeMessage();
+    _driver->type(" Hi");
+    EXPECT_EQ(message(), "Hello? Hi Anyone there?");
+}
+
 /// A post that was made, though its reply was lost or lacked its part.
 struct MadeUnsaid {
     const char* name;

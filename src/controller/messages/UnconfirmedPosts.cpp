@@ -58,12 +58,15 @@ void UnconfirmedPosts::check()
         if (post.post->isOk() || post.seen == true)
             return true;
         post.unconfirmed = true;
-        if (post.seen == false || _when == Return::AT_ONCE) {
+        // Any other failure says that the post was not made, and no reload is needed to tell.
+        const std::string& error = post.sent->error();
+        const bool notMade = !error.empty() && error != ServerRequest::NOT_CONFIRMED;
+        if (post.seen == false || notMade || _when == Return::AT_ONCE) {
             putBack.push_back(post.draft);
             post.putBack = true;
         }
         // Once put back, a text is withdrawn only while it waits for its page.
-        return post.seen.has_value();
+        return post.seen.has_value() || notMade;
     });
     for (ForumInput::Draft& draft : putBack)
         ForumInput::restore(std::move(draft));

@@ -9,6 +9,7 @@
 #include "model/scoring/LiveScoringStatsPeriodRequest.h"
 #include "theme/Styles.h"
 #include "views/filters/FilterPages.h"
+#include "views/shell/SlideOutNavigation.h"
 
 namespace controller {
 
@@ -68,6 +69,21 @@ void addGoBackDays(const Value& filters, std::string_view parameter, const Value
     }
 }
 
+/// While an exchange asks for the player to drop, the roster to choose him from is the team's own: another team's
+/// players are not the team's to drop.
+Value teamChoices(const TeamRosterRequest& roster, const Team& team)
+{
+    if (SlideOutNavigation::mode() != SlideOutNavigation::DROP_PLAYER_MODE)
+        return roster.fantasyTeams();
+
+    const Value own = Value::list();
+    for (const Value& choice : roster.fantasyTeams()) {
+        if (choice["key"].text() == team.id)
+            own.append(choice);
+    }
+    return own;
+}
+
 }  // namespace
 
 void FilterCollections::updatePlayersFilters(const PlayersRequest& players)
@@ -109,7 +125,7 @@ void FilterCollections::updateTeamRosterFilters(const TeamRosterRequest& roster)
 
     const Value filters = Value::list({
         viewTypeFilter(roster),
-        filter("Team", "teamId", roster.fantasyTeams(),
+        filter("Team", "teamId", teamChoices(roster, team),
                {{"labelField", "value"}, {"key", team.id}, {"value", literalLabel(team.name)}}),
         statsFilter(roster, true),
         seasonFilter(roster),

@@ -23,6 +23,9 @@ constexpr int HEADING_ROWS = 1;
 /// Told of a submission that the service accepted without a word of its own.
 constexpr std::string_view ACCEPTED = "The service accepted the transaction.";
 
+/// Told when the player to drop is not one of the team that the transaction is for.
+constexpr std::string_view NOT_YOUR_PLAYER = "Only a player of your own team can be dropped.";
+
 bool inPlayersMode()
 {
     return SlideOutNavigation::mode() == SlideOutNavigation::PLAYERS_MODE;
@@ -52,6 +55,7 @@ void ClaimFlow::begin()
     _transaction = make<ClaimDropRequest>(_context->queue);
     _transaction->addEventListener(ServerRequest::DATA_UPDATED, this, &ClaimFlow::claimDropRequestUpdate);
     _asking = nullptr;
+    _dropFrom.clear();
 }
 
 ClaimFlow::Place ClaimFlow::here()
@@ -79,7 +83,8 @@ bool ClaimFlow::startDrop()
         return false;
 
     begin();
-    _transaction->startTeamRosterDropClaim(playerId, DataGrids::trName(), _roster->shownTeamId(), _context->league.id);
+    _dropFrom = _roster->shownTeamId();
+    _transaction->startTeamRosterDropClaim(playerId, DataGrids::trName(), _dropFrom, _context->league.id);
     return true;
 }
 
@@ -144,9 +149,10 @@ void ClaimFlow::dropClaimComplete()
 void ClaimFlow::claimDropComplete()
 {
     const std::string playerId = _roster->selectedPlayerId();
-    if (!_transaction || playerId.empty())
+    if (!_transaction || playerId.empty() || !dropsFromItsTeam(_roster->shownTeamId()))
         return;
 
+    _dropFrom = _roster->shownTeamId();
     _transaction->requestConfirmFromTeamRoster(playerId, _roster->selectedPlayerName());
     ask(_transaction);
 }
@@ -229,8 +235,20 @@ void ClaimFlow::showConfirmation()
     FilterPages::display(CONFIRMATION);
 }
 
+/// A transaction drops a player that its own team holds: a roster of another team offers none for it, whatever put that
+/// roster on show.
+bool ClaimFlow::dropsFromItsTeam(const std::string& rosterTeamId)
+{
+    if (rosterTeamId == _transaction->teamId())
+        return true;
+    _context->messages->popUpMessage(NOT_YOUR_PLAYER);
+    return false;
+}
+
 void ClaimFlow::performDropClaimMove()
 {
+    if (_transaction && _transaction->hasDropPlayer() && !dropsFromItsTeam(_dropFrom))
+        return;
     if (_transaction && _transaction->actionRequest(FilterPages::parametersGrouped(CONFIRMATION)))
         submit(_transaction.get());
     else if (!inPlayersMode())

@@ -78,6 +78,7 @@ private:
     void claimDropRequestUpdate(const Event& event);
     void showConfirmation();
     void submit(ClaimDropRequest* transaction);
+    bool dropsFromItsTeam(const std::string& rosterTeamId);
 
     Weak<FilterCollections> _filters;
     Weak<PlayersFlow> _players;
@@ -88,6 +89,8 @@ private:
     /// What carries its request while that awaits an answer: itself or a batch; and where that was sent from.
     Ref<JSONRequest> _asking;
     Place _askedFrom;
+    /// The team whose roster the player to drop was chosen from.
+    std::string _dropFrom;
     /// The transaction whose question whether to override is on show.
     Ref<ClaimDropRequest> _prompted;
     /// The batch that carries the transaction last submitted, with the read of the grid that shows its outcome.

@@ -105,8 +105,13 @@ void UIScrollDataGrids::status(std::string_view value)
 
 void UIScrollDataGrids::placeStatus()
 {
-    if (_status)
-        _status->moveTo(_attributes.width - _status->width(), _headerTitleSlider->y());
+    if (!_status)
+        return;
+    const Point place{_attributes.width - _status->width(), _headerTitleSlider->y()};
+    if (place.x == _status->x() && place.y == _status->y())
+        return;
+    _status->moveTo(place.x, place.y);
+    dispatchEvent(STATUS_MOVED);
 }
 
 Ref<DisplayObject> UIScrollDataGrids::findViewById(std::string_view id, int row, int group)

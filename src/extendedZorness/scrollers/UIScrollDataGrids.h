@@ -13,6 +13,10 @@ namespace extendedZorness {
 /// The single-grid operations address the selected grid. Frozen columns and the band follow new rows at `doLayout`.
 class UIScrollDataGrids : public UIScrollDataGrid {
 public:
+    /// Sent on the container whenever the status label moves, as it does with the band; what stands beside the label
+    /// follows it by this.
+    static constexpr std::string_view STATUS_MOVED = "statusMoved";
+
     void construct(Sprite* screen, const Xml& xml, const Attributes& attributes);
 
     /// The grids that were included in the layout when the content was built.

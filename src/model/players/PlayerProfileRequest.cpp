@@ -7,6 +7,8 @@
 #include "model/RichText.h"
 #include "theme/RowLayouts.h"
 
+#include <cctype>
+
 namespace model {
 
 namespace {
@@ -21,11 +23,21 @@ std::string rich(const Value& value)
     return serviceMarkup(value.text());
 }
 
+/// A word that begins with a letter or a digit gives its initial. Any other stays whole: cut to its first character it
+/// would read otherwise than where the name shows whole, as "&amp;" in a name that holds no tag would read "&".
+bool hasInitial(std::string_view word)
+{
+    const auto first = static_cast<unsigned char>(word.empty() ? ' ' : word.front());
+    return first >= 0x80 || std::isalnum(first);
+}
+
 std::string shortName(std::string_view name)
 {
     std::vector<std::string> words = split(name, " ");
-    for (std::size_t index = 0; index + 1 < words.size(); ++index)
-        words[index] = substring(words[index], 0, 1);
+    for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+        if (hasInitial(words[index]))
+            words[index] = substring(words[index], 0, 1);
+    }
     return join(words, " ");
 }
 

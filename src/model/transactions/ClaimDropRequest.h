@@ -40,6 +40,9 @@ public:
     /// Forgets both players.
     void clear();
 
+    /// The member's fantasy team that the transaction is for.
+    const std::string& teamId() const { return _teamId; }
+
     bool isClaim() const { return !_claim.name.empty(); }
     bool hasDropPlayer() const { return !_drop.name.empty(); }
 

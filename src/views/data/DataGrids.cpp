@@ -6,6 +6,7 @@
 #include "views/data/DataScreen.h"
 #include "views/roster/GridPopUp.h"
 #include "views/shell/Pages.h"
+#include "views/shell/PeriodArrows.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
 
@@ -14,9 +15,6 @@
 namespace views {
 
 namespace {
-
-/// From the top of the container down to the period arrows, which are children of the navigation and not of its page.
-constexpr double ARROWS_OFFSET = 34;
 
 Xml SPECIAL_DATAGRID()
 {
@@ -44,6 +42,7 @@ void bindControls()
     screen.listenForTouches();
     screen.container->addEventListener(UIScrollTouchGrids::PAGE_UP, [] { turnPage(-1); });
     screen.container->addEventListener(UIScrollTouchGrids::PAGE_DOWN, [] { turnPage(1); });
+    screen.container->addEventListener(UIScrollTouchGrids::STATUS_MOVED, [] { DataGrids::placeArrows(); });
 }
 
 void showPageButtons(bool up, bool down)
@@ -165,9 +164,17 @@ void DataGrids::period(std::string_view value)
 void DataGrids::placeArrows()
 {
     const auto container = dataGrids();
-    const auto arrows = SlideOutNavigation::arrows();
-    if (container && arrows)
-        arrows->moveTo(container->findViewById("")->x() - arrows->width(), container->y() + ARROWS_OFFSET);
+    const auto arrows = SlideOutNavigation::arrows().as<PeriodArrows>();
+    const auto place = arrows ? arrows->parent() : nullptr;
+    if (!container || !place)
+        return;
+
+    // The arrows are children of the navigation and not of its page. They stand beside the period and go with it, so
+    // that where the band pushes it up out of the view they leave with it, and no arrow stays over the titles.
+    const auto period = container->findViewById("");
+    const Point beside = place->globalToLocal(period->localToGlobal({0, 0}));
+    arrows->moveTo(beside.x - arrows->width(), beside.y + (period->height() - arrows->height()) / 2);
+    arrows->viewTop(place->globalToLocal(container->localToGlobal({0, 0})).y);
 }
 
 void DataGrids::doLayout()

@@ -115,6 +115,27 @@ std::string threadOf(std::string_view action)
     return action == ForumInput::REPLY_NO_QUOTE || action == ForumInput::REPLY_WITH_QUOTE ? state().threadId : "";
 }
 
+/// Lines of the chat come back behind what the member is typing, who goes on typing where the caret stands: a line
+/// that comes back never lands in front of new typing. Into an empty field it comes with the caret at its end.
+template <typename Join>
+void takeBackChatLines(const std::string& typed, const Join& joined)
+{
+    State& s = state();
+    std::string text = typed;
+    for (const ForumInput::Draft& draft : s.unconfirmed) {
+        if (draft.action == s.action)
+            text = joined(text, draft.text);
+    }
+    std::erase_if(s.unconfirmed, [&](const ForumInput::Draft& draft) { return draft.action == s.action; });
+
+    const auto field = textField();
+    const int begin = field->selectionBeginIndex();
+    const int end = field->selectionEndIndex();
+    s.textView->text(text);
+    if (!typed.empty())
+        field->setSelection(begin, end);
+}
+
 void takeBackUnconfirmed()
 {
     State& s = state();
@@ -124,11 +145,14 @@ void takeBackUnconfirmed()
     if (std::ranges::none_of(s.unconfirmed, belongsHere))
         return;
 
-    // Texts put back go before what has been typed since, in the order in which they were typed.
     const auto joined = [](const std::string& first, const std::string& second) {
         return first.empty() || second.empty() ? first + second : first + " " + second;
     };
     const std::string typed = message();
+    if (inChat())
+        return takeBackChatLines(typed, joined);
+
+    // Texts put back go before what has been typed since, in the order in which they were typed.
     const std::size_t earlier = !s.putBack.empty() && typed.starts_with(s.putBack) ? s.putBack.size() : 0;
     s.putBack = typed.substr(0, earlier);
     for (const ForumInput::Draft& draft : s.unconfirmed) {
@@ -239,7 +263,9 @@ void keyReleased(const KeyEvent& event)
 {
     if (event.keyCode() != KeyEvent::ENTER || !inChat())
         return;
-    send(ForumInput::CHAT_ENTER);
+    // An empty line is nobody's message: Enter then only takes its own break away.
+    if (!trimmed(lineWithoutEnter()).empty())
+        send(ForumInput::CHAT_ENTER);
     textField()->clear();
 }
 

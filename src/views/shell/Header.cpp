@@ -20,7 +20,8 @@ namespace views {
 
 namespace {
 
-constexpr double FIRST_INSET = 5;
+/// From the bar's left edge to the picture, at first and after every change of the screen's size.
+constexpr double INSET = 5;
 
 /// The part of the screen's width that the heading leaves to the picture, the warning and the buttons.
 constexpr double RESERVED_WIDTH = 150;
@@ -78,7 +79,7 @@ void Header::construct(Sprite* screen, UINavigationBar* bar)
 
     // The panel stands in the middle of the bar.
     bar->centrePanel(_form);
-    _form->moveTo(FIRST_INSET - barArea().width / 2, 0);
+    _form->moveTo(INSET - barArea().width / 2, 0);
 
     _filter->addEventListener(RefreshButton::CLICKED, screen, [screen] {
         GridPopUp::hidePopUp();
@@ -141,7 +142,7 @@ void Header::reset()
 void Header::resize()
 {
     _form->layout(barArea());
-    _form->moveTo(-barArea().width / 2, 0);
+    _form->moveTo(INSET - barArea().width / 2, 0);
     fitHeading();
 }
 

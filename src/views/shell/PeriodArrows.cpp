@@ -11,6 +11,9 @@ constexpr Rect PRESS_AREA{0, 0, 100, 40};
 constexpr Rgb PRESS_AREA_COLOUR = 0xFFFF00;
 constexpr Rgb ARROW_COLOUR = 0x9999CC;
 
+/// Reaches past any screen below and beside the view's top.
+constexpr double FAR = 1e6;
+
 /// How far an arrow's tip and its base stand from its side of the area.
 constexpr double TIP = 15;
 constexpr double BASE = 35;
@@ -37,6 +40,16 @@ void PeriodArrows::draw(bool back, bool forward)
         drawArrow(TIP, BASE);
     if (forward)
         drawArrow(PRESS_AREA.width - TIP, PRESS_AREA.width - BASE);
+}
+
+void PeriodArrows::viewTop(double y)
+{
+    if (!_view) {
+        _view = make<Shape>();
+        mask(_view.get());
+    }
+    _view->graphics().clear();
+    _view->graphics().fillRect(Colour::BLACK, {-FAR, y, 2 * FAR, 2 * FAR});
 }
 
 void PeriodArrows::drawArrow(double tipX, double baseX)

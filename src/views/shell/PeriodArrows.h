@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "views/Namespace.h"
 #include "zorcomponents/core/PressTracker.h"
@@ -15,6 +16,10 @@ public:
     /// An arrow that is not drawn takes no taps.
     void draw(bool back, bool forward);
 
+    /// Where the view that they stand in begins, in their parent's frame: what of them lies above is cut off, and takes
+    /// no taps, as the view cuts off what scrolls out of it.
+    void viewTop(double y);
+
 private:
     void drawArrow(double tipX, double baseX);
     void mouseDown();
@@ -24,6 +29,7 @@ private:
     bool _back = false;
     bool _forward = false;
     PressTracker _press;
+    Ref<Shape> _view;
 };
 
 }  // namespace views
