@@ -167,6 +167,9 @@ void TransactionsFlow::showClaimPopUp() const
 
 void TransactionsFlow::flipCancel()
 {
+    // A pop-up opened over rows that have since stopped standing for the claims marks none of them.
+    if (_context->grids.shown() != Content::PENDING_CLAIMS)
+        return;
     DataGrids::flipCancel();
     SlideOutNavigation::buttonsLayerVisible(true);
 }
