@@ -259,10 +259,10 @@ TEST_F(Trade, AnOfferThatCannotNameAPlayerPickedIsNotSent)
 
 class ProposalOnItsWay : public Trade, public ::testing::WithParamInterface<bool> {};
 
-/// The member adds a comment while the proposal is on its way, and the summary shows its Finish again: a Finish tapped
-/// then sends no second offer, and the member is told what became of the one that went out, whose reply comes or is
-/// lost after the service made it.
-TEST_P(ProposalOnItsWay, TakesNoSecondFinishAndItsOwnOutcomeIsTold)
+/// The member taps the comment and Finish again while the proposal is on its way, whose reply comes or is lost after
+/// the service made it: the summary stands for the offer that went, which takes neither a comment nor a second Finish,
+/// and the member is told what became of it.
+TEST_P(ProposalOnItsWay, TakesNoCommentNorSecondFinishAndItsOwnOutcomeIsTold)
 {
     const bool lost = GetParam();
     reachTheSummary();
@@ -273,19 +273,54 @@ TEST_P(ProposalOnItsWay, TakesNoSecondFinishAndItsOwnOutcomeIsTold)
     tapBeforeTheReply("Finish");
     _driver->waitUntil([&] { return !_service.messages("proposeTrade").empty(); });
     tapBeforeTheReply("Add Comment");
-    typeComment("Still keen?");
-    tapBeforeTheReply("Post");
-    ASSERT_TRUE(shows("Finish")) << screen();
-    tapBeforeTheReply("Finish");
+    EXPECT_NE(Pages::pages()->pageNumber(), Pages::TEXT_ENTRY) << screen();
+    if (Pages::pages()->pageNumber() == Pages::TEXT_ENTRY) {
+        typeComment("Still keen?");
+        tapBeforeTheReply("Post");
+    }
+    EXPECT_FALSE(shows("Still keen?")) << screen();
+    if (shows("Finish"))
+        tapBeforeTheReply("Finish");
     _service.release();
     finish();
 
-    EXPECT_EQ(received("proposeTrade").size(), 1U);
+    const auto proposals = received("proposeTrade");
+    ASSERT_THAT(proposals, SizeIs(1));
+    EXPECT_EQ(proposals[0].data["comment"], "");
     EXPECT_EQ(shows("Your trade has been proposed."), !lost) << screen();
     EXPECT_EQ(shows("did not confirm"), lost) << screen();
 }
 
 INSTANTIATE_TEST_SUITE_P(AnsweredOrLost, ProposalOnItsWay, ::testing::Bool());
+
+class UnconfirmedProposal : public Trade, public ::testing::WithParamInterface<bool> {};
+
+/// A proposal whose answer is lost, made by the service or not: the member is shown the pending trades read afresh,
+/// where the offer stands if it was made, and no Finish is left to send it a second time.
+TEST_P(UnconfirmedProposal, LeadsToThePendingTradesReadAfreshAndNoSecondOffer)
+{
+    const bool made = GetParam();
+    reachTheSummary();
+    if (made)
+        _service.cut("proposeTrade");
+    else
+        _service.replace("proposeTrade", {.status = 502, .body = "<html><body>Bad gateway</body></html>"});
+    received("getPendingTransactions");
+    tapText("Finish");
+    EXPECT_TRUE(shows("did not confirm")) << screen();
+    tapText("ok");
+    if (shows("Finish"))
+        tapText("Finish");
+
+    EXPECT_THAT(received("proposeTrade"), SizeIs(1));
+    EXPECT_THAT(received("getPendingTransactions"), SizeIs(1));
+    EXPECT_EQ(Shell::mode(), "pendingTradesMode");
+    EXPECT_EQ(shows("Offer to Salt & Pepper"), made) << screen();
+    EXPECT_TRUE(shows("Offer from Salt & Pepper")) << screen();
+    EXPECT_EQ(headerTeam(), "Dockside Dingers");
+}
+
+INSTANTIATE_TEST_SUITE_P(MadeOrNot, UnconfirmedProposal, ::testing::Bool());
 
 class LeftProposal : public Trade, public ::testing::WithParamInterface<bool> {};
 

@@ -304,5 +304,37 @@ TEST_F(Transactions, PendingClaimsMarkedInTwoTablesAreCancelledTogether)
     EXPECT_FALSE(shows(nameOf(rows.size() - 1)));
 }
 
+/// A claim's pop-up opened while the cancel of another travels, whose reply is lost after the service made it: once the
+/// claims are being read again, its button marks nothing, so no Apply sends the cancel a second time.
+TEST_F(Transactions, AClaimsPopUpOpenedBeforeAnUnconfirmedCancelMarksNothingOnTheOldRows)
+{
+    openLeague(standin::account::DEMO, "Ironwood Dynasty");
+    const auto rows = _service.call(standin::account::DEMO, standin::FOOTBALL_LEAGUE, "getPendingTransactions",
+                                    {{"txType", "CLAIM"}})["tables"][0]["rows"];
+    ASSERT_GE(rows.size(), 2U);
+    const std::string first = rows[0]["cols"][0]["name"];
+    const std::string second = rows[1]["cols"][0]["name"];
+    openItem("Pending Claims");
+    tapRowButton(first);
+    tapText("Delete");
+    _service.holdThenCut("changePendingClaimDetails");
+    tapBeforeTheReply("Apply");
+    _driver->waitUntil([&] { return !_service.messages("changePendingClaimDetails").empty(); });
+    tapRowButtonBeforeTheReply(second);
+    ASSERT_TRUE(shows("Delete")) << screen();
+    _service.release();
+    _driver->waitUntil([&] { return shows("did not confirm"); });
+    tapBeforeTheReply("ok");
+    if (shows("Delete"))
+        tapBeforeTheReply("Delete");
+    finish();
+    if (shows("Apply"))
+        tapText("Apply");
+
+    EXPECT_THAT(received("changePendingClaimDetails"), SizeIs(1));
+    EXPECT_FALSE(shows(first)) << screen();
+    EXPECT_TRUE(shows(second)) << screen();
+}
+
 }  // namespace
 }  // namespace journeys

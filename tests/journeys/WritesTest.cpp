@@ -515,6 +515,103 @@ TEST_F(Writes, APhoneHandedOnByTheBackKeyKeepsTheDraftsOfTheSameMemberOnly)
     EXPECT_EQ(reportPage(), "Mine alone") << screen();
 }
 
+/// A change made on rows of the data screen, whose reply the service loses once it has made the change.
+struct ChangeOfRows {
+    const char* name;
+    const char* method;
+    /// The read that shows the rows.
+    const char* read;
+    /// A row that the change touched (the first pending claim when none is named), the pop-up's button that would act
+    /// on it again, and whether the change takes the row away.
+    const char* row;
+    const char* action;
+    bool gone = true;
+};
+
+void PrintTo(const ChangeOfRows& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnconfirmedRows : public Writes, public ::testing::WithParamInterface<ChangeOfRows> {
+protected:
+    /// Goes to the rows and readies the change, leaving the tap that sends it; gives the text of that tap.
+    std::string readyChange(const ChangeOfRows& c)
+    {
+        const std::string name = c.name;
+        _row = c.row ? std::string(c.row)
+                     : _service
+                           .call(standin::account::DEMO, standin::FOOTBALL_LEAGUE, "getPendingTransactions",
+                                 {{"txType", "CLAIM"}})["tables"][0]["rows"][0]["cols"][0]["name"]
+                           .get<std::string>();
+        if (name == "TradeAnswer") {
+            tapTab("Trans");
+            tapText("Pending Trades");
+            tapText(_row);
+            return "Reject";
+        }
+        if (name == "Claim") {
+            tapTab("Players");
+            tapText(_row);
+            tapText("Claim");
+        } else if (name == "Drop") {
+            tapTab("Team");
+            tapText(_row);
+            tapText("Drop Player");
+        } else if (name == "ClaimsCancelled") {
+            tapTab("Leagues");
+            tapText("Ironwood Dynasty");
+            tapTab("Trans");
+            tapText("Pending Claims");
+            tapRowButton(_row);
+            tapText("Delete");
+        } else if (name == "LineUp") {
+            tapTab("Team");
+            tapText(_row);
+            tapText("Move Player");
+            tapText("Silas Inglewick");
+        }
+        return "Apply";
+    }
+
+    std::string _row;
+};
+
+/// The rows that the change touched are read again, and until they come they offer the change no more.
+TEST_P(UnconfirmedRows, AreReadAgainAndTakeNoActionMeanwhile)
+{
+    const ChangeOfRows& c = GetParam();
+    const std::string send = readyChange(c);
+    _service.holdThenCut(c.method);
+    _service.hold(c.read);
+    tapBeforeTheReply(send);
+    _driver->waitUntil([&] { return !_service.messages(c.method).empty(); });
+    const size_t reads = _service.messages(c.read).size();
+    _service.release();
+    _driver->waitUntil([&] { return shows(NOT_CONFIRMED); });
+    tapBeforeTheReply("ok");
+    if (shows(_row))
+        tapBeforeTheReply(_row);
+    EXPECT_FALSE(shows(c.action)) << screen();
+
+    EXPECT_NO_THROW(_driver->waitUntil([&] { return _service.messages(c.read).size() > reads; })) << "not read again";
+    _service.release();
+    finish();
+    EXPECT_THAT(received(c.method), SizeIs(1));
+    EXPECT_EQ(_service.messages(c.read).size(), reads + 1);
+    EXPECT_NE(shows(_row), c.gone) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UnconfirmedRows,
+    ::testing::Values(ChangeOfRows{"TradeAnswer", "rejectTrade", "getPendingTransactions", "Jonas Quarrie", "Accept"},
+                      ChangeOfRows{"Claim", CLAIM, "getPlayerStats", "Silas Rookwell", "Claim + Drop / Move"},
+                      ChangeOfRows{"Drop", CLAIM, "getTeamRosterInfo", "Dario Ibarrondo", "Move Player"},
+                      ChangeOfRows{"ClaimsCancelled", "changePendingClaimDetails", "getPendingTransactions", nullptr,
+                                   "Delete"},
+                      ChangeOfRows{"LineUp", LINE_UP, "getTeamRosterInfo", "Hugo Umbrell", "Move Player", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 /// The client is configured with a site of its own, under which the stand-in answers as under its other names.
 class Redirects : public Writes {
 protected:

@@ -268,6 +268,12 @@ void ModeRouter::serverRequestError()
     _showingMoreInfo = false;
     DataGrids::pageNotShown();
     const std::string error = _context->queue->error();
+    // Rows that a change may or may not have altered tell the service's state no longer, nor offer that change again:
+    // they are read afresh, and until they come nothing is on show to tap. Moves that the member has begun since stay
+    // for their own Apply, which reads the roster again.
+    const bool readAgain = _context->unconfirmedIn(Grids::wanted()) && !inMode(SlideOutNavigation::MOVE_PLAYER_MODE);
+    if (readAgain)
+        _context->grids.invalidate();
     if (error == ServerRequest::CONNECTION_ERROR) {
         _context->messages->popUpMessage(
             "Your device cannot connect to Korbalt.<br/><br/>Are you connected to the internet?");
@@ -275,7 +281,8 @@ void ModeRouter::serverRequestError()
         // What became of a change is known to no one: that stands in front of the member until closed, and the
         // failure of a read that follows goes beside it instead of in its place.
         _context->messages->tellOutcome(error, MessageWindow::Telling::MESSAGE);
-        _flows->transactions->reloadGrid();
+        if (!readAgain)
+            _flows->transactions->reloadGrid();
     } else {
         _context->messages->popUpError(error);
         if (error.empty())
@@ -283,6 +290,8 @@ void ModeRouter::serverRequestError()
         _flows->transactions->reloadGrid();
     }
     _context->grids.reveal();
+    if (readAgain)
+        refreshGrid();
 }
 
 void ModeRouter::okButtonPressed()

@@ -5,6 +5,8 @@
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
 
+#include <algorithm>
+
 namespace controller {
 
 void Context::construct()
@@ -25,6 +27,7 @@ void Context::sendAndWait(JSONRequest* request)
 
 void Context::requestEnded()
 {
+    std::erase_if(_changesOfRows, [&](const ChangeOfRows& change) { return change.ended(*queue); });
     // A late reply of a screen that was left leaves the indicator to the screen on show.
     if (const auto awaited = _awaited.lock(); awaited && queue->holds(awaited))
         return;
@@ -35,6 +38,19 @@ void Context::stopWaiting()
 {
     _awaited = nullptr;
     UI::hideActivityIndicator();
+}
+
+void Context::showsOutcomeInRows(JSONRequest* carrier)
+{
+    _changesOfRows.push_back({carrier, Grids::wanted()});
+}
+
+/// Those whose carriers ended before are forgotten by then, so one that is no longer held has ended now.
+bool Context::unconfirmedIn(Grids::Content rows) const
+{
+    return queue->error() == ServerRequest::NOT_CONFIRMED &&
+           std::ranges::any_of(_changesOfRows,
+                               [&](const ChangeOfRows& change) { return change.rows == rows && change.ended(*queue); });
 }
 
 void Context::sendForGrids(JSONRequest* request)

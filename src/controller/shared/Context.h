@@ -7,6 +7,7 @@
 #include "model/transport/ServerRequestQueue.h"
 
 #include <string>
+#include <vector>
 
 namespace controller {
 
@@ -78,6 +79,12 @@ public:
     /// Nothing is waited for any more.
     void stopWaiting();
 
+    /// The carrier, sent or about to be, holds a change whose outcome shows in the rows of the mode on show. Should the
+    /// service not confirm it, those rows no longer stand for the service, and are to be read again.
+    void showsOutcomeInRows(JSONRequest* carrier);
+    /// Whether a carrier of such a change for these rows has just ended without the service confirming it.
+    bool unconfirmedIn(Grids::Content rows) const;
+
     /// A message, one that changes something on the service, and a batch of them, addressed to the league.
     Ref<JSONRequest> request(std::string_view method, std::string_view parameters = "") const;
     Ref<JSONRequest> change(std::string_view method, std::string_view parameters = "") const;
@@ -98,6 +105,19 @@ private:
     void requestEnded();
 
     Weak<JSONRequest> _awaited;
+
+    struct ChangeOfRows {
+        Weak<JSONRequest> carrier;
+        Grids::Content rows;
+
+        bool ended(const ServerRequestQueue& queue) const
+        {
+            const auto sent = carrier.lock();
+            return !sent || !queue.holds(sent);
+        }
+    };
+    /// Until their carriers end.
+    std::vector<ChangeOfRows> _changesOfRows;
 };
 
 }  // namespace controller

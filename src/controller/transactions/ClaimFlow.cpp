@@ -286,6 +286,7 @@ void ClaimFlow::submit(ClaimDropRequest* transaction)
     _submitted = _context->batch({Ref(transaction), reload});
     if (current)
         note(_submitted);
+    _context->showsOutcomeInRows(_submitted);
     if (fromPool)
         _context->sendAndWait(_submitted);
     else

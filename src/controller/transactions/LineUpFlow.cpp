@@ -62,6 +62,7 @@ void LineUpFlow::applyMoveAndUpdate()
         "confirmOrExecuteTeamRosterChanges",
         _roster->reply().movePlayersData(Grids::selectedGrid(), _roster->shownTeamId(), _roster->shownPeriod()));
     _change->addEventListener(ServerRequest::DATA_UPDATED, this, &LineUpFlow::movePlayerComplete);
+    _context->showsOutcomeInRows(_change);
     _context->sendAndWait(_change);
 }
 
@@ -95,7 +96,9 @@ void LineUpFlow::requestFailed()
         return;
 
     _change = nullptr;
-    reloadRoster();
+    // One that the service may have made has its rows read again as every such change has.
+    if (_context->queue->error() != ServerRequest::NOT_CONFIRMED)
+        reloadRoster();
 }
 
 /// The grids show what the member asked for, which need not be what the service made of it. Moves that the member has

@@ -47,6 +47,7 @@ void TradeFlow::proposeTradeRequest()
                                           offered.playerIds, wanted.playerIds, offered.draftInfo, wanted.draftInfo,
                                           ProposeTrade::comment());
     _proposing = true;
+    ProposeTrade::sent(true);
     _context->sendAndWait(_proposeTradeRequest);
 }
 
@@ -57,6 +58,11 @@ void TradeFlow::proposeTradeComplete()
     // Told as the outcome, so that a failure of the pending trades' read goes beside it.
     _context->messages->tellOutcome(message.empty() ? "Unknown Propose Trade error." : serviceMarkup(message),
                                     MessageWindow::Telling::MESSAGE);
+    showPendingTrades();
+}
+
+void TradeFlow::showPendingTrades()
+{
     // The wizard showed the partner's roster last; the pending trades are the member's own.
     _context->showTeam(_context->league.defaultTeam);
     // The pending trades follow the summary that sent the offer, not a screen that the member went on to meanwhile.
@@ -76,6 +82,12 @@ void TradeFlow::requestFailed()
         return;
 
     _proposing = false;
+    // An offer that may have been made is looked for among the pending trades, read afresh, and not sent again from a
+    // summary that would offer it once more.
+    if (_context->queue->error() == ServerRequest::NOT_CONFIRMED)
+        return showPendingTrades();
+
+    ProposeTrade::sent(false);
     if (onSummary())
         ProposeTrade::showSummaryList();
 }

@@ -167,6 +167,9 @@ void TransactionsFlow::showClaimPopUp() const
 
 void TransactionsFlow::flipCancel()
 {
+    // A pop-up opened over rows that have since stopped standing for the claims marks none of them.
+    if (_context->grids.shown() != Content::PENDING_CLAIMS)
+        return;
     DataGrids::flipCancel();
     SlideOutNavigation::buttonsLayerVisible(true);
 }
@@ -182,6 +185,7 @@ void TransactionsFlow::applyTransactionUndos()
                                    _context->messages->tellOutcome(
                                        CLAIMS_CANCELLED, MessageWindow::Telling::BESIDE_A_FAILURE, batch.lock().get());
                                }));
+    _context->showsOutcomeInRows(batch);
     _context->sendAndWait(batch);
 }
 
@@ -212,6 +216,7 @@ void TransactionsFlow::tradeAction()
     const auto batch = _context->batch({action, _pendingTradesRequest});
     std::erase_if(_answers, [&](const Answer& answer) { return !_context->queue->holds(answer.batch); });
     _answers.push_back({id, action, batch});
+    _context->showsOutcomeInRows(batch);
     _context->append(batch);
 }
 

@@ -32,6 +32,8 @@ struct State {
     std::vector<std::string> teamPlayers;
     std::vector<std::string> tradePlayers;
     std::string comment;
+    /// The summary's offer has gone to the service.
+    bool sent = false;
     Rgb headingColour = 0;
 };
 
@@ -96,7 +98,7 @@ void rowTapped()
     if (state().step != ProposeTrade::SUMMARY) {
         takeTeam(list->row());
         Pages::goToTabPage(Pages::DATA_SCREEN);
-    } else if (list->group() == COMMENT_GROUP) {
+    } else if (list->group() == COMMENT_GROUP && !state().sent) {
         ForumInput::addComment(state().comment);
     }
 }
@@ -113,6 +115,7 @@ void ProposeTrade::start()
 {
     state().step = CHOOSE_TEAM;
     state().comment.clear();
+    state().sent = false;
     SlideOutNavigation::proposeTradeEnableNext(false);
 }
 
@@ -144,6 +147,11 @@ std::string ProposeTrade::comment()
 void ProposeTrade::comment(std::string_view value)
 {
     state().comment = value;
+}
+
+void ProposeTrade::sent(bool value)
+{
+    state().sent = value;
 }
 
 void ProposeTrade::headingColour(Rgb value)
@@ -182,7 +190,7 @@ void ProposeTrade::proposeTradeNext()
         s.tradePlayers = DataGrids::rowNames();
         s.step = SUMMARY;
         showSummaryList();
-    } else if (s.step == SUMMARY) {
+    } else if (s.step == SUMMARY && !s.sent) {
         s.screen->dispatchEvent(PROPOSE_TRADE);
     }
 }

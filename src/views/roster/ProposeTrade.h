@@ -42,6 +42,10 @@ public:
     static std::string comment();
     static void comment(std::string_view value);
 
+    /// The offer that the summary shows has gone to the service. Until it comes back refused, the summary stands for
+    /// what went: it takes no comment, and Finish sends nothing more.
+    static void sent(bool value);
+
     static void headingColour(Rgb value);
 
     /// A heading and a list of rows with `key` and `label`. An only team is taken at once.
