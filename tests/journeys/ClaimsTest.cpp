@@ -2,6 +2,7 @@
 
 #include "controller/KorbaltMobileMain.h"
 #include "views/filters/FilterPages.h"
+#include "views/roster/GridPopUp.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/controls/UIInput.h"
@@ -73,15 +74,6 @@ protected:
         ASSERT_THAT(messages, SizeIs(1)) << method;
         EXPECT_EQ(messages[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE)) << method;
         EXPECT_EQ(messages[0].data.value("dropScorerId", ""), idOf(DROPPED, standin::BASEBALL_LEAGUE)) << method;
-    }
-
-    /// The other player's claim is confirmed while the member, meanwhile, taps this player's row, whose pop-up then
-    /// lies over the confirmation page.
-    void confirmOneWithTheOthersPopUpOver()
-    {
-        claimOneAndTapTheOtherBeforeTheReply();
-        _service.release();
-        finish();
     }
 
     /// The other player's claim is asked for, and this player's row tapped while the confirmation is held.
@@ -553,34 +545,13 @@ INSTANTIATE_TEST_SUITE_P(ClaimOrDrop, LeftConfirmation,
                          ::testing::Values(Leaving{true, true}, Leaving{false, true}, Leaving{true, false},
                                            Leaving{false, false}));
 
-/// Where the plain claim's confirmation page stands when the exchange is started from the pop-up over it.
-enum class Confirmation { ON_ITS_WAY, SLIDING_IN, ON_SHOW };
-
-class ExchangeOverAConfirmation : public Claims, public ::testing::WithParamInterface<Confirmation> {};
-
-/// An exchange started from the pool while a plain claim's confirmation is on its way, sliding in or on show, goes out
-/// whole: the page of the plain claim does not come, or goes, and the exchange's own page names both players.
-TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
+/// An exchange started from the pool while a plain claim's confirmation is on its way goes out whole: the page of the
+/// plain claim does not come, and the exchange's own page names both players.
+TEST_F(Claims, AnExchangeStartedWhileAClaimsConfirmationIsOnItsWayGoesOutWhole)
 {
-    const Confirmation confirmation = GetParam();
     claimOneAndTapTheOtherBeforeTheReply();
-    if (confirmation == Confirmation::ON_SHOW) {
-        _service.release();
-        finish();
-    }
-    if (confirmation == Confirmation::SLIDING_IN) {
-        // The finger is on the pop-up's button when the answer comes, and lifts while the page slides in beneath.
-        const auto button = _driver->findText("Claim + Drop / Move");
-        ASSERT_TRUE(button) << screen();
-        const Point centre = drive::Driver::centreOf(button.get());
-        _driver->down(centre.x, centre.y);
-        _service.release();
-        _driver->waitUntil([] { return Pages::pages()->sliding(); });
-        _driver->up(centre.x, centre.y);
-    } else {
-        tapBeforeTheReply("Claim + Drop / Move");
-        _service.release();
-    }
+    tapBeforeTheReply("Claim + Drop / Move");
+    _service.release();
     finish();
 
     ASSERT_FALSE(shows("Apply")) << screen();
@@ -593,64 +564,31 @@ TEST_P(ExchangeOverAConfirmation, GoesOutWhole)
     expectBoth(CREATE);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnItsWaySlidingInOrOnShow, ExchangeOverAConfirmation,
-                         ::testing::Values(Confirmation::ON_ITS_WAY, Confirmation::SLIDING_IN, Confirmation::ON_SHOW));
-
-/// A claim started from the pop-up that lies over another claim's confirmation page takes that page away: the page that
-/// the member meets next is the new claim's, and its Apply claims its player.
-TEST_F(Claims, AClaimStartedOverAnothersConfirmationIsTheOneApplied)
+/// A confirmation that comes while the member has opened another row's pop-up meanwhile does not open beneath it: the
+/// pop-up closes for the page, whose Apply claims the player it was asked for.
+TEST_F(Claims, AConfirmationThatComesWhileAnotherRowsPopUpIsOpenClosesIt)
 {
-    confirmOneWithTheOthersPopUpOver();
-    ASSERT_TRUE(shows("Apply") && shows("Claim:")) << screen();
+    claimOneAndTapTheOtherBeforeTheReply();
+    ASSERT_TRUE(views::GridPopUp::isOpen()) << screen();
 
-    _service.hold(CONFIRM);
-    tapBeforeTheReply("Claim");
-    _driver->waitUntil([&] { return _service.messages(CONFIRM).size() == 2; });
-    if (shows("Apply"))
-        tapBeforeTheReply("Apply");
-    _service.release();
-    finish();
-    const auto confirms = received(CONFIRM);
-    ASSERT_THAT(confirms, SizeIs(1));
-    EXPECT_EQ(confirms[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE));
-    EXPECT_THAT(received(CREATE), IsEmpty());
-
-    ASSERT_TRUE(shows("Apply") && shows(CLAIMED)) << screen();
-    tapText("Apply");
-    const auto creates = received(CREATE);
-    ASSERT_THAT(creates, SizeIs(1)) << screen();
-    EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE));
-    EXPECT_TRUE(shows("Silas Rookwell was claimed.")) << screen();
-}
-
-/// The claim started over another's confirmation page is answered while that page slides away: its own page comes once
-/// the pages rest, and its Apply claims its player.
-TEST_F(Claims, AConfirmationAnsweredWhileThePagesSlideComesOnceTheyRest)
-{
-    confirmOneWithTheOthersPopUpOver();
-    ASSERT_TRUE(shows("Apply") && shows(OTHER)) << screen();
-
-    _service.hold(CONFIRM);
-    const auto button = _driver->findText("Claim");
+    // The finger is on the pop-up's button when the answer comes, and lifts on the page that slides in.
+    const auto button = _driver->findText("Claim + Drop / Move");
     ASSERT_TRUE(button) << screen();
     const Point centre = drive::Driver::centreOf(button.get());
     _driver->down(centre.x, centre.y);
-    _driver->frames(6);
-    _driver->up(centre.x, centre.y);
-    _driver->waitUntil([&] { return _service.messages(CONFIRM).size() == 2; });
-    ASSERT_TRUE(Pages::pages()->sliding());
     _service.release();
-    _driver->settle();
-    ASSERT_TRUE(Pages::pages()->sliding()) << "the answer came after the slide";
+    _driver->waitUntil([] { return Pages::pages()->sliding(); });
+    _driver->up(centre.x, centre.y);
     finish();
+    EXPECT_FALSE(views::GridPopUp::isOpen()) << screen();
+    EXPECT_NE(Shell::mode(), "dropPlayerMode");
+    EXPECT_EQ(Pages::pages()->pageNumber(), Pages::FILTERS);
+    ASSERT_TRUE(shows("Apply") && shows(OTHER)) << screen();
 
-    ASSERT_TRUE(shows("Apply") && shows(CLAIMED)) << screen();
-    EXPECT_THAT(received(CREATE), IsEmpty());
     tapText("Apply");
     const auto creates = received(CREATE);
     ASSERT_THAT(creates, SizeIs(1)) << screen();
-    EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(CLAIMED, standin::BASEBALL_LEAGUE));
-    EXPECT_TRUE(shows("Silas Rookwell was claimed.")) << screen();
+    EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(OTHER, standin::BASEBALL_LEAGUE));
 }
 
 struct Retap {

@@ -342,5 +342,23 @@ TEST_F(Live, AProfileAnsweredAfterTheMemberWentBackToTheSummaryStaysAway)
     EXPECT_THAT(received(LIVE), SizeIs(1));
 }
 
+TEST_F(Live, AProfileAnsweredAfterTheMemberOpenedAnotherMatchupStaysAway)
+{
+    tapText("Foghorn Nine");
+    _service.hold("getPlayerProfile");
+    tapBeforeTheReply("Hugo Umbrell");
+    _driver->waitUntil([&] { return !_service.messages("getPlayerProfile").empty(); });
+    _driver->key(KeyEvent::BACK);
+    _driver->frames(PRESS_FRAMES);
+    tapBeforeTheReply("Café Curveball");
+    _service.release();
+    finish();
+
+    EXPECT_EQ(views::Pages::pages()->pageNumber(), views::Pages::MESSAGES);
+    EXPECT_FALSE(shows("Upcoming Events")) << screen();
+    EXPECT_TRUE(shows("Café Curveball")) << screen();
+    EXPECT_FALSE(shows("Foghorn Nine")) << screen();
+}
+
 }  // namespace
 }  // namespace journeys

@@ -142,24 +142,28 @@ TEST_F(TabBar, ASecondTapOnApplyFindsTheTabsThatApplyUncoveredResting)
     EXPECT_EQ(Shell::mode(), Shell::STANDINGS_MODE);
 }
 
-TEST_F(TabBar, TheTabsRestWhileTheChangeThatApplySentIsInFlight)
+/// Only a tap where the button stood finds the tabs that it uncovered untouchable: a tab tapped elsewhere at once,
+/// while the change is on its way, takes the tap.
+TEST_F(TabBar, ATabTappedElsewhereRightAfterCancelTakesTheTap)
 {
-    _driver->resize(720, 900);
     tapTab("Team");
-    moveAPlayer();
-    const Point apply = centreOf("Apply");
-    received("getLeagueHomeInfo");
+    tapText("Hugo Umbrell");
+    tapText("Drop / Claim");
+    ASSERT_EQ(Shell::mode(), Shell::PLAYERS_MODE);
+    const Point cancel = centreOf("Cancel");
+    const Point home = centreOf("Home");
+    ASSERT_GT((home - cancel).length(), 40) << screen();
 
-    _service.hold("confirmOrExecuteTeamRosterChanges");
-    tapBeforeTheReply(apply);
-    _driver->waitUntil([&] { return !_service.messages("confirmOrExecuteTeamRosterChanges").empty(); });
-    _driver->wait(1000);
-    tapBeforeTheReply(apply);
-    _service.release();
-    _driver->settle();
-    EXPECT_TRUE(shows("Move Completed")) << screen();
+    _driver->down(cancel.x, cancel.y);
+    _driver->frames(2);
+    _driver->up(cancel.x, cancel.y);
+    _driver->frames(2);
+    _driver->down(home.x, home.y);
+    _driver->frames(2);
+    _driver->up(home.x, home.y);
     finish();
-    expectTheChangeAlone("confirmOrExecuteTeamRosterChanges", Shell::TEAM_ROSTER_MODE, "held");
+    EXPECT_EQ(Shell::mode(), Shell::STANDINGS_MODE) << screen();
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::HOME_TAB);
 }
 
 TEST_F(TabBar, ASecondTapOnTheApplyOfPendingClaimsFindsTheTabsResting)

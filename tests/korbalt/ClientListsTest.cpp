@@ -3,6 +3,7 @@
 #include "korbalt/UIKorbaltSearch.h"
 #include "korbalt/UISearchGroupedList.h"
 #include "support/ListFixture.h"
+#include "support/Toolkit.h"
 
 namespace korbalt {
 
@@ -54,7 +55,7 @@ TEST_F(ColumnList, HighlightsThePressedHalf)
             driver.dragWithoutRelease({x, y}, {x, y});
             const Rect band = highlight();
             driver.up(x, y);
-            driver.wait(500);
+            driver.wait(support::TAPS_APART_MILLISECONDS);
             return band;
         };
 

@@ -143,6 +143,60 @@ TEST_F(Input, ADoubleTapIsQuickNearAndAskedFor)
     }
 }
 
+/// What a tap brings under the finger, by its own effect or later, takes no press from a second tap that falls where
+/// the first did before the member could have seen it; a tap elsewhere, later, or on what is unchanged goes through.
+TEST_F(Input, ASecondTapTakesNothingThatTheFirstBroughtUnderTheFinger)
+{
+    const auto beneath = addBox(stage, "beneath", {0, 0, 200, 100});
+    const auto button = addBox(stage, "button");
+    auto label = button->addNew<TextField>();
+    label->name("label");
+    label->text("Next");
+    label->mouseEnabled(false);
+    record({PointerEvent::DOWN});
+
+    enum class Effect { NONE, HIDES, RELABELS };
+    struct Case {
+        Effect effect;
+        double pause;
+        double x;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {Effect::NONE, 300, 12, "button:mouseDown "},
+        {Effect::HIDES, 16, 12, ""},
+        {Effect::HIDES, 900, 12, ""},
+        {Effect::HIDES, 1100, 12, "beneath:mouseDown "},
+        {Effect::HIDES, 300, 150, "beneath:mouseDown "},
+        {Effect::RELABELS, 300, 12, ""},
+    };
+    for (const auto& [effect, pause, x, expected] : cases) {
+        button->visible(true);
+        label->text("Next");
+        driver.wait(2000);
+        driver.tap(10, 10);
+        heard();
+        if (effect == Effect::HIDES)
+            button->visible(false);
+        if (effect == Effect::RELABELS)
+            label->text("Finish");
+        driver.wait(pause);
+        driver.tap(x, 10);
+        EXPECT_EQ(heard(), expected) << static_cast<int>(effect) << " after " << pause << " at " << x;
+    }
+
+    // A finger that scrolled leaves nothing behind: what moved under it takes the next touch.
+    button->visible(true);
+    driver.wait(2000);
+    driver.down(10, 10);
+    driver.move(10, 80);
+    driver.up(10, 80);
+    button->visible(false);
+    heard();
+    driver.tap(10, 80);
+    EXPECT_EQ(heard(), "beneath:mouseDown ");
+}
+
 TEST_F(Input, AListenerMayDestroyItsTargetOrThrow)
 {
     const support::ExpectedFailures failures;
@@ -153,6 +207,7 @@ TEST_F(Input, AListenerMayDestroyItsTargetOrThrow)
             stage->removeChildren();
             throw Error("Gone");
         });
+        driver.wait(2000);  // Apart from the tap before, which took away what lay under the finger.
         driver.tap(10, 10);
         driver.host().paint();
         EXPECT_FALSE(doomed.lock());

@@ -14,6 +14,10 @@ namespace support {
 
 using Texts = std::vector<std::string>;
 
+/// Long enough after a tap that the next one where it fell is a tap of its own, and not the second of a double one
+/// that lands on nothing when the first changed what lies there.
+constexpr double TAPS_APART_MILLISECONDS = 1100;
+
 /// The types of the events heard on one object.
 class HeardEvents {
 public:

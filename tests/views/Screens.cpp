@@ -2,6 +2,7 @@
 
 #include "extendedZorness/engine/UIe.h"
 #include "korbalt/ClientTags.h"
+#include "support/Toolkit.h"
 #include "theme/Pictures.h"
 #include "views/data/DataGrids.h"
 #include "views/entry/LeagueMenu.h"
@@ -35,6 +36,7 @@ void Screens::open(const Device& device)
 
 void Screens::tap(Point point)
 {
+    _driver->wait(support::TAPS_APART_MILLISECONDS);
     _driver->down(point.x, point.y);
     _driver->frames(12);
     _driver->up(point.x, point.y);

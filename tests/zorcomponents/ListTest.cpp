@@ -1,5 +1,6 @@
 #include "standin/TlsServer.h"
 #include "support/ListFixture.h"
+#include "support/Toolkit.h"
 #include "zorcomponents/controls/UISearch.h"
 #include "zorcomponents/engine/UI.h"
 
@@ -128,6 +129,7 @@ TEST_F(List, TypingFiltersTheRowsAndAPressReadsTheShownRecord)
         open("", {}, std::string("<search id='q' field='label' clearButton='true' begins='") + begins + "'/>" + data);
         const auto search = list->findViewById<UISearch>("q");
         EXPECT_EQ(label(0)->y(), 42 + 16);
+        driver.wait(support::TAPS_APART_MILLISECONDS);
         driver.tap(search);
         driver.type("aB");
         Texts shown = driver.texts(list);
@@ -238,6 +240,7 @@ TEST_F(List, ACancelledPressBringsBackTheEarlierSelection)
     for (const char* bar : {"false", "true"}) {
         for (const auto& [what, touch] : touches) {
             open(std::string("showPressed='true' alwaysScrollBar='") + bar + "'");
+            driver.wait(support::TAPS_APART_MILLISECONDS);
             list->scrollPositionY(1);
             list->index(1);
             touch();
@@ -370,12 +373,14 @@ TEST_F(List, ListenersMayDestroyTheListOrReplaceItsDataAtAnyMoment)
     for (const auto& [event, provoke] : moments) {
         open("pullDownRefresh='true'");
         list->addEventListener(event, [] { UI::clear(); });
+        driver.wait(support::TAPS_APART_MILLISECONDS);
         provoke();
         EXPECT_FALSE(list->stage()) << event;
         EXPECT_EQ(Clock::runningTimers(), 0) << event;
 
         open("pullDownRefresh='true'");
         list->addEventListener(event, [&] { list->data(numbered(1)); });
+        driver.wait(support::TAPS_APART_MILLISECONDS);
         provoke();
         driver.frames(100);
         EXPECT_EQ(list->length(), 1) << event;

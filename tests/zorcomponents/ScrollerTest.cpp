@@ -2,6 +2,7 @@
 #include "platform/time/Clock.h"
 #include "support/EventLog.h"
 #include "support/Printing.h"
+#include "support/Toolkit.h"
 #include "zorcomponents/controls/UIInput.h"
 #include "zorcomponents/controls/UISlider.h"
 #include "zorcomponents/engine/UI.h"
@@ -183,6 +184,7 @@ TEST_F(Scroller, AControlGetsOneClickForATapAndNoneForADrag)
         for (const char* attributes : {"", "alwaysScrollBar='true'", "classic='true'"}) {
             SCOPED_TRACE(content + attributes);
             open(attributes, content);
+            driver.wait(support::TAPS_APART_MILLISECONDS);
             EventLog log(driver.find("b"), {"buttonClicked"});
             const Point at = centre("b");
 

@@ -45,6 +45,7 @@ void ProfileFlow::requestProfile(std::string_view playerId, bool fromGrid)
     _fromGrid = fromGrid;
     _mode = SlideOutNavigation::mode();
     _page = Pages::pages()->pageNumber();
+    _detailsLeft = LiveScoring::detailsLeft();
     if (fromGrid)
         DataGrids::saveSelection();
 
@@ -57,6 +58,8 @@ void ProfileFlow::profileLoaded()
 {
     // The member has gone on since, and the profile would return to where the member no longer is.
     if (SlideOutNavigation::mode() != _mode || Pages::pages()->pageNumber() != _page)
+        return;
+    if (!_fromGrid && LiveScoring::detailsLeft() != _detailsLeft)
         return;
 
     const PlayerProfileRequest& profile = *_profileRequest;

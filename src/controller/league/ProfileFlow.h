@@ -32,6 +32,8 @@ private:
     /// The mode and the top-level page in which the profile was asked for.
     std::string _mode;
     int _page = 0;
+    /// The detail of live scores on which it was asked for.
+    int _detailsLeft = 0;
 };
 
 }  // namespace controller

@@ -5,6 +5,8 @@
 #include "platform/hosts/Host.h"
 #include "platform/input/TextEditing.h"
 #include "platform/system/Application.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextLine.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -18,6 +20,23 @@ constexpr double DOUBLE_TAP_MILLISECONDS = 400;
 
 /// How far apart the two taps may be, at the reference density.
 constexpr double DOUBLE_TAP_DISTANCE = 24;
+
+/// How long after a tap a second one where it fell still counts as its double: longer than the fingers of most
+/// members leave between the two, and shorter than a member takes to look at what the first brought.
+constexpr double UNCOVERED_MILLISECONDS = 1000;
+/// How near to the first the second tap of a double one falls, at the reference density: a finger that taps again
+/// lands within a few pixels, while the next row of a dense table lies some 18 away.
+constexpr double UNCOVERED_DISTANCE = 12;
+
+/// The text that an object shows, if it is one that shows text. What the member types is no change of the screen's.
+std::optional<std::string> shownText(const DisplayObject& object)
+{
+    if (const auto* field = dynamic_cast<const TextField*>(&object))
+        return field->editable() ? std::nullopt : std::optional(field->text());
+    if (const auto* line = dynamic_cast<const TextLine*>(&object))
+        return line->text();
+    return std::nullopt;
+}
 
 Host::PointerShape shapeOver(Ref<InteractiveObject> object)
 {
@@ -34,7 +53,14 @@ InputRouter::InputRouter(Stage& stage) : _stage(stage) {}
 
 void InputRouter::press(Point point)
 {
+    _dropped = uncoveredByLastTap(point);
+    if (_dropped) {
+        _stage.pointerMoved(point);
+        return;
+    }
+    _tapSeen.reset();
     const auto target = pointAt(point);
+    _pressSeen = Seen{point, sightOf(*target, point)};
     _pressed = target;
     _stage.focus(target->textEditing() ? target.get() : nullptr);
     if (!target->dispatchEvent(PointerEvent(PointerEvent::DOWN)))
@@ -54,11 +80,21 @@ void InputRouter::move(Point point)
 
 void InputRouter::release(Point point)
 {
+    if (std::exchange(_dropped, false)) {
+        _stage.pointerMoved(point);
+        return;
+    }
     const auto target = pointAt(point);
     const auto pressed = std::exchange(_pressed, nullptr).lock();
+    auto seen = std::exchange(_pressSeen, std::nullopt);
     target->dispatchEvent(PointerEvent(PointerEvent::UP));
     if (pressed.get() == target.get())
         tap(*target, point);
+    // A finger that travelled has scrolled, and what it moved may well lie under it at the next touch.
+    if (seen && (point - seen->point).length() <= nearbyDistance()) {
+        seen->released = Clock::now();
+        _tapSeen = std::move(seen);
+    }
 }
 
 void InputRouter::wheel(Point point, int delta)
@@ -146,13 +182,51 @@ void InputRouter::showPointerShape()
 
 void InputRouter::tap(InteractiveObject& target, Point point)
 {
-    const double nearby = DOUBLE_TAP_DISTANCE * Host::current().device().dpi / Device::REFERENCE_DPI;
+    const double nearby = nearbyDistance();
     const bool second = _lastTap.target == &target && Clock::now() - _lastTap.time <= DOUBLE_TAP_MILLISECONDS &&
                         (point - _lastTap.point).length() <= nearby;
     _lastTap = second ? Tap() : Tap{&target, point, Clock::now()};
     target.dispatchEvent(PointerEvent(PointerEvent::TAP));
     if (second && target.doubleTapEnabled())
         target.dispatchEvent(PointerEvent(PointerEvent::DOUBLE_TAP));
+}
+
+bool InputRouter::Sight::operator==(const Sight& other) const
+{
+    return target.get() && target.get() == other.target.get() && texts == other.texts;
+}
+
+InputRouter::Sight InputRouter::sightAt(Point point) const
+{
+    return sightOf(*targetAt(point), point);
+}
+
+InputRouter::Sight InputRouter::sightOf(InteractiveObject& target, Point point)
+{
+    Sight sight{&target, {}};
+    HitTest::eachDrawingAt(target, target.globalToLocal(point), [&](DisplayObject& object) {
+        if (auto text = shownText(object))
+            sight.texts.push_back(std::move(*text));
+    });
+    return sight;
+}
+
+/// A control that came to lie under the finger by the last tap, as a page that it brought or a window that it closed,
+/// or that reads otherwise since, was not what the member aimed at: the second tap of a double one, or a tap made
+/// again before the member could see the change, must not press it. A tap elsewhere, or on what has not changed, goes
+/// where it falls at once.
+bool InputRouter::uncoveredByLastTap(Point point) const
+{
+    const double nearby = UNCOVERED_DISTANCE * Host::current().device().dpi / Device::REFERENCE_DPI;
+    if (!_tapSeen || Clock::now() - _tapSeen->released > UNCOVERED_MILLISECONDS ||
+        (point - _tapSeen->point).length() > nearby)
+        return false;
+    return !(sightAt(_tapSeen->point) == _tapSeen->sight);
+}
+
+double InputRouter::nearbyDistance()
+{
+    return DOUBLE_TAP_DISTANCE * Host::current().device().dpi / Device::REFERENCE_DPI;
 }
 
 bool InputRouter::sendKey(const KeyEvent& key)

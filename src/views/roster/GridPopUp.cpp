@@ -4,6 +4,8 @@
 #include "base/Markup.h"
 #include "base/Number.h"
 #include "base/Text.h"
+#include "platform/display/Stage.h"
+#include "platform/system/Application.h"
 #include "theme/Styles.h"
 #include "views/data/DataGrids.h"
 #include "views/messages/ForumInput.h"
@@ -11,6 +13,7 @@
 #include "zorcomponents/controls/UIButton.h"
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/forms/UIWindow.h"
+#include "zorcomponents/pages/UIPages.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -143,6 +146,10 @@ void GridPopUp::construct(Sprite* screen)
         });
     }
     onClick("cancel", hidePopUp);
+
+    // A page that comes while the pop-up is open, as a confirmation asked for earlier, takes the member away from the
+    // rows that it acts for: it would open beneath the pop-up, which then acted for a screen no longer on show.
+    Application::stage()->addEventListener(UIPages::STARTING, hidePopUp);
 }
 
 void GridPopUp::showPopUp(std::string_view playerName, bool profileEnabled)

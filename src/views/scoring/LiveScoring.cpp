@@ -27,6 +27,7 @@ struct State {
     std::string smallText = "Live Scoring";
     std::string playerId;
     Value savedSummary;
+    int detailsLeft = 0;
 };
 
 State& state()
@@ -121,6 +122,7 @@ void detailRowTapped()
 
 void backToSummary()
 {
+    ++state().detailsLeft;
     Pages::pages()->goToPage(Pages::TABS, UIPages::SLIDE_RIGHT);
     state().screen->dispatchEvent(LiveScoring::BACK_TO_SUMMARY);
 }
@@ -264,6 +266,11 @@ void LiveScoring::setDetailData(const Value& data, bool columns, bool isNew)
 std::string LiveScoring::playerId()
 {
     return state().playerId;
+}
+
+int LiveScoring::detailsLeft()
+{
+    return state().detailsLeft;
 }
 
 bool LiveScoring::goBack()

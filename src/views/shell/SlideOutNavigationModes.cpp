@@ -63,13 +63,6 @@ void replaceProfileLayer(Layer layer)
     showLayer(layer);
 }
 
-/// A tap that takes away the button over the tabs leaves them resting, so that a second tap lands on nothing.
-void restUncoveredTabs()
-{
-    if (shell().tabBar && !Navigation::layerVisible())
-        shell().tabBar->rest();
-}
-
 /// The modes that do nothing while they are current are forgotten first, so that they run in full.
 void rebuildBar()
 {
@@ -333,7 +326,6 @@ void Shell::applyPressed()
         shell().send(Navigation::APPLY);
         Navigation::teamRosterMode();
     }
-    restUncoveredTabs();
 }
 
 void Shell::cancelPressed()
@@ -349,13 +341,11 @@ void Shell::cancelPressed()
         shell().send(Navigation::CANCEL);
         Navigation::cancelMode();
     }
-    restUncoveredTabs();
 }
 
 void Shell::playersCancelPressed()
 {
     shell().send(Navigation::CANCEL);
-    restUncoveredTabs();
 }
 
 }  // namespace views

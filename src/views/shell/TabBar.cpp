@@ -10,7 +10,6 @@
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/controls/UIButton.h"
 #include "zorcomponents/controls/UILabel.h"
-#include "zorcomponents/engine/UI.h"
 
 #include <fmt/format.h>
 
@@ -25,11 +24,6 @@ constexpr Rgb IDLE_COLOUR = 0xD8DCE0;
 
 /// The room that a tab brought into sight keeps from the end of the bar: the bar's own margin before the first tab.
 constexpr double SIGHT_MARGIN = 20;
-
-/// Longer than the two taps of a double tap lie apart.
-constexpr double REST_MILLISECONDS = 600;
-/// How often a resting bar looks whether the screen still waits.
-constexpr double WAKE_CHECK_MILLISECONDS = 100;
 
 std::string iconBar(std::string_view density, std::string_view pictures)
 {
@@ -101,9 +95,6 @@ void TabBar::construct(const Listeners& listeners)
         {Layer::PROFILE, page->findViewById<Sprite>("profileLayer")},
     };
 
-    _restTimer = make<Timer>(WAKE_CHECK_MILLISECONDS);
-    _restTimer->addEventListener(Timer::TICK, this, &TabBar::wakeWhenIdle);
-
     _tabs->addEventListener(Event::CHANGE, listeners.tab);
     _apply->addEventListener(UIButton::CLICKED, listeners.apply);
     _cancel->addEventListener(UIButton::CLICKED, listeners.cancel);
@@ -144,22 +135,6 @@ void TabBar::showSelected()
 void TabBar::showStart()
 {
     _slider->scrollPositionX(0);
-}
-
-void TabBar::rest()
-{
-    _slider->mouseEnabled(false);
-    _slider->mouseChildren(false);
-    _restTimer->restart();
-}
-
-void TabBar::wakeWhenIdle()
-{
-    if (_restTimer->currentCount() * WAKE_CHECK_MILLISECONDS < REST_MILLISECONDS || UI::activityIndicatorVisible())
-        return;
-    _restTimer->reset();
-    _slider->mouseEnabled(true);
-    _slider->mouseChildren(true);
 }
 
 void TabBar::enableLeagueTabs(bool state)

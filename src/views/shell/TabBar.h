@@ -4,7 +4,6 @@
 #include "base/Ref.h"
 #include "base/Xml.h"
 #include "platform/display/Sprite.h"
-#include "platform/time/Timer.h"
 #include "views/Namespace.h"
 
 #include <map>
@@ -53,10 +52,6 @@ public:
     /// Slides the bar back to its start.
     void showStart();
 
-    /// The tabs take no press for a moment, and after it for as long as the screen waits for a reply. A button that
-    /// covered them goes with the tap on it, and the next tap of a double one, or one made while the change that the
-    /// button sent is in flight, would land on the tab beneath.
-    void rest();
     void enableLeagueTabs(bool state);
     void adminVisible(bool value);
 
@@ -71,14 +66,11 @@ public:
     void applyEnabled(bool value);
 
 private:
-    void wakeWhenIdle();
-
     Weak<UIIcons> _tabs;
     Weak<UIScrollHorizontal> _slider;
     Weak<UIButton> _apply;
     Weak<UIButton> _cancel;
     std::map<Layer, Weak<Sprite>> _layers;
-    Ref<Timer> _restTimer;
 };
 
 }  // namespace views

@@ -66,6 +66,7 @@ TEST_F(SwitchX, ADragEndsAtTheNearerEndAndAlwaysReports)
     };
     for (const auto& [attributes, travel, on] : drags) {
         open(attributes);
+        driver.wait(support::TAPS_APART_MILLISECONDS);
         drag(20, 20 + travel);
         EXPECT_EQ(control->knobPosition(), travel) << attributes << travel;
         driver.wait(10 * SLIDE_STEP);

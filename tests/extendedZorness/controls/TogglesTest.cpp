@@ -275,6 +275,7 @@ TEST_F(Toggles, ATouchAreaPaintsItsBackgroundBehindEitherLookAsAFormBesideItDoes
         EXPECT_EQ(driver.pixel(behind.x, behind.y), 0x00FF00U);
 
         const Point middle = Driver::centreOf(driver.all<UILabel>(touch->upForm()).front());
+        driver.wait(support::TAPS_APART_MILLISECONDS);
         driver.down(middle.x, middle.y);
         EXPECT_EQ(driver.texts(touch), (Texts{"Down"}));
         EXPECT_EQ(driver.pixel(behind.x, behind.y), 0x00FF00U) << "while pressed";

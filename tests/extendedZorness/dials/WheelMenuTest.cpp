@@ -153,6 +153,7 @@ TEST_F(WheelMenu, ASlowReleaseTurnsOnClockwiseUntilNearARestAngle)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.degrees);
         open("", items(6));
+        driver.wait(support::TAPS_APART_MILLISECONDS);
         const double fingerTurn = 0.06;
         wheel->wheelRotation(c.degrees - fingerTurn * 180 / PI);
         press(0);

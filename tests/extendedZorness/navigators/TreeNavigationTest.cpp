@@ -36,6 +36,7 @@ void openRow(Driver& driver, std::string_view text)
 {
     tapRow(driver, text);
     driver.frames(SETTLED);
+    driver.wait(support::TAPS_APART_MILLISECONDS);
 }
 
 struct Tree {

@@ -132,7 +132,8 @@ TEST_F(Menus, TheHighlightFollowsThePointerAndSkipsDisabledOptions)
     driver.move(second.x, second.y);
     EXPECT_EQ(list->index(), -1);
     EXPECT_EQ(list->labels()[2]->textColour(), MyMenu::textcolour);
-    driver.tap(second.x, second.y);
+    // Away from where the next tap falls, which would be the second of a double tap on the option that changed.
+    driver.tap(second.x - 20, second.y);
     EXPECT_EQ(choices.take(), Texts{});
 
     menu->enable(1, true, "Deux");

@@ -169,6 +169,7 @@ protected:
 
     bool interfaceTakesPresses()
     {
+        driver.wait(support::TAPS_APART_MILLISECONDS);
         driver.tap(driver.find("behind"));
         return !clicks.take().empty();
     }

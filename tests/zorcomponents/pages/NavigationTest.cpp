@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "support/Printing.h"
+#include "support/Toolkit.h"
 #include "zorcomponents/lists/UIList.h"
 #include "zorcomponents/pages/UINavigationPages.h"
 
@@ -23,6 +24,7 @@ void clickRow(Driver& driver, std::string_view text)
     driver.frames(2);
     driver.up(centre.x, centre.y);
     driver.frames(SETTLED);
+    driver.wait(support::TAPS_APART_MILLISECONDS);
 }
 
 void pressBackKey(Driver& driver)

@@ -22,6 +22,18 @@ InteractiveObject* HitTest::target(Sprite& container, Point point)
     return find(container, point).target;
 }
 
+void HitTest::eachDrawingAt(DisplayObject& object, Point point, const std::function<void(DisplayObject&)>& visit)
+{
+    if (!passesClips(object, point))
+        return;
+    for (const auto& [child, local] : childrenAt(object, point)) {
+        if (isPainted(*child))
+            eachDrawingAt(*child, local, visit);
+    }
+    if (object.hitsOwnShape(point))
+        visit(object);
+}
+
 HitTest::Hit HitTest::find(InteractiveObject& object, Point point)
 {
     const Hit own{true, object.mouseEnabled() ? &object : nullptr};

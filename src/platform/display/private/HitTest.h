@@ -2,6 +2,8 @@
 
 #include "platform/display/Sprite.h"
 
+#include <functional>
+
 namespace platform {
 
 /// Finds what lies under a point, by real shape. Points are in the frame of the object that is asked about.
@@ -12,6 +14,9 @@ public:
 
     /// The target of a press, or null when nothing inside the container takes it.
     static InteractiveObject* target(Sprite& container, Point point);
+
+    /// Calls `visit` for the object and each visible thing in it that draws at the point, from the front.
+    static void eachDrawingAt(DisplayObject& object, Point point, const std::function<void(DisplayObject&)>& visit);
 
 private:
     struct Hit {
