@@ -4,6 +4,7 @@
 #include "base/Number.h"
 #include "base/Text.h"
 #include "drive/Monkey.h"
+#include "model/transport/Changes.h"
 #include "platform/net/HttpTransfer.h"
 #include "support/Files.h"
 #include "views/shell/Pages.h"
@@ -131,17 +132,16 @@ constexpr std::array BATCHED_READS{"getTeamRosterInfo",    "getPlayerStats",    
                                    "getLeagueHomeInfo",    "getLeagueForumMsgs", "getLeagueChatMsgs",
                                    "getTransactionHistory"};
 
-/// The changes that the member makes.
-constexpr std::array WRITES{"postLeagueChatMsg",
-                            "postLeagueForumMsg",
-                            "sendFeedback",
-                            "createClaimDrop",
-                            "confirmOrExecuteTeamRosterChanges",
-                            "changePendingClaimDetails",
-                            "proposeTrade",
-                            "acceptTrade",
-                            "rejectTrade",
-                            "cancelTrade"};
+/// The changes that the member makes: the client's own, then the actions that the stand-in names on pending trades.
+const std::vector<std::string>& writes()
+{
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> methods(model::changes::BY_MEMBER.begin(), model::changes::BY_MEMBER.end());
+        methods.insert(methods.end(), standin::TRADE_ACTIONS.begin(), standin::TRADE_ACTIONS.end());
+        return methods;
+    }();
+    return all;
+}
 
 /// The accounts that the member signs in with: a phone that several members share.
 const std::vector<std::pair<std::string, std::string>>& accounts()
@@ -305,7 +305,7 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
 
     const auto anySpoil = [&] { return static_cast<Spoil>(below(static_cast<int>(Spoil::COUNT))); };
     // Each write meets one reply that goes wrong, whenever it comes, and later ones meet more.
-    for (const char* write : WRITES)
+    for (const std::string& write : writes())
         spoil(anySpoil(), write, anyRead());
 
     Properties properties(*_driver, _service);
@@ -359,7 +359,7 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
         if (tracing)
             std::cout << "every reply heard\n";
         if (below(WRITE_SPOILED_SHARE) == 0)
-            spoil(anySpoil(), WRITES[static_cast<size_t>(below(countOf(WRITES)))], anyRead());
+            spoil(anySpoil(), writes()[static_cast<size_t>(below(countOf(writes())))], anyRead());
     }
     settle();
     properties.afterSettle();

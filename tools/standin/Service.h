@@ -3,8 +3,10 @@
 #include "standin/Http.h"
 #include "standin/Json.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace standin {
 
@@ -25,6 +27,9 @@ std::string passwordOf(const std::string& user);
 constexpr auto BASEBALL_LEAGUE = "harbour";
 /// One table, no matchups, bidding, salaries, a flat table of draft picks, a roster error.
 constexpr auto FOOTBALL_LEAGUE = "ironwood";
+
+/// The methods that the service names as the actions on a pending trade: accepting, rejecting, withdrawing.
+constexpr std::array<std::string_view, 3> TRADE_ACTIONS{"acceptTrade", "rejectTrade", "cancelTrade"};
 
 /// One message of a request; a batch has several.
 struct Message {
