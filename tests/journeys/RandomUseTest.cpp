@@ -76,8 +76,8 @@ constexpr int SPOILED_SHARE = 12;
 constexpr int WRITE_SPOILED_SHARE = 3;
 /// Most steps between two moments at which every reply has been heard.
 constexpr int MOST_STEPS_UNHEARD = 12;
-/// Real time that a held reply is given before it is let go.
-constexpr int HELD_MILLISECONDS = 300;
+/// Most held replies let go in one settling, as each may be followed by another that the service holds.
+constexpr int MOST_RELEASES = 40;
 
 std::vector<unsigned> seeds()
 {
@@ -226,12 +226,14 @@ protected:
     /// Lets every reply be heard, a held one after a while.
     void settle()
     {
-        for (int round = 0; round < 40; ++round) {
-            if (_driver->host().runUntil([] { return HttpTransfer::inFlight() == 0; }, HELD_MILLISECONDS))
+        // A held reply is let go once every other one has come, however long those take.
+        for (int round = 0; round < MOST_RELEASES; ++round) {
+            _driver->waitUntil([this] { return HttpTransfer::inFlight() <= _service.holding(); });
+            if (HttpTransfer::inFlight() == 0)
                 return;
             _service.release();
         }
-        FAIL() << "a transfer is still in flight";
+        FAIL() << "a transfer is still in flight after " << MOST_RELEASES << " held replies were let go";
     }
 
     void trace(int step, const drive::Monkey& monkey) const
@@ -299,6 +301,7 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
     openLeague(standin::account::DEMO, "Harbour Lights League");
     drive::Monkey monkey(*_driver, GetParam());
     monkey.accounts(accounts());
+    monkey.heldBy([this] { return _service.holding(); });
     std::mt19937 random(GetParam() * 7919 + 1);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
     const auto anyRead = [&] { return std::string(BATCHED_READS[below(static_cast<int>(BATCHED_READS.size()))]); };

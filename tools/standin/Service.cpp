@@ -5,7 +5,6 @@
 #include "standin/Pictures.h"
 #include "standin/TlsServer.h"
 
-#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <span>
@@ -132,7 +131,6 @@ struct Service::State {
             response.body.clear();
         received.insert(received.end(), batch.begin(), batch.end());
         exchanges.push_back({batch, response, !replacement});
-        arrived.notify_all();
         return response;
     }
 
@@ -196,7 +194,6 @@ struct Service::State {
     }
 
     std::mutex mutex;
-    std::condition_variable arrived;
     Backend backend;
     std::map<std::string, std::string> usersByCookie;
     std::vector<Message> received;
@@ -234,12 +231,6 @@ std::vector<Message> Service::messages(const std::string& method) const
 {
     const std::lock_guard lock(_state->mutex);
     return _state->receivedOf(method);
-}
-
-bool Service::waitFor(const std::string& method, size_t count, std::chrono::milliseconds limit) const
-{
-    std::unique_lock lock(_state->mutex);
-    return _state->arrived.wait_for(lock, limit, [&] { return _state->receivedOf(method).size() >= count; });
 }
 
 std::vector<Exchange> Service::exchanges() const
@@ -347,6 +338,11 @@ void Service::answerNotJson(const std::string& method, Times times)
 void Service::release()
 {
     _state->server.release();
+}
+
+int Service::holding() const
+{
+    return _state->server.holding();
 }
 
 void Service::clearOverrides()

@@ -76,9 +76,6 @@ public:
 
     /// The messages received so far, all or those of one method.
     std::vector<Message> messages(const std::string& method = "") const;
-    /// Blocks until that many have been received; false when the time runs out first.
-    bool waitFor(const std::string& method, size_t count = 1,
-                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
     /// The requests that held messages, each with the reply it was given (as it was meant, also when its delivery cuts
     /// or holds it), oldest first.
     std::vector<Exchange> exchanges() const;
@@ -123,7 +120,10 @@ public:
     void holdThenCut(const std::string& method, Times times = Times::Once);
     /// Carries the request out, then answers with status 200 and a body that is not JSON (a proxy's page).
     void answerNotJson(const std::string& method, Times times = Times::Once);
+    /// Lets the held replies go, and returns once they are on their way.
     void release();
+    /// How many replies `hold` and `holdThenCut` keep now.
+    int holding() const;
     void clearOverrides();
 
 private:
