@@ -2,6 +2,7 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/net/Url.h"
 #include "standin/TlsServer.h"
+#include "support/Files.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -88,8 +89,15 @@ TEST_F(Http, TheLibraryIsLoadedByTheFirstTransferAndNotByWaitingForCommands)
                   << ", loaded by the transfer: " << loadedByTransfer << "\n";
         return !loadedByWaiting && answered && loadedByTransfer ? 0 : 1;
     };
+    // The child ends without its destructors, so it removes what it made itself: the server's certificate file and its
+    // own scratch folder.
+    const auto end = [&](int status) {
+        server.reset();
+        support::removeScratchFolder();
+        std::_Exit(status);
+    };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::_Exit(verdict()), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(end(verdict()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Http, AnErrorStatusCompletesWithItsHeadersFirstAndRepeatedOnesApart)
