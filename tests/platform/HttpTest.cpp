@@ -216,6 +216,22 @@ TEST_F(Http, BadRequestsAndHugeRepliesFail)
     EXPECT_EQ(server->requests().size(), 1U);
 }
 
+/// A wait gives up on a transfer that nothing moves on, however short its patience, and not before: the transfer
+/// still completes once its reply comes.
+TEST_F(Http, AWaitGivesUpOnATransferThatNothingMovesOn)
+{
+    constexpr int SHORT_PATIENCE = 200;
+    serve({{.body = "late", .delivery = Delivery::Held}});
+    const auto transfer = start(post());
+    const auto done = [] { return HttpTransfer::inFlight() == 0; };
+
+    EXPECT_FALSE(driver.host().runUntil(done, SHORT_PATIENCE));
+    EXPECT_THAT(log, ElementsAre());
+    server->release();
+    driver.settle();
+    EXPECT_THAT(log, ElementsAre("200", "late"));
+}
+
 TEST_F(Http, ARunningTransferIsListedAndNothingIsReportedAfterACancelOrWithoutAnOwner)
 {
     serve({{.delivery = Delivery::Held}, {.body = "second"}});
