@@ -122,7 +122,9 @@ void HttpClient::act(curl_socket_t socket, int readiness)
 {
     int count = 0;
     _curl->multiSocketAction(_multi, socket, readiness, &count);
-    ++_progress;
+    // The library's own timers run also while nothing moves.
+    if (socket != CURL_SOCKET_TIMEOUT)
+        ++_progress;
 
     while (const CURLMsg* message = _curl->multiInfoRead(_multi, &count)) {
         const CURLcode result = message->data.result;

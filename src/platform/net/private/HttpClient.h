@@ -41,8 +41,8 @@ public:
     /// While reports are held the transfers go on, but the program hears nothing of them.
     void holdReports(bool held);
 
-    /// Counts the moments at which a transfer moved on or its report reached the program, so that a waiter can tell a
-    /// slow transfer from one that is stuck.
+    /// Counts the moments at which a socket of a transfer was ready or a report reached the program, so that a waiter
+    /// can tell a slow transfer from one that is stuck.
     long long progress() const { return _progress; }
 
 private:
