@@ -5,14 +5,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
-int main()
+namespace {
+
+/// Reads the settings, says what is wrong with them, and ends; the start scripts ask before they start anything.
+constexpr std::string_view CHECK_SETTINGS = "--check-settings";
+
+}  // namespace
+
+int main(int argc, char** argv)
 {
     using namespace controller;
 
     try {
         if (const auto problem = Settings::problem())
             throw Error(*problem);
+        if (argc > 1 && argv[1] == CHECK_SETTINGS)
+            return EXIT_SUCCESS;
 
         WindowHost host;
         make<KorbaltMobileMain>(host.stage());

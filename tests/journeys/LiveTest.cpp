@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "base/Text.h"
 #include "korbalt/GoBack.h"
 #include "platform/text/TextField.h"
 #include "views/shell/Pages.h"
@@ -8,6 +9,13 @@
 
 namespace journeys {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using ::testing::Truly;
 
 constexpr auto LIVE = "getLiveScoringStats";
 /// A little longer than the live view waits between two polls.
@@ -124,6 +132,33 @@ TEST_F(Live, ATeamThatARefreshLeavesOutKeepsItsGameCounts)
     poll();
     ASSERT_FALSE(leftOut.empty());
     EXPECT_EQ(counted(), before) << leftOut;
+}
+
+/// A service that sends names and labels far longer than any row shows: each row shows the start of them, and the
+/// screen is laid out at once.
+TEST_F(Live, TextsFarLongerThanARowShowsAreCutToWhatItShows)
+{
+    constexpr std::size_t HUGE = 100'000;
+    constexpr int MOST_SHOWN = 400;
+    _service.edit(LIVE, [](standin::Json& data) {
+        const auto inflate = [](standin::Json& text) { text = text.get<std::string>() + std::string(HUGE, 'W'); };
+        for (auto& team : data["fantasyTeamInfo"])
+            inflate(team["name"]);
+        for (auto& label : data["playerGameInfoTextLong"])
+            inflate(label);
+        for (auto& scorers : data["scorersPerTeam"]["ACTIVE"])
+            inflate(scorers[0][1]);
+    });
+    tap(drive::Driver::centreOf(_driver->find("liveRefresh").get()));
+    finish();
+    const auto shortEnough = [](const std::string& text) { return lengthOf(text) <= MOST_SHOWN; };
+
+    EXPECT_THAT(shown(), Each(Truly(shortEnough)));
+    EXPECT_THAT(shown(), Contains(StartsWith("Foghorn NineWWW")));
+    tapText("Foghorn NineWWW");
+    EXPECT_TRUE(shows("ACTIVE")) << screen();
+    EXPECT_THAT(shown(), Each(Truly(shortEnough)));
+    EXPECT_THAT(shown(), Contains(AllOf(HasSubstr("WWW.."), Not(HasSubstr("WWW..W")))));
 }
 
 TEST_F(Live, PollingStopsInTheBackgroundAndANewViewComesOnReturn)

@@ -3,6 +3,7 @@
 #include "base/Number.h"
 #include "base/Text.h"
 #include "controller/KorbaltMobileMain.h"
+#include "model/transport/Changes.h"
 #include "views/filters/FilterPages.h"
 #include "views/roster/GridPopUp.h"
 #include "views/shell/Pages.h"
@@ -26,10 +27,10 @@ using views::FilterPages;
 using views::GridPopUp;
 using views::Pages;
 
-constexpr auto CLAIM_OR_DROP = "createClaimDrop";
+constexpr auto CLAIM_OR_DROP = model::changes::CLAIM_OR_DROP;
 constexpr auto CLAIM_QUESTION = "getClaimDropConfirmInfo";
-constexpr auto LINEUP_CHANGE = "confirmOrExecuteTeamRosterChanges";
-constexpr auto TRADE_PROPOSAL = "proposeTrade";
+constexpr auto LINEUP_CHANGE = model::changes::LINE_UP;
+constexpr auto TRADE_PROPOSAL = model::changes::TRADE_PROPOSAL;
 constexpr auto ROSTER = "getTeamRosterInfo";
 /// What the member reads when a change went out and its reply was lost.
 constexpr std::string_view UNCONFIRMED = "did not confirm the change";
@@ -69,12 +70,8 @@ std::string withoutTags(std::string_view text)
 
 bool isWrite(const std::string& method)
 {
-    for (const char* write : {CLAIM_OR_DROP, LINEUP_CHANGE, TRADE_PROPOSAL, "acceptTrade", "rejectTrade", "cancelTrade",
-                              "changePendingClaimDetails", "postLeagueForumMsg", "postLeagueChatMsg", "sendFeedback"}) {
-        if (method == write)
-            return true;
-    }
-    return false;
+    return std::ranges::find(model::changes::BY_MEMBER, method) != model::changes::BY_MEMBER.end() ||
+           std::ranges::find(standin::TRADE_ACTIONS, method) != standin::TRADE_ACTIONS.end();
 }
 
 std::string textIn(const standin::Json& data, const char* key)

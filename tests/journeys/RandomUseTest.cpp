@@ -4,6 +4,7 @@
 #include "base/Number.h"
 #include "base/Text.h"
 #include "drive/Monkey.h"
+#include "model/transport/Changes.h"
 #include "platform/net/HttpTransfer.h"
 #include "support/Files.h"
 #include "views/shell/Pages.h"
@@ -75,8 +76,8 @@ constexpr int SPOILED_SHARE = 12;
 constexpr int WRITE_SPOILED_SHARE = 3;
 /// Most steps between two moments at which every reply has been heard.
 constexpr int MOST_STEPS_UNHEARD = 12;
-/// Real time that a held reply is given before it is let go.
-constexpr int HELD_MILLISECONDS = 300;
+/// Most held replies let go in one settling, as each may be followed by another that the service holds.
+constexpr int MOST_RELEASES = 40;
 
 std::vector<unsigned> seeds()
 {
@@ -131,17 +132,16 @@ constexpr std::array BATCHED_READS{"getTeamRosterInfo",    "getPlayerStats",    
                                    "getLeagueHomeInfo",    "getLeagueForumMsgs", "getLeagueChatMsgs",
                                    "getTransactionHistory"};
 
-/// The changes that the member makes.
-constexpr std::array WRITES{"postLeagueChatMsg",
-                            "postLeagueForumMsg",
-                            "sendFeedback",
-                            "createClaimDrop",
-                            "confirmOrExecuteTeamRosterChanges",
-                            "changePendingClaimDetails",
-                            "proposeTrade",
-                            "acceptTrade",
-                            "rejectTrade",
-                            "cancelTrade"};
+/// The changes that the member makes: the client's own, then the actions that the stand-in names on pending trades.
+const std::vector<std::string>& writes()
+{
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> methods(model::changes::BY_MEMBER.begin(), model::changes::BY_MEMBER.end());
+        methods.insert(methods.end(), standin::TRADE_ACTIONS.begin(), standin::TRADE_ACTIONS.end());
+        return methods;
+    }();
+    return all;
+}
 
 /// The accounts that the member signs in with: a phone that several members share.
 const std::vector<std::pair<std::string, std::string>>& accounts()
@@ -226,12 +226,14 @@ protected:
     /// Lets every reply be heard, a held one after a while.
     void settle()
     {
-        for (int round = 0; round < 40; ++round) {
-            if (_driver->host().runUntil([] { return HttpTransfer::inFlight() == 0; }, HELD_MILLISECONDS))
+        // A held reply is let go once every other one has come, however long those take.
+        for (int round = 0; round < MOST_RELEASES; ++round) {
+            _driver->waitUntil([this] { return HttpTransfer::inFlight() <= _service.holding(); });
+            if (HttpTransfer::inFlight() == 0)
                 return;
             _service.release();
         }
-        FAIL() << "a transfer is still in flight";
+        FAIL() << "a transfer is still in flight after " << MOST_RELEASES << " held replies were let go";
     }
 
     void trace(int step, const drive::Monkey& monkey) const
@@ -299,13 +301,14 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
     openLeague(standin::account::DEMO, "Harbour Lights League");
     drive::Monkey monkey(*_driver, GetParam());
     monkey.accounts(accounts());
+    monkey.heldBy([this] { return _service.holding(); });
     std::mt19937 random(GetParam() * 7919 + 1);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
     const auto anyRead = [&] { return std::string(BATCHED_READS[below(static_cast<int>(BATCHED_READS.size()))]); };
 
     const auto anySpoil = [&] { return static_cast<Spoil>(below(static_cast<int>(Spoil::COUNT))); };
     // Each write meets one reply that goes wrong, whenever it comes, and later ones meet more.
-    for (const char* write : WRITES)
+    for (const std::string& write : writes())
         spoil(anySpoil(), write, anyRead());
 
     Properties properties(*_driver, _service);
@@ -359,7 +362,7 @@ TEST_P(RandomUse, KeepsWhatMustAlwaysHold)
         if (tracing)
             std::cout << "every reply heard\n";
         if (below(WRITE_SPOILED_SHARE) == 0)
-            spoil(anySpoil(), WRITES[static_cast<size_t>(below(countOf(WRITES)))], anyRead());
+            spoil(anySpoil(), writes()[static_cast<size_t>(below(countOf(writes())))], anyRead());
     }
     settle();
     properties.afterSettle();

@@ -5,6 +5,7 @@
 #include "model/league/ForumRequest.h"
 #include "model/league/LoginRequest.h"
 #include "model/league/MapRequest.h"
+#include "model/scoring/LiveTexts.h"
 #include "model/transactions/ClaimDropRequest.h"
 #include "model/transactions/PendingTradesRequest.h"
 #include "model/transactions/PendingTransactionsRequest.h"
@@ -21,6 +22,26 @@ TEST(RichText, IsAlwaysWellFormed)
     EXPECT_EQ(serviceMarkup("1 < 2"), "1 &lt; 2");
     EXPECT_EQ(literalLabel("A&B"), "A&B");
     EXPECT_EQ(literalLabel("<b>x</b>"), "<font>&lt;b&gt;x&lt;/b&gt;</font>");
+}
+
+/// What a row shows of a service text is counted in characters, and tags count for nothing.
+TEST(RichText, AServiceTextIsCutToWhatARowShows)
+{
+    const std::string most(LONGEST_SHOWN, 'e');
+    const std::string wide = std::string(LONGEST_SHOWN - 1, 'e') + "\u00e9\u00e9";
+    const struct {
+        std::string given;
+        std::string shown;
+    } cases[] = {
+        {most, most},
+        {"<font color=\"#666666\" size=\"12\">" + most + "</font>",
+         "<font color=\"#666666\" size=\"12\">" + most + "</font>"},
+        {most + "f", most + ".."},
+        {wide, std::string(LONGEST_SHOWN - 1, 'e') + "\u00e9.."},
+        {"<b>" + most + "</b>tail", most + ".."},
+    };
+    for (const auto& [given, shown] : cases)
+        EXPECT_EQ(shownPart(given), shown) << given;
 }
 
 TEST(Maps, NameIdsInTheOrderGiven)

@@ -17,6 +17,7 @@
 #include "model/transactions/ProposeTradeRequest.h"
 #include "model/transactions/TransactionHistoryRequest.h"
 #include "model/transactions/UndoTransactionsRequest.h"
+#include "model/transport/ChangeRequest.h"
 #include "model/transport/Requests.h"
 #include "standin/Service.h"
 
@@ -105,9 +106,9 @@ struct Tour {
                                 roster->myTeamsData(), roster->allTeamsData(team), roster->seasonOrProjections(),
                                 roster->statisticsTimeframeTypes()});
         });
-        send(make<JSONRequest>(queue, "confirmOrExecuteTeamRosterChanges",
-                               roster->movePlayersData(0, team, roster->displayedPeriod()),
-                               ServerRequest::leagueQuery(league)));
+        send(make<ChangeRequest>(queue, "confirmOrExecuteTeamRosterChanges",
+                                 roster->movePlayersData(0, team, roster->displayedPeriod()),
+                                 ServerRequest::leagueQuery(league)));
 
         pool = make<PlayersRequest>(queue, "", league);
         fetch(pool, [this] {

@@ -9,6 +9,7 @@
 #include "model/transactions/ProposeTradeRequest.h"
 #include "model/transactions/UndoTransactionsRequest.h"
 #include "model/transport/ChangeRequest.h"
+#include "model/transport/ReadRequest.h"
 #include "model/transport/Requests.h"
 #include "platform/system/Device.h"
 #include "standin/TlsServer.h"
@@ -65,7 +66,7 @@ protected:
     }
 
     /// A request that reads, and one that changes something.
-    template <class Request = JSONRequest>
+    template <class Request = ReadRequest>
     Ref<JSONRequest> named(const std::string& method)
     {
         Ref<JSONRequest> request = make<Request>(queue, method);
@@ -356,7 +357,7 @@ TEST_F(Transport, AFlushDropsOnlyReadsThatAreNotKept)
 
 TEST_F(Transport, EachStartEndsOnceWhateverIsThrownOrReported)
 {
-    struct Broken : JSONRequest {
+    struct Broken : ReadRequest {
         void updateData(std::string_view) override { throw Error("broken"); }
     };
     support::ExpectedFailures failures;

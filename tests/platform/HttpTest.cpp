@@ -102,8 +102,15 @@ TEST_F(Http, TheLibraryIsLoadedByTheFirstTransferAndNotByWaitingForCommands)
                   << ", loaded by the transfer: " << loadedByTransfer << "\n";
         return !loadedByWaiting && answered && loadedByTransfer ? 0 : 1;
     };
+    // The child ends without its destructors, so it removes what it made itself: the server's certificate file and its
+    // own scratch folder.
+    const auto end = [&](int status) {
+        server.reset();
+        support::removeScratchFolder();
+        std::_Exit(status);
+    };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::_Exit(verdict()), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(end(verdict()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Http, AnErrorStatusCompletesWithItsHeadersFirstAndRepeatedOnesApart)
@@ -232,6 +239,22 @@ TEST_F(Http, BadRequestsAndHugeRepliesFail)
         EXPECT_THAT(failures, ElementsAre(kind));
     }
     EXPECT_EQ(server->requests().size(), 1U);
+}
+
+/// A wait gives up on a transfer that nothing moves on, however short its patience, and not before: the transfer
+/// still completes once its reply comes.
+TEST_F(Http, AWaitGivesUpOnATransferThatNothingMovesOn)
+{
+    constexpr int SHORT_PATIENCE = 200;
+    serve({{.body = "late", .delivery = Delivery::Held}});
+    const auto transfer = start(post());
+    const auto done = [] { return HttpTransfer::inFlight() == 0; };
+
+    EXPECT_FALSE(driver.host().runUntil(done, SHORT_PATIENCE));
+    EXPECT_THAT(log, ElementsAre());
+    server->release();
+    driver.settle();
+    EXPECT_THAT(log, ElementsAre("200", "late"));
 }
 
 TEST_F(Http, ARunningTransferIsListedAndNothingIsReportedAfterACancelOrWithoutAnOwner)

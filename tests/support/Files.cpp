@@ -27,6 +27,12 @@ public:
     std::filesystem::path path;
 };
 
+ScratchFolder& scratch()
+{
+    static ScratchFolder folder;
+    return folder;
+}
+
 }  // namespace
 
 std::filesystem::path sourceFile(std::string_view path)
@@ -41,8 +47,13 @@ std::filesystem::path program(std::string_view name)
 
 std::filesystem::path scratchFolder()
 {
-    static const ScratchFolder folder;
-    return folder.path;
+    return scratch().path;
+}
+
+void removeScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch().path, ignored);
 }
 
 std::string readFile(const std::filesystem::path& path)

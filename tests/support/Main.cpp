@@ -20,6 +20,8 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         setenv(folder, support::scratchFolder().c_str(), 1);
+    // Else the GUI library makes one in the shared temporary folder, and leaves it there.
+    setenv("XDG_RUNTIME_DIR", support::scratchFolder().c_str(), 0);
     support::failOnUncaughtErrors();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshClassWideState);
     return RUN_ALL_TESTS();

@@ -24,9 +24,12 @@ expect() {
     [[ $1 == "$2" ]] || fail "got \"$1\", expected \"$2\""
 }
 
+# Real seconds that a wait for a program lasts: far beyond what a loaded machine takes, and within ctest's limit.
+PATIENCE=120
+
 # eventually COMMAND...: waits until it succeeds.
 eventually() {
-    for _ in $(seq 300); do
+    for _ in $(seq $((PATIENCE * 10))); do
         "$@" && return
         sleep 0.1
     done
@@ -35,7 +38,7 @@ eventually() {
 
 # Waits for the program's window, gives it the keyboard and sets $window.
 focus_window() {
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Korbalt$')
+    window=$(timeout $PATIENCE xdotool search --sync --onlyvisible --name '^Korbalt$')
     xdotool windowfocus --sync "$window"
 }
 

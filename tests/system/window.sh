@@ -35,7 +35,8 @@ eventually follows_link
 xdotool key Escape
 wait $probe
 
-# Each level of tables would double the time to lay the page out, and thousands would exhaust the stack.
+# Each level of tables would double the time to lay the page out, which no patience outlasts, and thousands would
+# exhaust the stack.
 for levels in 20 3000; do
-    expect "$(timeout 10 "$bin/probe" nested $levels)" shown
+    expect "$(timeout $PATIENCE "$bin/probe" nested $levels)" shown
 done

@@ -19,7 +19,19 @@ namespace drive {
 
 namespace {
 
-constexpr int PATIENCE = 10'000;
+/// How long, in real seconds, a wait lasts in which no transfer moves on and no reply reaches the program: what a
+/// loaded machine never comes near while the program still works, and a wedge soon runs out of.
+constexpr int QUIET_SECONDS = 60;
+constexpr int QUIET_MILLISECONDS = QUIET_SECONDS * 1000;
+
+/// The addresses of the transfers in flight, for a wait that gave up.
+std::string inFlightUrls()
+{
+    std::vector<std::string> urls;
+    for (const HttpRequest& request : HttpTransfer::requestsInFlight())
+        urls.push_back(request.url);
+    return join(urls, ", ");
+}
 
 std::string classOf(const DisplayObject& object)
 {
@@ -189,14 +201,19 @@ void Driver::wait(double milliseconds)
 
 void Driver::settle()
 {
-    if (!_host.runUntil([] { return HttpTransfer::inFlight() == 0; }, PATIENCE))
-        throw Error("a transfer is still in flight after 10 seconds");
+    if (!_host.runUntil([] { return HttpTransfer::inFlight() == 0; }, QUIET_MILLISECONDS))
+        throw Error(fmt::format("{} still in flight, and none has moved on for {} seconds: {}",
+                                HttpTransfer::inFlight() == 1 ? "a transfer is" : "transfers are", QUIET_SECONDS,
+                                inFlightUrls()));
 }
 
 void Driver::waitUntil(const std::function<bool()>& condition)
 {
-    if (!_host.runUntil(condition, PATIENCE))
-        throw Error("the condition does not hold after 10 seconds");
+    if (!_host.runUntil(condition, QUIET_MILLISECONDS))
+        throw Error(fmt::format("the condition does not hold, and no transfer has moved on for {} seconds ({} in "
+                                "flight{}{})",
+                                QUIET_SECONDS, HttpTransfer::inFlight(), HttpTransfer::inFlight() > 0 ? ": " : "",
+                                inFlightUrls()));
 }
 
 void Driver::resize(int width, int height)

@@ -38,9 +38,6 @@ constexpr std::array TABS{"Leagues", "Home",  "Players", "Players", "Team", "Tea
 /// and drops on the roster, trades and pending claims from the transactions menu.
 constexpr std::array ERRAND_TABS{"Players", "Players", "Team", "Team", "Trans"};
 
-/// Real time that a member waits for the rows of the screen that an errand went to.
-constexpr int ROWS_PATIENCE = 2000;
-
 /// Bids as members type them; the empty one leaves the field empty.
 constexpr std::array BIDS{"", "0", "5", "12.5", "250"};
 
@@ -366,8 +363,8 @@ void Monkey::errand()
     const std::string_view label = ERRAND_TABS[below(countOf(ERRAND_TABS))];
     tapTab(label);
     const std::string went = _did;
-    // The member looks at the screen until its rows come, unless they are slow to come.
-    _driver->host().runUntil([] { return HttpTransfer::inFlight() == 0; }, ROWS_PATIENCE);
+    // The member looks at the screen until its rows come, unless the service holds them back.
+    _driver->waitUntil([this] { return HttpTransfer::inFlight() <= _held(); });
     _driver->frames(REST_FRAMES);
     _choosing = true;
     if (label != "Trans") {

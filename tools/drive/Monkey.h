@@ -52,6 +52,9 @@ public:
     /// Hears each point where a finger goes down to come up again without travelling, before it goes down.
     void watchTaps(std::function<void(Point)> watcher) { _tapWatcher = std::move(watcher); }
 
+    /// Tells how many of the transfers in flight the service holds back on purpose, which a member does not wait for.
+    void heldBy(std::function<int()> held) { _held = std::move(held); }
+
     bool inBackground() const { return _inBackground; }
     /// What the last gesture was, in a few words.
     const std::string& did() const { return _did; }
@@ -97,6 +100,7 @@ private:
     std::vector<std::pair<std::string, std::string>> _accounts;
     std::string _user;
     std::function<void(Point)> _tapWatcher;
+    std::function<int()> _held = [] { return 0; };
     std::string _did;
     int _acts = 0;
     /// An errand opened a choice of what to do, which the next step makes.

@@ -5,7 +5,6 @@
 #include "standin/Pictures.h"
 #include "standin/TlsServer.h"
 
-#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <span>
@@ -137,7 +136,6 @@ struct Service::State {
         response.pace = overrides.paces.take(batch).value_or(response.pace);
         received.insert(received.end(), batch.begin(), batch.end());
         exchanges.push_back({batch, response, !replacement});
-        arrived.notify_all();
         return response;
     }
 
@@ -201,7 +199,6 @@ struct Service::State {
     }
 
     std::mutex mutex;
-    std::condition_variable arrived;
     Backend backend;
     std::map<std::string, std::string> usersByCookie;
     std::vector<Message> received;
@@ -239,12 +236,6 @@ std::vector<Message> Service::messages(const std::string& method) const
 {
     const std::lock_guard lock(_state->mutex);
     return _state->receivedOf(method);
-}
-
-bool Service::waitFor(const std::string& method, size_t count, std::chrono::milliseconds limit) const
-{
-    std::unique_lock lock(_state->mutex);
-    return _state->arrived.wait_for(lock, limit, [&] { return _state->receivedOf(method).size() >= count; });
 }
 
 std::vector<Exchange> Service::exchanges() const
@@ -362,6 +353,11 @@ void Service::trickle(const std::string& method, std::chrono::milliseconds pace,
 void Service::release()
 {
     _state->server.release();
+}
+
+int Service::holding() const
+{
+    return _state->server.holding();
 }
 
 void Service::clearOverrides()

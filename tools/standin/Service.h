@@ -3,8 +3,10 @@
 #include "standin/Http.h"
 #include "standin/Json.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace standin {
 
@@ -25,6 +27,9 @@ std::string passwordOf(const std::string& user);
 constexpr auto BASEBALL_LEAGUE = "harbour";
 /// One table, no matchups, bidding, salaries, a flat table of draft picks, a roster error.
 constexpr auto FOOTBALL_LEAGUE = "ironwood";
+
+/// The methods that the service names as the actions on a pending trade: accepting, rejecting, withdrawing.
+constexpr std::array<std::string_view, 3> TRADE_ACTIONS{"acceptTrade", "rejectTrade", "cancelTrade"};
 
 /// One message of a request; a batch has several.
 struct Message {
@@ -72,9 +77,6 @@ public:
 
     /// The messages received so far, all or those of one method.
     std::vector<Message> messages(const std::string& method = "") const;
-    /// Blocks until that many have been received; false when the time runs out first.
-    bool waitFor(const std::string& method, size_t count = 1,
-                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
     /// The requests that held messages, each with the reply it was given (as it was meant, also when its delivery cuts
     /// or holds it), oldest first.
     std::vector<Exchange> exchanges() const;
@@ -124,7 +126,10 @@ public:
     /// Carries the request out, then sends the reply with a pause before each byte of its body, as a line that
     /// trickles.
     void trickle(const std::string& method, std::chrono::milliseconds pace, Times times = Times::Once);
+    /// Lets the held replies go, and returns once they are on their way.
     void release();
+    /// How many replies `hold` and `holdThenCut` keep now.
+    int holding() const;
     void clearOverrides();
 
 private:

@@ -162,15 +162,19 @@ public:
         return _requests;
     }
 
-    bool waitForRequests(size_t count, std::chrono::milliseconds limit)
+    int holding()
     {
-        std::unique_lock lock(_mutex);
-        return _changed.wait_for(lock, limit, [&] { return _requests.size() >= count; });
+        const std::lock_guard lock(_mutex);
+        return static_cast<int>(_held.size());
     }
 
+    /// Returns once every reply held before it is on its way.
     void release()
     {
-        change([this] { ++_releases; });
+        std::unique_lock lock(_mutex);
+        const int release = ++_releases;
+        _changed.notify_all();
+        _changed.wait(lock, [&] { return _closing || _held.empty() || *_held.begin() >= release; });
     }
 
     void forgetRequests()
@@ -253,7 +257,10 @@ private:
 
         if (response.delivery == Delivery::Held || response.delivery == Delivery::HeldThenCut) {
             std::unique_lock lock(_mutex);
+            const auto held = _held.insert(connection.releasesBefore);
             _changed.wait(lock, [&] { return _closing || _releases != connection.releasesBefore; });
+            _held.erase(held);
+            _changed.notify_all();
         }
         if (response.delivery == Delivery::CutInBody)
             connection.send(reply.substr(0, (body + reply.size()) / 2));
@@ -286,6 +293,8 @@ private:
     std::set<int> _sockets;
     int _connections = 0;
     int _releases = 0;
+    /// The number of releases before each reply that is being held.
+    std::multiset<int> _held;
     bool _closing = false;
 };
 
@@ -321,9 +330,9 @@ std::vector<HttpRequest> TlsServer::requests() const
     return _listener->requests();
 }
 
-bool TlsServer::waitForRequests(size_t count, std::chrono::milliseconds limit) const
+int TlsServer::holding() const
 {
-    return _listener->waitForRequests(count, limit);
+    return _listener->holding();
 }
 
 void TlsServer::release()

@@ -30,9 +30,9 @@ public:
 
     /// The requests that the handler has answered so far, the held ones too.
     std::vector<HttpRequest> requests() const;
-    /// Blocks until that many requests are recorded; false when the time runs out first.
-    bool waitForRequests(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
-    /// Sends the replies that are being held.
+    /// How many replies are being held now, their requests received and carried out.
+    int holding() const;
+    /// Sends the replies that are being held, and returns once they are on their way.
     void release();
     /// Forgets the requests recorded so far.
     void forgetRequests();

@@ -3,6 +3,7 @@
 #include "controller/league/LeagueHomeFlow.h"
 #include "controller/messages/UnconfirmedPosts.h"
 #include "model/league/ForumRequest.h"
+#include "model/transport/Changes.h"
 #include "views/messages/ForumInput.h"
 #include "views/messages/Thread.h"
 #include "views/shell/Pages.h"
@@ -116,7 +117,7 @@ void ForumFlow::postNewThread()
 void ForumFlow::post(std::string_view parameters, JSONRequest* reload, const ForumInput::Draft& draft,
                      const UnconfirmedPosts::Shown& shown)
 {
-    const auto post = _context->change("postLeagueForumMsg", parameters);
+    const auto post = _context->change(changes::FORUM_POST, parameters);
     const auto batch = _context->batch({post, Ref(reload)});
     _unconfirmed->watch(batch, post, draft, reload, shown);
     // The reloaded thread or list shows the post; should it fail, the member is told that the post was made.

@@ -1,6 +1,7 @@
 #include "controller/messages/HelpFlow.h"
 
 #include "base/Text.h"
+#include "model/transport/ReadRequest.h"
 #include "views/shell/SlideOutNavigation.h"
 
 namespace controller {
@@ -8,7 +9,7 @@ namespace controller {
 void HelpFlow::construct(Context* context)
 {
     Flow::construct(context);
-    _faqRequest = make<JSONRequest>(context->queue, "getFaq");
+    _faqRequest = make<ReadRequest>(context->queue, "getFaq");
     _faqRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &HelpFlow::faqUpdate);
 }
 

@@ -5,6 +5,7 @@
 #include "controller/messages/UnconfirmedPosts.h"
 #include "model/Breadcrumb.h"
 #include "model/transport/ChangeRequest.h"
+#include "model/transport/Changes.h"
 #include "platform/system/Application.h"
 #include "views/messages/ForumInput.h"
 
@@ -48,7 +49,7 @@ void ReportFlow::bugReport()
         return;
 
     const std::string& leagueId = _context->league.id;
-    const auto report = make<ChangeRequest>(_context->queue, "sendFeedback",
+    const auto report = make<ChangeRequest>(_context->queue, changes::FEEDBACK,
                                             JsonMembers().addJson("content", "\"" + escaped + "| Android \"").str(),
                                             leagueId.empty() ? "" : ServerRequest::leagueQuery(leagueId));
     _unconfirmed->watch(report, report, ForumInput::draft());
@@ -63,8 +64,8 @@ void ReportFlow::uncaughtErrorHandler(const UncaughtErrorEvent& event)
 
     const std::string body = trace + " Android " + Breadcrumb::text() + "|" + cleaned(ServerRequest::lastRequest()) +
                              "-------------->" + cleaned(ServerRequest::lastResponse());
-    _context->append(
-        _context->change("sendEmail", JsonMembers().add("subject", "Korbalt Mobile Error").add("body", body).str()));
+    _context->append(_context->change(changes::ERROR_REPORT,
+                                      JsonMembers().add("subject", "Korbalt Mobile Error").add("body", body).str()));
 }
 
 bool ReportFlow::isNew(const std::string& trace)

@@ -4,6 +4,7 @@
 #include "controller/session/LeaguesFlow.h"
 #include "model/RichText.h"
 #include "model/league/LoginRequest.h"
+#include "model/transport/ReadRequest.h"
 #include "platform/system/Settings.h"
 #include "views/entry/Admin.h"
 #include "views/entry/LeagueMenu.h"
@@ -170,7 +171,7 @@ void SessionFlow::adminLogInAsSomeone()
         return;
 
     showLoggingIn();
-    const auto request = make<JSONRequest>(_context->queue, "loginAs", JsonMembers().add("username", username).str());
+    const auto request = make<ReadRequest>(_context->queue, "loginAs", JsonMembers().add("username", username).str());
     request->kept(true);
     request->addEventListener(ServerRequest::DATA_UPDATED, this, &SessionFlow::adminLoginUpdate);
     _context->sendAndWait(request);

@@ -1,6 +1,7 @@
 #include "controller/shared/Context.h"
 
 #include "model/transport/ChangeRequest.h"
+#include "model/transport/ReadRequest.h"
 #include "views/data/DataGrids.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
@@ -62,7 +63,7 @@ void Context::sendForGrids(JSONRequest* request)
 
 Ref<JSONRequest> Context::request(std::string_view method, std::string_view parameters) const
 {
-    return make<JSONRequest>(queue, method, parameters, ServerRequest::leagueQuery(league.id));
+    return make<ReadRequest>(queue, method, parameters, ServerRequest::leagueQuery(league.id));
 }
 
 Ref<JSONRequest> Context::change(std::string_view method, std::string_view parameters) const

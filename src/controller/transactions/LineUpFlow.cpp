@@ -6,6 +6,7 @@
 #include "controller/transactions/LineUpMove.h"
 #include "model/Replies.h"
 #include "model/RichText.h"
+#include "model/transport/Changes.h"
 #include "theme/Styles.h"
 #include "views/data/DataGrids.h"
 #include "views/filters/FilterPages.h"
@@ -59,7 +60,7 @@ void LineUpFlow::doPlayerMove()
 void LineUpFlow::applyMoveAndUpdate()
 {
     _change = _context->change(
-        "confirmOrExecuteTeamRosterChanges",
+        changes::LINE_UP,
         _roster->reply().movePlayersData(Grids::selectedGrid(), _roster->shownTeamId(), _roster->shownPeriod()));
     _change->addEventListener(ServerRequest::DATA_UPDATED, this, &LineUpFlow::movePlayerComplete);
     _context->showsOutcomeInRows(_change);

@@ -7,6 +7,8 @@ namespace model {
 /// One page of a forum thread.
 class ForumRequest : public JSONRequest {
 public:
+    bool changesService() const override { return false; }
+
     void construct(ServerRequestQueue* serverRequestQueue);
 
     void newThread(std::string_view threadId, std::string_view leagueId, int pageNumber = 0);

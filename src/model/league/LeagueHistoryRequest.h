@@ -7,6 +7,8 @@ namespace model {
 /// The member's leagues of past seasons.
 class LeagueHistoryRequest : public JSONRequest {
 public:
+    bool changesService() const override { return false; }
+
     void construct(ServerRequestQueue* serverRequestQueue);
     void newLeagueId(std::string_view leagueId);
 

@@ -7,6 +7,8 @@ namespace model {
 /// One of the service's reference maps, from id to a record with `name`, `shortName`, `color` and more.
 class MapRequest : public JSONRequest {
 public:
+    bool changesService() const override { return false; }
+
     static constexpr std::string_view VIEW_TYPE = "TeamRosterViewType";
     static constexpr std::string_view POSITION_TYPE = "Position";
     static constexpr std::string_view STATISTICS_TYPE = "StatisticsType";

@@ -13,6 +13,8 @@ namespace model {
 /// are `literalLabel`s.
 class StandingsRequest : public JSONRequest {
 public:
+    bool changesService() const override { return false; }
+
     void construct(ServerRequestQueue* serverRequestQueue, std::string_view leagueId = "");
 
     /// Aims the request at that league.

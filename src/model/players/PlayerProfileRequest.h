@@ -8,6 +8,8 @@ namespace model {
 /// One player's profile, as the rows and tables of the profile screen.
 class PlayerProfileRequest : public JSONRequest {
 public:
+    bool changesService() const override { return false; }
+
     static constexpr Rgb UPCOMING_HEADER_COLOUR = 0x1E6CCE;
     static constexpr Rgb UPCOMING_DATA_COLOUR = 0xFFFFFF;
 

@@ -11,6 +11,8 @@ namespace model {
 /// which time are shown.
 class StatisticsRequest : public JSONRequest {
 public:
+    bool changesService() const override { return false; }
+
     /// Choices {`label`, `id`, `code`}, and the label of the one shown, or "-".
     Value statisticsTimeframeTypes() const;
     std::string timeframeType() const;

@@ -250,7 +250,8 @@ Value LiveScoringStatsPeriodRequest::colourLegend(const std::vector<Column>& col
             rows.append(Value::record({{"$highlight", false}}));
 
         const Value row = rows[rows.size() - 1];
-        row.set(columns[next].detail, inFont(CONDENSED, Colour::BLACK, 13).text(status["name"].text()).str());
+        row.set(columns[next].detail,
+                inFont(CONDENSED, Colour::BLACK, 13).text(shownPart(status["name"].text())).str());
         row.set(columns[next].colour, statusColour(status));
         next = (next + 1) % columns.size();
     }

@@ -191,9 +191,9 @@ std::string LiveScoringStatsPeriodRequest::dateKey() const
 std::string LiveScoringStatsPeriodRequest::heading() const
 {
     if (!_view.dates.empty())
-        return "(" + date() + ")";
+        return "(" + shownPart(date()) + ")";
 
-    const std::string name = period();
+    const std::string name = shownPart(period());
     if (name.empty())
         return "";
 

@@ -38,7 +38,7 @@ LiveScoringStatsPeriodRequest::Matchup LiveScoringStatsPeriodRequest::matchupOf(
         Breadcrumb::text(idMark);
         const std::string id(teams[sideCode].isNone() ? "" : sideCode);
         Breadcrumb::text(nameMark);
-        return Side{std::string(sideCode), id, teams[id]["name"].text()};
+        return Side{std::string(sideCode), id, shownPart(teams[id]["name"].text())};
     };
 
     const std::size_t joint = code.find('_');
@@ -106,7 +106,7 @@ Value LiveScoringStatsPeriodRequest::liveSummary(bool newView, const Value& ownT
     Breadcrumb::text("12");
     for (const Value& record : _view.orderedTeamIds) {
         const std::string id = record["object1"].text();
-        const Side team{id, id, _opening["fantasyTeamInfo"][id]["name"].text()};
+        const Side team{id, id, shownPart(_opening["fantasyTeamInfo"][id]["name"].text())};
         if (!id.empty())
             groups.append(Value::list().append(teamItem(team, id, newView, ownTeamIds)));
     }

@@ -10,6 +10,8 @@ namespace model {
 /// A request whose reply is shown as one grid of blocks, each under a title row.
 class BlockGridRequest : public JSONRequest {
 public:
+    bool changesService() const override { return false; }
+
     /// Only title rows have this colour: the data screen counts them to find the block of a row.
     static constexpr Rgb TITLE_COLOUR = 0x033366;
 

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "model/Replies.h"
+#include "model/transport/Changes.h"
 
 namespace model {
 
@@ -120,7 +121,7 @@ void ClaimDropRequest::cancelRequest()
 
 void ClaimDropRequest::submit(JsonMembers members, std::string_view options)
 {
-    _method = "createClaimDrop";
+    _method = changes::CLAIM_OR_DROP;
     _submission = true;
     aim(members.spliceJson(options).add("future", "true").str());
 }

@@ -10,6 +10,8 @@ namespace model {
 /// The member's pending claims, as one grid for each table.
 class PendingTransactionsRequest : public JSONRequest {
 public:
+    bool changesService() const override { return false; }
+
     void construct(ServerRequestQueue* serverRequestQueue, std::string_view leagueId = "");
     void newLeagueId(std::string_view leagueId);
 

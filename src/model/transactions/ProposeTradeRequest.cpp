@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "model/transport/Changes.h"
 
 namespace model {
 
@@ -20,7 +21,7 @@ std::string tradeMove(std::string_view kind, const std::string& what, std::strin
 
 void ProposeTradeRequest::construct(ServerRequestQueue* serverRequestQueue)
 {
-    JSONRequest::construct(serverRequestQueue, "proposeTrade");
+    JSONRequest::construct(serverRequestQueue, changes::TRADE_PROPOSAL);
 }
 
 void ProposeTradeRequest::newProposeTrade(std::string_view leagueId, std::string_view fromTeamId,

@@ -1,6 +1,7 @@
 #include "model/transactions/UndoTransactionsRequest.h"
 
 #include "base/Json.h"
+#include "model/transport/Changes.h"
 
 namespace model {
 
@@ -9,7 +10,7 @@ void UndoTransactionsRequest::construct(ServerRequestQueue* serverRequestQueue, 
 {
     JsonMembers members;
     members.addJson("txSetIdsToCancel", "[" + std::string(txSetIdsToCancel) + "]");
-    JSONRequest::construct(serverRequestQueue, "changePendingClaimDetails", members.str(), leagueQuery(leagueId));
+    JSONRequest::construct(serverRequestQueue, changes::CLAIMS_CANCELLED, members.str(), leagueQuery(leagueId));
 }
 
 }  // namespace model

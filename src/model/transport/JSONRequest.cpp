@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "model/Replies.h"
+#include "model/transport/Changes.h"
 
 namespace model {
 
@@ -84,7 +85,7 @@ bool JSONRequest::extractParameter(std::string_view parameters, std::string_view
 
 bool JSONRequest::quotable() const
 {
-    return method() != "sendEmail";
+    return method() != changes::ERROR_REPORT;
 }
 
 void JSONRequest::onStart()

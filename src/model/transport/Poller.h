@@ -47,6 +47,8 @@ private:
 /// still reaches the queue's listeners, who can ask whether it is one of a run.
 class Poller : public JSONRequest {
 public:
+    bool changesService() const override { return false; }
+
     /// The app has come back from the background while this poller was active; it wants a fresh, full request.
     static constexpr std::string_view APP_ACTIVATED = "AppActivated";
 

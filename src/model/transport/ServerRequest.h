@@ -84,9 +84,10 @@ public:
     const std::string& dataString() const { return _dataResponse; }
     virtual void dataString(std::string_view value);
 
-    /// Whether the request changes something on the service; each request that does says so. It then keeps its place
-    /// when the queue is flushed, goes out as it stood when it was queued, and is never sent twice for an empty reply.
-    virtual bool changesService() const { return false; }
+    /// Whether the request changes something on the service, which each class of request must say. One that does
+    /// keeps its place when the queue is flushed, goes out as it stood when it was queued, and is never sent twice for
+    /// an empty reply; one that only reads is sent again for an empty reply, up to `MAX_REISSUES` times.
+    virtual bool changesService() const = 0;
 
     /// A kept request keeps its place when the queue is flushed, although it only reads.
     bool kept() const { return _kept; }

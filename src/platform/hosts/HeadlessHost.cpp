@@ -7,6 +7,8 @@
 #include "platform/system/Application.h"
 #include "platform/time/Clock.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace platform {
@@ -45,11 +47,29 @@ void HeadlessHost::advance(double milliseconds)
     _now = std::max(_now, end);
 }
 
-bool HeadlessHost::runUntil(const std::function<bool()>& condition, int realMilliseconds)
+bool HeadlessHost::runUntil(const std::function<bool()>& condition, int quietMilliseconds)
 {
     QTimer poll;
     poll.start(POLL_INTERVAL);
-    return runEventsUntil(condition, realMilliseconds);
+
+    const auto progress = [] { return HttpClient::started() ? HttpClient::started()->progress() : 0; };
+    long long seen = progress();
+    QElapsedTimer quiet;
+    quiet.start();
+    bool stuck = false;
+    runEventsUntil(
+        [&] {
+            if (condition())
+                return true;
+            if (const long long now = progress(); now != seen) {
+                seen = now;
+                quiet.restart();
+            }
+            stuck = quiet.hasExpired(quietMilliseconds);
+            return stuck;
+        },
+        -1);
+    return !stuck;
 }
 
 void HeadlessHost::waitForInput(int fileDescriptor)

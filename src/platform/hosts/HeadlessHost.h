@@ -32,8 +32,9 @@ public:
     void advance(double milliseconds);
 
     /// Lets transfers go on, the clock standing still, until the condition holds; false when that many real
-    /// milliseconds have passed first.
-    bool runUntil(const std::function<bool()>& condition, int realMilliseconds);
+    /// milliseconds pass first in which no transfer moves on and no report reaches the program. A busy machine slows
+    /// the transfers down without stopping them, so only a stuck one runs out of that patience.
+    bool runUntil(const std::function<bool()>& condition, int quietMilliseconds);
 
     /// Blocks until the file can be read. Transfers go on meanwhile, but the program hears of them only in `runUntil`.
     void waitForInput(int fileDescriptor);

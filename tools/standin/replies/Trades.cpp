@@ -1,5 +1,7 @@
 #include "standin/replies/Call.h"
 
+#include "standin/Service.h"
+
 #include <algorithm>
 
 namespace standin {
@@ -40,12 +42,13 @@ TradeMove readMove(League& league, const Json& source)
 
 Json actionsFor(const Team& team, const Trade& trade)
 {
-    const auto action = [](const char* label, const char* method) {
+    const auto action = [](const char* label, std::string_view method) {
         return Json{{"actionLabel", label}, {"actionMethod", method}};
     };
+    const auto [accept, reject, withdraw] = TRADE_ACTIONS;
     if (trade.proposer == &team)
-        return Json::array({action("Withdraw", "cancelTrade")});
-    return {action("Accept", "acceptTrade"), action("Reject", "rejectTrade")};
+        return Json::array({action("Withdraw", withdraw)});
+    return {action("Accept", accept), action("Reject", reject)};
 }
 
 Json describe(const Team& reader, const Trade& trade)

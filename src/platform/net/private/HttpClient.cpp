@@ -80,8 +80,10 @@ void HttpClient::deliverReports()
 {
     if (_held)
         return;
-    for (const auto& report : std::exchange(_reports, {}))
+    for (const auto& report : std::exchange(_reports, {})) {
         guarded(report);
+        ++_progress;
+    }
 }
 
 int HttpClient::onSocket(CURL*, curl_socket_t socket, int wanted, void* client, void*)
@@ -120,6 +122,9 @@ void HttpClient::act(curl_socket_t socket, int readiness)
 {
     int count = 0;
     _curl->multiSocketAction(_multi, socket, readiness, &count);
+    // The library's own timers run also while nothing moves.
+    if (socket != CURL_SOCKET_TIMEOUT)
+        ++_progress;
 
     while (const CURLMsg* message = _curl->multiInfoRead(_multi, &count)) {
         const CURLcode result = message->data.result;

@@ -41,6 +41,10 @@ public:
     /// While reports are held the transfers go on, but the program hears nothing of them.
     void holdReports(bool held);
 
+    /// Counts the moments at which a socket of a transfer was ready or a report reached the program, so that a waiter
+    /// can tell a slow transfer from one that is stuck.
+    long long progress() const { return _progress; }
+
 private:
     struct Watch {
         std::unique_ptr<QSocketNotifier> reading;
@@ -62,6 +66,7 @@ private:
     std::map<curl_socket_t, Watch> _watches;
     std::deque<std::function<void()>> _reports;
     bool _held = false;
+    long long _progress = 0;
     QTimer _timeout;
     QTimer _delivery;
 };
