@@ -139,21 +139,6 @@ protected:
         return field ? drive::Driver::centreOf(field.get()) : Point{};
     }
 
-    /// Where a team or a thread shows first, among the tables of the league home.
-    Point topmostOf(std::string_view text)
-    {
-        std::optional<Point> topmost;
-        for (const auto& field : _driver->all<TextField>()) {
-            if (field->text() != text || !onShow(*field))
-                continue;
-            const Point centre = drive::Driver::centreOf(field.get());
-            if (!topmost || centre.y < topmost->y)
-                topmost = centre;
-        }
-        EXPECT_TRUE(topmost) << text << ": " << screen();
-        return topmost.value_or(Point{});
-    }
-
     void quickTap(Point point)
     {
         _driver->down(point.x, point.y);

@@ -116,6 +116,11 @@ void Journey::tapRowButton(std::string_view text)
 
 void Journey::tapTopmost(std::string_view text)
 {
+    tap(topmostOf(text));
+}
+
+Point Journey::topmostOf(std::string_view text)
+{
     std::optional<Point> topmost;
     for (const auto& field : _driver->all<TextField>()) {
         if (field->text() != text || !onShow(*field))
@@ -124,8 +129,8 @@ void Journey::tapTopmost(std::string_view text)
         if (!topmost || centre.y < topmost->y)
             topmost = centre;
     }
-    ASSERT_TRUE(topmost) << "nothing shows \"" << text << "\"";
-    tap(*topmost);
+    EXPECT_TRUE(topmost) << "nothing shows \"" << text << "\"";
+    return topmost.value_or(Point{});
 }
 
 void Journey::tapTab(std::string_view label)

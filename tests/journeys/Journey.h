@@ -60,6 +60,8 @@ protected:
     void tapRowButton(std::string_view text);
     /// Taps the topmost field on show that has exactly the text, where several have it (a team in two tables).
     void tapTopmost(std::string_view text);
+    /// The centre of that field; a failure of the test where none shows.
+    Point topmostOf(std::string_view text);
     /// Taps the field of that name and types the text into it.
     void typeInto(const char* name, std::string_view text);
     /// Taps a tab of the bottom bar, sliding the bar to one end first when the tab lies beyond the screen.

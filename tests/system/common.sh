@@ -88,3 +88,15 @@ sleeps() {
     sleep 1.5
     [[ $(grep '^voluntary_ctxt_switches' "/proc/$1/status") == "$before" ]]
 }
+
+# The password that the key ring holds for the client, or "-" where it holds none.
+kept_password() { QT_QPA_PLATFORM=offscreen "$bin/probe" client; }
+
+# Starts the client as $client in a window of a phone's size, and waits until it rests.
+start_client() {
+    "$bin/korbalt" &
+    client=$!
+    focus_window
+    xdotool windowsize --sync "$window" 360 640
+    eventually sleeps "$client"
+}

@@ -8,16 +8,6 @@ start_key_ring
 
 start_service
 
-kept_password() { QT_QPA_PLATFORM=offscreen "$bin/probe" client; }
-
-start_client() {
-    "$bin/korbalt" &
-    client=$!
-    focus_window
-    xdotool windowsize --sync "$window" 360 640
-    eventually sleeps "$client"
-}
-
 # retype X Y TEXT: empties the field there and types the text into it.
 retype() {
     click "$1" "$2"

@@ -8,16 +8,6 @@ start_key_ring
 
 start_service
 
-kept_password() { QT_QPA_PLATFORM=offscreen "$bin/probe" client; }
-
-start_client() {
-    "$bin/korbalt" &
-    client=$!
-    focus_window
-    xdotool windowsize --sync "$window" 360 640
-    eventually sleeps "$client"
-}
-
 # The user name is filled in from the last run; the password is typed.
 sign_in() {
     local before
