@@ -146,17 +146,19 @@ std::string useOfPage()
         return views::FilterPages::name();
     if (page != Pages::MESSAGES)
         return {};
-    // The thread's flag outlasts a thread left by a tab, and the live detail is whatever the page shows. A thread
-    // opens from the league home, the roster's warnings from a roster.
+    // The live detail is whatever the page shows in live scoring, and the roster's warnings come over a roster; the
+    // thread's flag outlasts a thread left by a tab.
     if (views::ChatList::isChatList())
         return "recipients";
     if (Shell::mode() == Shell::LEAGUE_HISTORY_MODE)
         return "league history";
     if (Shell::mode() == Shell::LIVE_SCORING_MODE)
         return "live detail";
-    if (views::Thread::isThread() && Shell::mode() == Shell::STANDINGS_MODE)
-        return "thread";
-    return "roster errors";
+    const std::string mode = Shell::mode();
+    if (mode == Shell::TEAM_ROSTER_MODE || mode == Shell::TEMPORARY_TEAM_ROSTER_MODE ||
+        mode == Shell::MOVE_PLAYER_MODE || mode == Shell::DROP_PLAYER_MODE)
+        return "roster errors";
+    return views::Thread::isThread() ? "thread" : "messages";
 }
 
 /// The kinds of change that a press of Apply, Finish, Claim or a choice asks for, with the messages that carry them:

@@ -332,8 +332,8 @@ void Properties::checkOutcomeTold(const standin::Exchange& exchange, const stand
     // signing in again, and the next member nothing of it.
     if (_signInSinceSettle)
         return;
-    // Told in the outcome's own words, whole: two outcomes may begin alike ("Your offer was rejected" and "... was
-    // withdrawn").
+    // Told in the outcome's own words, whole: the outcomes of two changes may begin alike and end otherwise, as the
+    // answers to two actions on trades do.
     const auto told = [&](std::string_view text) {
         const std::string words = wordsOf(text);
         return std::ranges::any_of(_windowTexts,

@@ -167,7 +167,7 @@ std::string Properties::pageAskedFor() const
         return "profile";
     if (now.page == Pages::FILTERS)
         return now.use == "claimDropConfirm" ? "confirmation" : now.use == "movePlayers" ? "move list" : "filters";
-    if (now.page == Pages::MESSAGES && now.use != "recipients")
+    if (now.page == Pages::MESSAGES && now.use != "recipients" && now.use != "messages")
         return now.use;
     return {};
 }
