@@ -197,6 +197,79 @@ TEST_F(BackUnderWindows, AFailedOwnRosterAfterAnotherTeamsClosesOnTheTeamTab)
     EXPECT_EQ(headerTeam(), "Dockside Dingers");
 }
 
+/// Closing the message of a failed roster read asks for no screen: the Team tab that the member went to stays, under
+/// the Trans call-out opened while the read was on its way, whichever screen the member came from.
+TEST_F(BackUnderWindows, AFailedRosterClosesOnTheTeamTabWhicheverScreenCameBefore)
+{
+    struct From {
+        const char* screen;
+        std::function<void()> go;
+    };
+    const From froms[] = {
+        {"the pool", [&] { tapTab("Players"); }},
+        {"the league home", [&] { tapTab("Home"); }},
+        {"the history",
+         [&] {
+             tapTab("Trans");
+             tapText("Transaction History");
+         }},
+    };
+    for (const bool byBackKey : {true, false}) {
+        for (const From& from : froms) {
+            SCOPED_TRACE(std::string(from.screen) + (byBackKey ? ", the back key" : ", ok"));
+            from.go();
+            finish();
+            _service.refuse("getTeamRosterInfo", "The rosters are resting.", standin::Times::Always);
+            const size_t rosters = _service.messages("getTeamRosterInfo").size();
+            _service.hold("getTeamRosterInfo");
+            tapBeforeTheReply("Team");
+            tapBeforeTheReply("Trans");
+            _driver->waitUntil([&] { return _service.messages("getTeamRosterInfo").size() > rosters; });
+            _service.release();
+            finish();
+            ASSERT_TRUE(shows("The rosters are resting.")) << screen();
+
+            if (byBackKey)
+                backAndExpectNothingSent();
+            else
+                tapText("ok");
+            EXPECT_FALSE(shows("The rosters are resting.")) << screen();
+            EXPECT_TRUE(showsField("Pending Claims")) << screen();
+            EXPECT_EQ(Shell::mode(), "teamRosterMode");
+
+            tapText("Cancel");
+            EXPECT_EQ(Shell::mode(), "teamRosterMode");
+            EXPECT_EQ(Shell::tabBarIndex(), Shell::TEAM_TAB);
+            _service.clearOverrides();
+        }
+    }
+}
+
+/// The own roster on show, a failed read of the league home and then a failed read of the roster: once the message is
+/// closed the member stays on the Team tab, and its refresh brings rows that offer the row's actions.
+TEST_F(BackUnderWindows, AFailedRosterAfterAFailedHomeNamesTheTeamAndNotTheHome)
+{
+    tapTab("Team");
+    ASSERT_TRUE(shows("Hugo Umbrell")) << screen();
+    _service.refuse("getLeagueHomeInfo", "The home is resting.");
+    tapTab("Home");
+    ASSERT_TRUE(shows("The home is resting.")) << screen();
+    tapText("ok");
+    _service.refuse("getTeamRosterInfo", "The rosters are resting.");
+    tapTab("Team");
+    ASSERT_TRUE(shows("The rosters are resting.")) << screen();
+    tapText("ok");
+
+    EXPECT_EQ(Shell::mode(), "teamRosterMode");
+    EXPECT_EQ(Shell::tabBarIndex(), Shell::TEAM_TAB);
+    EXPECT_EQ(headerTeam(), "Dockside Dingers");
+    EXPECT_FALSE(shows("League Home")) << screen();
+    tapShown("refreshGrid");
+    ASSERT_TRUE(shows("Hugo Umbrell")) << screen();
+    tapText("Hugo Umbrell");
+    EXPECT_TRUE(showsField("Move Player")) << screen();
+}
+
 class BackOverSignIn : public Journey {};
 
 TEST_F(BackOverSignIn, ARefusalOnTheSignInPageClosesAndTheAppStays)

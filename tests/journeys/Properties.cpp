@@ -2,9 +2,13 @@
 
 #include "base/Text.h"
 #include "controller/KorbaltMobileMain.h"
+#include "korbalt/GoBack.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/text/TextField.h"
 #include "views/data/DataGrids.h"
+#include "views/filters/FilterPages.h"
+#include "views/messages/ChatList.h"
+#include "views/messages/Thread.h"
 #include "views/roster/PlayerProfile.h"
 #include "views/scoring/LiveScoring.h"
 #include "views/shell/Pages.h"
@@ -12,6 +16,7 @@
 #include "zorcomponents/engine/UI.h"
 #include "zorcomponents/engine/WindowLayer.h"
 #include "zorcomponents/lists/UIList.h"
+#include "zorcomponents/pages/UIBackButton.h"
 #include "zorcomponents/pages/UIPages.h"
 
 #include <fmt/core.h>
@@ -133,6 +138,50 @@ int pageOf(const Ref<UIPages>& pages)
     return pages ? pages->pageNumber() : -1;
 }
 
+/// The filter pages show one collection at a time, and the message page one list.
+std::string useOfPage()
+{
+    const int page = pageOf(Pages::pages());
+    if (page == Pages::FILTERS)
+        return views::FilterPages::name();
+    if (page != Pages::MESSAGES)
+        return {};
+    // The live detail is whatever the page shows in live scoring, and the roster's warnings come over a roster; the
+    // thread's flag outlasts a thread left by a tab.
+    if (views::ChatList::isChatList())
+        return "recipients";
+    if (Shell::mode() == Shell::LEAGUE_HISTORY_MODE)
+        return "league history";
+    if (Shell::mode() == Shell::LIVE_SCORING_MODE)
+        return "live detail";
+    const std::string mode = Shell::mode();
+    if (mode == Shell::TEAM_ROSTER_MODE || mode == Shell::TEMPORARY_TEAM_ROSTER_MODE ||
+        mode == Shell::MOVE_PLAYER_MODE || mode == Shell::DROP_PLAYER_MODE)
+        return "roster errors";
+    return views::Thread::isThread() ? "thread" : "messages";
+}
+
+/// The kinds of change that a press of Apply, Finish, Claim or a choice asks for, with the messages that carry them:
+/// the question of a claim or drop that its choice asks first, and the changes themselves.
+const std::map<std::string, std::vector<std::string>>& answeredKinds()
+{
+    static const std::map<std::string, std::vector<std::string>> kinds{
+        {std::string(Properties::CLAIM_QUESTION), {"getClaimDropConfirmInfo"}},
+        {"claim or drop", {"createClaimDrop"}},
+        {"line-up change", {"confirmOrExecuteTeamRosterChanges"}},
+        {"claim cancellation", {"changePendingClaimDetails"}},
+        {"trade proposal", {"proposeTrade"}},
+        {"trade action", {"acceptTrade", "rejectTrade", "cancelTrade"}},
+    };
+    return kinds;
+}
+
+/// The key by which one change is told from another: its method and what it says.
+std::string changeKey(const std::string& method, const standin::Json& data)
+{
+    return method + " " + data.dump();
+}
+
 }  // namespace
 
 Properties::Properties(drive::Driver& driver, standin::Service& service) : _driver(&driver), _service(service)
@@ -152,12 +201,14 @@ void Properties::bind()
     // more lenient.
     for (const auto& kind : writeKinds()) {
         for (const auto ask : kind.asks)
-            _root->addEventListener(ask, _listener.get(), [this, name = kind.name] { ++_asks[std::string(name)]; });
+            _root->addEventListener(ask, _listener.get(), [this, name = kind.name] { heardAsk(std::string(name)); });
     }
     _root->addEventListener(views::DataGrids::SHOW_POPUP, _listener.get(), [this] { ++_popUps; });
     _root->addEventListener(views::DataGrids::LIVE_SCORING_POPUP, _listener.get(), [this] { ++_popUps; });
     listenToChoices();
+    listenToPageAsks();
     _heading = Shell::headingText();
+    _pageShown = pageAskedFor();
 }
 
 void Properties::clientEnding()
@@ -175,6 +226,8 @@ void Properties::clientStarted(drive::Driver& driver)
     _leftByBack.reset();
     _choice.clear();
     _moves = 0;
+    _presses.clear();
+    _pageAsks.clear();
     bind();
 }
 
@@ -205,6 +258,9 @@ const std::vector<std::string>& Properties::checks()
         "nothing of one member goes to another",
         "nothing of one member is shown to another",
         "the spinner turns while the screen shown waits",
+        "a change asked for goes out or is told",
+        "a second press of a change on its way sends nothing more",
+        "a page opens only when asked for since it was left",
     };
     return all;
 }
@@ -234,6 +290,8 @@ void Properties::find(std::string check, std::string what)
 void Properties::beforeStep(int step)
 {
     _step = step;
+    _tappedBack = false;
+    newGesture();
     _tappedThisStep.clear();
     // A page left by the back key is judged only at a settle that follows the back key at once.
     _leftByBack.reset();
@@ -269,6 +327,7 @@ void Properties::beforeStep(int step)
 
 void Properties::tapping(Point point)
 {
+    newGesture();
     // A step may press several times, and a window that came up in between, such as the message that tells what became
     // of a change, was on show to the member even where the next press closes it.
     noteWindowTexts();
@@ -300,6 +359,12 @@ void Properties::tapping(Point point)
             }
         }
     }
+    const auto onIt = [&](const DisplayObject& button) {
+        return button.isShown() && button.getBounds(nullptr).contains(point);
+    };
+    _tappedBack =
+        _tappedBack || std::ranges::any_of(_driver->all<korbalt::GoBack>(), [&](const auto& b) { return onIt(*b); }) ||
+        std::ranges::any_of(_driver->all<zorcomponents::UIBackButton>(), [&](const auto& b) { return onIt(*b); });
     _tappedLeagues.insert(_tappedLeagues.end(), under.begin(), under.end());
     _tappedThisStep.insert(_tappedThisStep.end(), under.begin(), under.end());
 }
@@ -309,11 +374,17 @@ void Properties::afterStep(bool inBackground, bool backKey)
     _inBackground = inBackground;
     _backKey = backKey;
     _signInSinceSettle = _signInSinceSettle || scene().page == Pages::SIGN_IN;
+    // The back key leaves what the member had asked for.
+    if (backKey) {
+        for (auto& press : _presses)
+            press.givenUp = true;
+    }
     sample(false);
     checkBackKey();
     noteWindowTexts();
     checkDrafts();
     checkWaiting();
+    checkPagesOpened();
     const Scene now = scene();
     if (backKey && HttpTransfer::inFlight() > 0 &&
         (now.page != _sceneBefore.page || (now.page == Pages::TABS && now.tabPage != _sceneBefore.tabPage)))
@@ -328,9 +399,13 @@ void Properties::afterSettle()
         take(exchange, _samples.size());
     _exchangesSeen += exchanges.size();
     judgeClaims();
+    checkAnswered();
     _windowTexts.clear();
     _signInSinceSettle = scene().page == Pages::SIGN_IN;
     sample(true);
+    _settling = true;
+    checkPagesOpened();
+    _settling = false;
     checkPageLeft();
     checkTeamHeader();
     checkWrites();
@@ -403,7 +478,8 @@ Properties::Scene Properties::scene() const
             .tabPage = pageOf(Pages::tabpages()),
             .mode = Shell::mode(),
             .detail = views::LiveScoring::isDetail(),
-            .profile = views::PlayerProfile::isPlayerProfile()};
+            .profile = views::PlayerProfile::isPlayerProfile(),
+            .use = useOfPage()};
 }
 
 std::vector<Ref<DisplayObject>> Properties::windowsShown() const
@@ -590,6 +666,80 @@ void Properties::checkWrites()
              fmt::format("{} {} went out for {} asks: {}", count, kind, asked, join(replies, "; ")));
         // What went out too often counts as asked for, so that the next fault shows on its own.
         _writes[kind] = count - asked;
+    }
+}
+
+void Properties::newGesture()
+{
+    ++_gesture;
+    _writesOnTheirWay.clear();
+    for (const auto& request : HttpTransfer::requestsInFlight()) {
+        const standin::Json body = standin::Json::parse(request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("msgs") || !body["msgs"].is_array())
+            continue;
+        for (const auto& message : body["msgs"]) {
+            if (message.is_object() && writeKindOf(message.value("method", "")))
+                _writesOnTheirWay.insert(
+                    changeKey(message.value("method", ""), message.value("data", standin::Json::object())));
+        }
+    }
+}
+
+void Properties::heardAsk(const std::string& kind)
+{
+    // A gesture asks once for each kind of change, however many asks the screens made of it.
+    if (std::exchange(_gestureOfAsk[kind], _gesture) == _gesture)
+        return;
+    const auto kindOfWrite = std::ranges::find(writeKinds(), kind, &WriteKind::name);
+    bool again = false;
+    if (kindOfWrite != writeKinds().end()) {
+        ++_asks[kind];
+        for (const auto& onItsWay : _writesOnTheirWay) {
+            const std::string method = onItsWay.substr(0, onItsWay.find(' '));
+            if (std::ranges::find(kindOfWrite->methods, method) == kindOfWrite->methods.end())
+                continue;
+            again = true;
+            _askedWhileOnItsWay.push_back(onItsWay);
+        }
+        if (again)
+            ++_tried["a second press of a change on its way sends nothing more"];
+    }
+    if (answeredKinds().contains(kind))
+        _presses.push_back({.kind = kind,
+                            .again = again,
+                            .givenUp = false,
+                            .exchangesBefore = _exchangesSeen + _service.exchanges(_exchangesSeen).size(),
+                            .toldBefore = _messageTexts.size()});
+}
+
+void Properties::checkAnswered()
+{
+    // Apply, Finish, Claim or the choice of a row sends what it asks for, or the member is told why not: a press that
+    // does neither leaves the member waiting for nothing. A second press of a change on its way finds it sent, and a
+    // member who went elsewhere since has given the change up.
+    const auto presses = std::exchange(_presses, {});
+    const auto told = std::exchange(_messageTexts, {});
+    _askedWhileOnItsWay.clear();
+    _writesSeen.clear();
+    if (_signInSinceSettle)
+        return;
+    for (const auto& press : presses) {
+        if (press.again || press.givenUp)
+            continue;
+        ++_tried["a change asked for goes out or is told"];
+        // What went out and what was told after the press, not before it: the refusal of the choice before does not
+        // answer the next.
+        const auto& carriers = answeredKinds().at(press.kind);
+        const bool sent =
+            std::ranges::any_of(_service.exchanges(press.exchangesBefore), [&](const standin::Exchange& exchange) {
+                return std::ranges::any_of(exchange.messages, [&](const standin::Message& message) {
+                    return std::ranges::find(carriers, message.method) != carriers.end();
+                });
+            });
+        if (!sent && told.size() <= press.toldBefore)
+            find("a change asked for goes out or is told",
+                 fmt::format("a press asked for a {} in mode \"{}\", and nothing went out nor was told", press.kind,
+                             Shell::mode()));
     }
 }
 

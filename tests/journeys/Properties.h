@@ -28,6 +28,9 @@ enum class Presence { GONE, SHOWN, EITHER };
 /// client and the stand-in, and keeps what it found.
 class Properties {
 public:
+    /// The kind of the question that the choice of a claim or drop asks before the change.
+    static constexpr std::string_view CLAIM_QUESTION = "claim question";
+
     Properties(drive::Driver& driver, standin::Service& service);
 
     /// Before the client is ended: lets go of all of it, so that nothing of it outlives it.
@@ -100,12 +103,19 @@ private:
     void checkOutcomeTold(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent);
     void takeRoster(const standin::Message& message, const standin::Json& data);
     void noteWindowTexts();
+    void newGesture();
+    void heardAsk(const std::string& kind);
+    void checkAnswered();
+    void checkPressedAgain(const standin::Message& message);
 
     // Members, pages, the header and the spinner (PropertiesMembers.cpp).
     void takeSession(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent);
     void checkSession(const standin::Message& message);
     void checkDrafts();
     void checkPageLeft();
+    void listenToPageAsks();
+    void askForPage(std::string page);
+    void checkPagesOpened();
     void checkTeamHeader();
     void checkWaiting();
 
@@ -138,6 +148,27 @@ private:
     std::map<std::string, int> _writes;
     int _gesturesUnderWindow = 0;
 
+    // Presses. Each gesture (a tap, or a step's keys) counts once for each kind of change that it asked for, however
+    // many asks the screens sent for it; the writes on their way when it began are noted with it.
+    int _gesture = 0;
+    std::map<std::string, int> _gestureOfAsk;
+    std::multiset<std::string> _writesOnTheirWay;
+    /// Changes that a press asked for while the same change was on its way: each may go out once only.
+    std::vector<std::string> _askedWhileOnItsWay;
+    std::map<std::string, int> _writesSeen;
+    /// The presses since the last settle that ask for a change or a question of it, by kind, and whether the member
+    /// gave the change up after it.
+    struct Press {
+        std::string kind;
+        bool again = false;
+        bool givenUp = false;
+        size_t exchangesBefore = 0;  ///< What the service had received before it.
+        size_t toldBefore = 0;       ///< What the message window had told before it.
+    };
+    std::vector<Press> _presses;
+    /// What the message window told since the last settle.
+    std::vector<std::string> _messageTexts;
+
     // The back key.
     struct Scene {
         int page = -1;
@@ -145,9 +176,13 @@ private:
         std::string mode;
         bool detail = false;
         bool profile = false;
+        /// What a page of several uses shows: the filter pages' collection, or the message page's list.
+        std::string use;
         bool operator==(const Scene&) const = default;
     };
     Scene scene() const;
+    /// The page on show that opens only when asked for, or "" when another is.
+    std::string pageAskedFor() const;
     bool _backKey = false;
     bool _dimmedBefore = false;
     bool _signInBefore = false;
@@ -200,6 +235,20 @@ private:
     std::set<std::string> _members;
     // The page that the last back key left while a reply was awaited.
     std::optional<Scene> _leftByBack;
+
+    // Pages that open only when asked for: the asks, each with where it was made, and the pages on show.
+    struct PageAsk {
+        std::string page;
+        Scene from;
+        int step = 0;
+    };
+    std::vector<PageAsk> _pageAsks;
+    /// For each page, what became of its last ask that lapsed, to tell with a finding.
+    std::map<std::string, std::string> _lapsedAsks;
+    std::string _pageShown;
+    bool _settling = false;
+    /// The step's finger went to a back button on screen, which asks for the page beneath as the back key does.
+    bool _tappedBack = false;
 };
 
 }  // namespace journeys

@@ -1,9 +1,12 @@
 #include "Properties.h"
 
+#include "base/Markup.h"
 #include "base/Number.h"
 #include "base/Text.h"
 #include "controller/KorbaltMobileMain.h"
 #include "model/transport/Changes.h"
+#include "platform/net/HttpTransfer.h"
+#include "views/data/DataGrids.h"
 #include "views/filters/FilterPages.h"
 #include "views/roster/GridPopUp.h"
 #include "views/shell/Pages.h"
@@ -34,8 +37,24 @@ constexpr auto TRADE_PROPOSAL = model::changes::TRADE_PROPOSAL;
 constexpr auto ROSTER = "getTeamRosterInfo";
 /// What the member reads when a change went out and its reply was lost.
 constexpr std::string_view UNCONFIRMED = "did not confirm the change";
-/// The outcome counts as told when this much of its beginning shows: windows may cut long texts.
-constexpr size_t TOLD_LENGTH = 24;
+/// A text as its words read, whatever the markup, the entities and the breaks between them.
+std::string wordsOf(std::string_view text)
+{
+    std::string plain;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        else if (!inTag)
+            plain += c;
+    }
+    std::vector<std::string> words;
+    for (const auto& word : split(replaceAll(replaceAll(decodeEntities(plain), "\r", " "), "\n", " "), " ")) {
+        if (!trimmed(word).empty())
+            words.emplace_back(trimmed(word));
+    }
+    return join(words, " ");
+}
 
 /// The changes whose reply names their outcome, and where.
 std::string outcomeOf(const std::string& method, const standin::Json& data)
@@ -53,19 +72,6 @@ std::string outcomeOf(const std::string& method, const standin::Json& data)
         data.contains("responseMsg") && data["responseMsg"].is_string())
         return data["responseMsg"].get<std::string>();
     return {};
-}
-
-std::string withoutTags(std::string_view text)
-{
-    std::string plain;
-    bool inTag = false;
-    for (const char c : text) {
-        if (c == '<' || c == '>')
-            inTag = c == '<';
-        else if (!inTag)
-            plain += c;
-    }
-    return plain;
 }
 
 bool isWrite(const std::string& method)
@@ -101,7 +107,32 @@ void Properties::listenToChoices()
     // button before this hears it: an exchange is chosen when its screen asks for the second player, and a button that
     // started none leaves the transaction before it, and so the choice, standing.
     for (const auto choice : {GridPopUp::CLAIM_PLAYER, GridPopUp::DROP_PLAYER})
-        _root->addEventListener(choice, _listener.get(), [this, choice] { _choice = choice; });
+        _root->addEventListener(choice, _listener.get(), [this, choice] {
+            _choice = choice;
+            heardAsk(std::string(CLAIM_QUESTION));
+        });
+    // The row tapped for the second player of an exchange asks its question, when it names a player: a roster's row
+    // one of the last roster heard, the pool's any.
+    _root->addEventListener(views::DataGrids::SHOW_POPUP, _listener.get(), [this] {
+        const bool pool = Shell::mode() == Shell::PLAYERS_MODE && !Shell::signpost().empty();
+        const bool roster = Shell::mode() == Shell::DROP_PLAYER_MODE;
+        if (!pool && !roster)
+            return;
+        const std::string name(trimmed(roster ? views::DataGrids::trName() : views::DataGrids::pName()));
+        const auto last = _rosters.find(_lastRosterTeam);
+        const bool player =
+            !name.empty() &&
+            (pool || (last != _rosters.end() && std::ranges::any_of(last->second.names, [&](const std::string& known) {
+                          return contains(name, known);
+                      })));
+        if (player)
+            heardAsk(std::string(CLAIM_QUESTION));
+    });
+    for (const auto end : {Shell::CLEAR_STATE, Shell::CANCEL})
+        _root->addEventListener(end, _listener.get(), [this] {
+            for (auto& press : _presses)
+                press.givenUp = true;
+        });
     _root->addEventListener(GridPopUp::CLAIM_MOVE, _listener.get(), [this] {
         if (Shell::mode() == Shell::DROP_PLAYER_MODE)
             _choice = GridPopUp::CLAIM_MOVE;
@@ -137,10 +168,29 @@ void Properties::noteWindowTexts()
 {
     for (const auto& text : _driver->texts(zorcomponents::UI::windowLayer().get()))
         _windowTexts.push_back(text);
+    if (const auto message = _driver->find("message"); message && message->isShown()) {
+        for (const auto& text : _driver->texts(message.get()))
+            _messageTexts.push_back(text);
+    }
+}
+
+void Properties::checkPressedAgain(const standin::Message& message)
+{
+    // A change asked for again while the same change is on its way, by a second press of its control, goes out once:
+    // the press finds it sent already.
+    if (!isWrite(message.method))
+        return;
+    const std::string key = message.method + " " + message.data.dump();
+    if (++_writesSeen[key] < 2 || std::ranges::find(_askedWhileOnItsWay, key) == _askedWhileOnItsWay.end())
+        return;
+    find("a second press of a change on its way sends nothing more",
+         fmt::format("{} went out again for a press made while it was on its way: {}", message.method,
+                     message.data.dump()));
 }
 
 void Properties::judgeChange(const standin::Exchange& exchange, const standin::Message& message, const Sent& sent)
 {
+    checkPressedAgain(message);
     if (sent.asksToOverride && (message.method == CLAIM_OR_DROP || message.method == CLAIM_QUESTION))
         _overrideQuestions.push_back(!textIn(message.data, "claimScorerId").empty() &&
                                      !textIn(message.data, "dropScorerId").empty());
@@ -279,9 +329,12 @@ void Properties::checkOutcomeTold(const standin::Exchange& exchange, const stand
     // signing in again, and the next member nothing of it.
     if (_signInSinceSettle)
         return;
+    // Told in the outcome's own words, whole: the outcomes of two changes may begin alike and end otherwise, as the
+    // answers to two actions on trades do.
     const auto told = [&](std::string_view text) {
-        const std::string start(text.substr(0, std::min(text.size(), TOLD_LENGTH)));
-        return std::ranges::any_of(_windowTexts, [&](const std::string& shown) { return contains(shown, start); });
+        const std::string words = wordsOf(text);
+        return std::ranges::any_of(_windowTexts,
+                                   [&](const std::string& shown) { return contains(wordsOf(shown), words); });
     };
     const standin::Json reply = standin::Json::parse(exchange.response.body, nullptr, false);
     const bool lost = exchange.carriedOut && (exchange.response.delivery == standin::Delivery::Cut ||
@@ -303,7 +356,7 @@ void Properties::checkOutcomeTold(const standin::Exchange& exchange, const stand
         if (response.is_object() && response.value("msgId", "") == message.msgId && response.contains("data"))
             outcome = outcomeOf(message.method, response["data"]);
     }
-    outcome = trimmed(withoutTags(outcome));
+    outcome = wordsOf(outcome);
     if (outcome.empty())
         return;
     ++_tried["the outcome of a confirmed change is told"];

@@ -5,6 +5,12 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/text/TextField.h"
 #include "views/data/DataGrids.h"
+#include "views/entry/LeagueMenu.h"
+#include "views/filters/FilterPages.h"
+#include "views/messages/ForumInput.h"
+#include "views/messages/Thread.h"
+#include "views/roster/GridPopUp.h"
+#include "views/scoring/LiveScoring.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/WindowLayer.h"
@@ -145,11 +151,99 @@ void Properties::checkPageLeft()
     const Scene left = *std::exchange(_leftByBack, std::nullopt);
     const Scene now = scene();
     ++_tried["a page left does not come back unasked"];
-    const bool same = now.page == left.page && (now.page != Pages::TABS || now.tabPage == left.tabPage);
+    // The filter pages and the message page each serve several uses: a claim's confirmation is not the filter left.
+    const bool same =
+        now.page == left.page && (now.page != Pages::TABS || now.tabPage == left.tabPage) && now.use == left.use;
     if (same)
         find("a page left does not come back unasked",
              fmt::format("page {}.{} \"{}\" came back when a reply arrived after the back key had left it", left.page,
                          left.tabPage, left.mode));
+}
+
+std::string Properties::pageAskedFor() const
+{
+    const Scene now = scene();
+    if (now.profile)
+        return "profile";
+    if (now.page == Pages::FILTERS)
+        return now.use == "claimDropConfirm" ? "confirmation" : now.use == "movePlayers" ? "move list" : "filters";
+    if (now.page == Pages::MESSAGES && now.use != "recipients" && now.use != "messages")
+        return now.use;
+    return {};
+}
+
+void Properties::askForPage(std::string page)
+{
+    _pageAsks.push_back({std::move(page), scene(), _step});
+}
+
+void Properties::listenToPageAsks()
+{
+    // The controls that ask for each page that opens when its reply comes, or at once.
+    const std::pair<std::string_view, const char*> asks[] = {
+        {views::GridPopUp::CLAIM_PLAYER, "confirmation"},
+        {views::GridPopUp::DROP_PLAYER, "confirmation"},
+        {views::GridPopUp::MOVE_PLAYER, "move list"},
+        {Shell::SHOW_FILTER, "filters"},
+        {Shell::SHOW_MESSAGES, "roster errors"},
+        {views::Thread::PAGE_UP, "thread"},
+        {views::Thread::PAGE_DOWN, "thread"},
+        {views::ForumInput::REPLY_NO_QUOTE, "thread"},
+        {views::ForumInput::REPLY_WITH_QUOTE, "thread"},
+        {views::LiveScoring::SUMMARY_CLICKED, "live detail"},
+        {views::DataGrids::SHOW_PROFILE, "profile"},
+        {views::LiveScoring::SHOW_PROFILE_FROM_LIVE_SCORING, "profile"},
+    };
+    for (const auto& [event, page] : asks)
+        _root->addEventListener(event, _listener.get(), [this, page] { askForPage(page); });
+    // A row of the league home opens a thread; a row tapped for the second player of an exchange asks for the
+    // confirmation; the picker's history row asks for the history.
+    _root->addEventListener(views::DataGrids::SHOW_POPUP, _listener.get(), [this] {
+        const std::string mode = Shell::mode();
+        if (mode == Shell::STANDINGS_MODE)
+            askForPage("thread");
+        else if (mode == Shell::DROP_PLAYER_MODE || (mode == Shell::PLAYERS_MODE && !Shell::signpost().empty()))
+            askForPage("confirmation");
+    });
+    _root->addEventListener(views::LeagueMenu::CLICKED_END, _listener.get(), [this] {
+        if (Shell::mode() != Shell::LEAGUE_HISTORY_MODE)
+            askForPage("league history");
+    });
+}
+
+void Properties::checkPagesOpened()
+{
+    // A page that opens when its reply comes opens only while the member still is where it was asked for, or once
+    // the member asks for it again: a page left, or left before it came, does not come back by itself. The back key
+    // opens the page that it returns to.
+    const std::string now = pageAskedFor();
+    const std::string before = std::exchange(_pageShown, now);
+    if (!now.empty() && now != before) {
+        ++_tried["a page opens only when asked for since it was left"];
+        const bool asked = std::ranges::any_of(_pageAsks, [&](const PageAsk& ask) { return ask.page == now; });
+        if (!asked && !((_backKey || _tappedBack) && !_settling))
+            find("a page opens only when asked for since it was left",
+                 fmt::format("the {} opened on page {} in mode \"{}\", and no press asked for it since the member "
+                             "last left it{}",
+                             now, scene().page, Shell::mode(), _lapsedAsks[now]));
+        std::erase_if(_pageAsks, [&](const PageAsk& ask) { return ask.page == now; });
+    }
+    // An ask lapses once the member is neither where it was made nor on its page. The league picker is the same
+    // page whatever mode the shell kept from the league left.
+    const Scene here = scene();
+    const auto picker = [](Scene scene) {
+        if (scene.page == Pages::TABS && scene.tabPage == Pages::LEAGUE_LIST && scene.mode != Shell::LIVE_SCORING_MODE)
+            scene.mode.clear();
+        return scene;
+    };
+    std::erase_if(_pageAsks, [&](const PageAsk& ask) {
+        if (ask.page == now || picker(ask.from) == picker(here))
+            return false;
+        _lapsedAsks[ask.page] =
+            fmt::format(" (asked at step {} on page {}.{} \"{}\", left by step {} for page {}.{} \"{}\")", ask.step,
+                        ask.from.page, ask.from.tabPage, ask.from.mode, _step, here.page, here.tabPage, here.mode);
+        return true;
+    });
 }
 
 void Properties::checkTeamHeader()

@@ -31,22 +31,24 @@ namespace {
 const std::map<unsigned, std::vector<std::string>>& fixedSeeds()
 {
     static const std::map<unsigned, std::vector<std::string>> seeds{
-        {15,
-         {"nothing of one member is shown to another", "polls of live scoring only while shown",
-          "polls of the chat only while shown", "polls of the chat while shown"}},
-        {18,
-         {"a line-up change carries the moves made and no other", "a write goes out at most once for each ask",
-          "the spinner turns only while a request is in flight", "the spinner turns while the screen shown waits"}},
-        {25, {"an exchange goes out whole", "the back key exits on the sign-in page"}},
-        {59,
-         {"a claim carries the bid as typed", "a row tap does what the mode says", "bye cells are yellow",
-          "dimmed only under a window", "polls of live scoring while shown",
-          "the header names the team whose rows are shown", "the outcome of a confirmed change is told",
+        {0, {"the back key exits on the sign-in page"}},
+        {4,
+         {"a row tap does what the mode says", "polls of the chat only while shown", "polls of the chat while shown"}},
+        {39, {"a claim carries the bid as typed"}},
+        {41, {"an exchange goes out whole", "polls of live scoring while shown"}},
+        {83, {"the outcome of a confirmed change is told"}},
+        {95,
+         {"a change asked for goes out or is told", "a change whose reply was lost is told as unconfirmed",
+          "a line-up change carries the moves made and no other", "a page left does not come back unasked",
+          "a page opens only when asked for since it was left",
+          "a second press of a change on its way sends nothing more",
+          "a trade offer moves players away from the team that holds them",
+          "a write goes out at most once for each ask", "bye cells are yellow", "dimmed only under a window",
+          "nothing of one member goes to another", "nothing of one member is shown to another",
+          "polls of live scoring only while shown", "the back key leaves no window over a page it left",
+          "the header names the league last opened", "the header names the team whose rows are shown",
+          "the spinner turns only while a request is in flight", "the spinner turns while the screen shown waits",
           "the tab selected is the mode's"}},
-        {114,
-         {"a change whose reply was lost is told as unconfirmed", "a page left does not come back unasked",
-          "a trade offer moves players away from the team that holds them", "nothing of one member goes to another",
-          "the back key leaves no window over a page it left", "the header names the league last opened"}},
     };
     return seeds;
 }
@@ -102,7 +104,8 @@ int steps()
     return count ? std::atoi(count) : FIXED_STEPS;
 }
 
-/// The ways in which a reply goes wrong. Those from `CARRIED_OUT_NOT_JSON` on come after the service made the change.
+/// The ways in which a reply goes wrong. `CARRIED_OUT_NOT_JSON` and `TOO_SLOW` come after the service made the change;
+/// the last two spoil the next answer to a claim's question, whatever the method named.
 enum class Spoil {
     EMPTY,
     CUT,
@@ -114,9 +117,10 @@ enum class Spoil {
     CARRIED_OUT_NOT_JSON,
     TOO_SLOW,
     NO_ECHO,
+    OBJECTION,
     COUNT
 };
-constexpr std::array<const char*, 10> SPOILS{"empty",
+constexpr std::array<const char*, 11> SPOILS{"empty",
                                              "cut",
                                              "an error page",
                                              "an error text",
@@ -125,18 +129,21 @@ constexpr std::array<const char*, 10> SPOILS{"empty",
                                              "without one part of its batch",
                                              "not JSON",
                                              "too late for the gateway",
-                                             "without the member's choices"};
+                                             "without the member's choices",
+                                             "with the service's objection to the claim"};
 
 /// Reads that go in a batch with a change, or with other reads, whose part of the reply goes wrong alone.
 constexpr std::array BATCHED_READS{"getTeamRosterInfo",    "getPlayerStats",     "getPendingTransactions",
                                    "getLeagueHomeInfo",    "getLeagueForumMsgs", "getLeagueChatMsgs",
                                    "getTransactionHistory"};
 
-/// The changes that the member makes: the client's own, then the actions that the stand-in names on pending trades.
+/// The changes that the member makes, the client's own and then the actions that the stand-in names on pending trades,
+/// after the question that a claim or drop asks of the service before its change.
 const std::vector<std::string>& writes()
 {
     static const std::vector<std::string> all = [] {
-        std::vector<std::string> methods(model::changes::BY_MEMBER.begin(), model::changes::BY_MEMBER.end());
+        std::vector<std::string> methods{"getClaimDropConfirmInfo"};
+        methods.insert(methods.end(), model::changes::BY_MEMBER.begin(), model::changes::BY_MEMBER.end());
         methods.insert(methods.end(), standin::TRADE_ACTIONS.begin(), standin::TRADE_ACTIONS.end());
         return methods;
     }();
@@ -205,6 +212,11 @@ protected:
             return _service.edit("getClaimDropConfirmInfo", [](standin::Json& data) {
                 for (const char* key : {"positions", "statuses", "claimRosterActionIds"})
                     data.erase(key);
+            });
+        case Spoil::OBJECTION:
+            // The service objects to the player chosen, as it does to a claim over the roster's limits.
+            return _service.edit("getClaimDropConfirmInfo", [](standin::Json& data) {
+                data["detailMessages"] = {"The roster has no room for this player."};
             });
         case Spoil::EMPTY:
             return _service.replace(method, {.status = 200});

@@ -29,6 +29,9 @@ constexpr double TINY = 100;
 constexpr double ROW_BUTTON_INSET = 18;
 /// Frames that let a fling and a page slide come to rest before a deliberate tap.
 constexpr int REST_FRAMES = 40;
+/// One word in this many that carries a flow on is tapped twice, the second tap up to a second after the first.
+constexpr int SECOND_TAP_SHARE = 4;
+constexpr int SECOND_TAP_MOST_FRAMES = 60;
 
 /// The screens where changes are made come up more often, those that poll next, and signing out less.
 constexpr std::array TABS{"Leagues", "Home",  "Players", "Players", "Team", "Team",   "Scoring", "Scoring",
@@ -353,7 +356,14 @@ void Monkey::advance()
         return tapRow();
     const auto word = words[below(countOf(words))];
     _did = fmt::format("\"{}\": ", trimmed(word->shownText()));
-    press(Driver::centreOf(word.get()), 4);
+    const Point point = Driver::centreOf(word.get());
+    press(point, 4);
+    // Now and then a finger taps twice, a frame to a second apart, as if the first tap had not taken.
+    if (below(SECOND_TAP_SHARE) > 0)
+        return;
+    _driver->frames(1 + below(SECOND_TAP_MOST_FRAMES));
+    _did += ", again: ";
+    press(point, 4);
 }
 
 void Monkey::errand()

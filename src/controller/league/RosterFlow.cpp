@@ -47,14 +47,8 @@ void RosterFlow::construct(Context* context, FilterCollections* filters, LeagueH
 void RosterFlow::forgetLeague()
 {
     reply().forgetReply();
-    _requested = false;
     _shownRows = {};
     _offeredPicks = {};
-}
-
-bool RosterFlow::failed() const
-{
-    return _requested && !reply().isOk() && !_context->queue->holds(_teamRosterRequest);
 }
 
 bool RosterFlow::isShown() const
@@ -82,7 +76,6 @@ RosterFlow::Picks RosterFlow::picks() const
 Ref<JSONRequest> RosterFlow::readyTeamRosterRequest()
 {
     const League& league = _context->league;
-    _requested = true;
     reply().setMaps(_context->maps.playerStatus, _context->maps.statisticsType);
     reply().teamId(league.team.id);
     if (isTrading())

@@ -22,9 +22,6 @@ public:
     /// Line-up moves edit its slots.
     TeamRosterRequest& reply() const { return *_teamRosterRequest; }
 
-    /// The roster was asked for in this league, and no accepted reply is held or expected.
-    bool failed() const;
-
     /// Whose roster the grids hold, whichever team has become the current one since, and for which period.
     const std::string& shownTeamId() const { return _shownTeamId; }
     const std::string& shownPeriod() const { return _shownPeriod; }
@@ -69,7 +66,6 @@ private:
     Weak<FilterCollections> _filters;
     Weak<LeagueHomeFlow> _home;
     Ref<TeamRosterRequest> _teamRosterRequest;
-    bool _requested = false;
     std::string _shownTeamId;
     std::string _shownPeriod;
     /// What the rows shown stand for; replies that came after them do not rename them.

@@ -40,17 +40,6 @@ bool onTeamTab()
     return inMode(SlideOutNavigation::TEAM_ROSTER_MODE) || inMode(SlideOutNavigation::DROP_PLAYER_MODE);
 }
 
-/// A roster that failed to come gives way to the screen that the member came from. The step of editing the roster that
-/// a change ended (the moves, or the drop for a claim) is none: going back into it would offer the change that went out
-/// once more. Nor is another team's roster: the failed read replaced it, and the team shown is the member's own again,
-/// so its mode would stand over no rows of that team.
-bool cameFromAnotherScreen()
-{
-    const std::string last = SlideOutNavigation::lastMode();
-    return last != SlideOutNavigation::MOVE_PLAYER_MODE && last != SlideOutNavigation::DROP_PLAYER_MODE &&
-           last != SlideOutNavigation::TEMPORARY_TEAM_ROSTER_MODE;
-}
-
 }  // namespace
 
 void ModeRouter::construct(Context* context, const Flows& flows)
@@ -78,17 +67,6 @@ void ModeRouter::refreshGrid()
 }
 
 /// Fills the grids for the current mode from the reply that is held for it.
-void ModeRouter::reloadGrid()
-{
-    const Content wanted = Grids::wanted();
-    if (wanted == Content::LEAGUE_HOME && _flows->home->reply().isOk())
-        _flows->home->standingsRequestUpdate();
-    else if (wanted == Content::PLAYERS && _flows->players->reply().isOk())
-        _flows->players->playersUpdate();
-    else
-        _flows->transactions->reloadGrid();
-}
-
 void ModeRouter::cancelAndRefreshGrid()
 {
     // The grids may hold moves that are now given up.
@@ -296,12 +274,10 @@ void ModeRouter::serverRequestError()
 
 void ModeRouter::okButtonPressed()
 {
-    if (Pages::pages()->pageNumber() <= Pages::SIGN_IN) {
+    // Closing a message asks for no screen: the one that the member went to stays, also when its read failed, with
+    // whatever the member opened over it since. Its refresh, or another tab, is the member's to choose.
+    if (Pages::pages()->pageNumber() <= Pages::SIGN_IN)
         Login::clearFields();
-    } else if (onTeamTab() && _flows->roster->failed() && cameFromAnotherScreen()) {
-        SlideOutNavigation::restoreMode();
-        reloadGrid();
-    }
     _flows->claims->messageClosed();
 }
 

@@ -35,7 +35,6 @@ public:
     void okButtonPressed();
 
 private:
-    void reloadGrid();
     void leagueHomeRowTapped();
     void playerRowTapped();
     void rosterRowTapped();
