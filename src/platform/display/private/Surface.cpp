@@ -170,10 +170,20 @@ void Surface::straighten()
 {
     if (_ring.turn == 0)
         return;
-    auto* pixels = reinterpret_cast<Pixel*>(_image.bits());
-    const qsizetype stride = _image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel));
-    std::rotate(pixels + _ring.top * stride, pixels + (_ring.top + _ring.turn) * stride,
-                pixels + _ring.bottom * stride);
+    // The shorter run is set aside while the longer one moves, which costs far less than rotating the rows in place.
+    const auto rowSize = static_cast<std::size_t>(_image.bytesPerLine()) / sizeof(Pixel);
+    auto* band = reinterpret_cast<Pixel*>(_image.bits()) + _ring.top * rowSize;
+    const auto first = static_cast<std::size_t>(_ring.turn) * rowSize;
+    const auto second = static_cast<std::size_t>(_ring.height() - _ring.turn) * rowSize;
+    if (first <= second) {
+        const std::vector<Pixel> aside(band, band + first);
+        std::memmove(band, band + first, second * sizeof(Pixel));
+        std::ranges::copy(aside, band + second);
+    } else {
+        const std::vector<Pixel> aside(band + first, band + first + second);
+        std::memmove(band + second, band, first * sizeof(Pixel));
+        std::ranges::copy(aside, band);
+    }
     _ring = {};
 }
 
