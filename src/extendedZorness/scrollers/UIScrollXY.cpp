@@ -239,9 +239,10 @@ void UIScrollXY::drawHorizontalBar()
 {
     const double contentWidth = getSliderWidth();
     double length = _width / contentWidth * _width;
-    double start = -sliderX() / contentWidth * _width + BAR_INSET;
-    if (start < SCROLLBAR_POSITION) {
-        length += start;
+    const double exact = -sliderX() / contentWidth * _width + BAR_INSET;
+    double start = onWholePixel(exact, {1, 0});
+    if (exact < SCROLLBAR_POSITION) {
+        length += exact;
         start = SCROLLBAR_POSITION;
     }
     length = std::min(length, _width - BAR_CORNER - start);

@@ -190,6 +190,9 @@ protected:
     /// is not rounded past its ends.
     double onWholePixels(double offset, Point direction, double range) const;
 
+    /// The same for any place along a direction, in the scroller's frame.
+    double onWholePixel(double at, Point direction) const;
+
     /// Where the drag or the movement along the axis stands, and its next step.
     double glidePosition() const { return _glide.from(axisOffset()); }
     void glideTo(double offset);
@@ -245,7 +248,8 @@ protected:
 
     virtual void drawScrollBar();
 
-    /// Adds a bar to the scroll bar layer.
+    /// Adds a bar to the scroll bar layer. Bars start on whole pixels where they are free to, so that a bar of one
+    /// length looks the same wherever it stands, and the painter works out its shape once.
     void fillScrollBar(const Rect& bar);
 
     Ref<Sprite> _slider;

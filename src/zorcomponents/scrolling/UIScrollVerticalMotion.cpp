@@ -206,19 +206,23 @@ void UIScrollVertical::ease()
     stopMovement();
 }
 
-double UIScrollVertical::onWholePixels(double offset, Point direction, double range) const
+double UIScrollVertical::onWholePixel(double at, Point direction) const
 {
     const Point origin = localToGlobal({});
     const Point step = localToGlobal(direction) - origin;
     const bool across = direction.x != 0;
     const double scale = across ? step.x : step.y;
     if ((across ? step.y : step.x) != 0 || !std::isfinite(scale) || scale == 0)
-        return offset;
+        return at;
 
     const double start = across ? origin.x : origin.y;
-    const double shown = (std::round(start + offset * scale) - start) / scale;
-    if (!std::isfinite(shown))
-        return offset;
+    const double shown = (std::round(start + at * scale) - start) / scale;
+    return std::isfinite(shown) ? shown : at;
+}
+
+double UIScrollVertical::onWholePixels(double offset, Point direction, double range) const
+{
+    const double shown = onWholePixel(offset, direction);
     return offset <= 0 && offset >= -range ? std::clamp(shown, -range, 0.0) : shown;
 }
 
