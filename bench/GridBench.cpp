@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace bench {
@@ -51,7 +52,31 @@ public:
         _driver.host().paint();
     }
 
+    /// Puts a finger on the rows, which then scroll as it moves.
+    void press() { _driver.down(FINGER_X, fingerY(0)); }
+
+    /// Moves the finger to where it is in that frame, lets a frame pass and paints it.
+    void dragTo(long long frame)
+    {
+        _driver.move(FINGER_X, fingerY(frame));
+        _driver.frames(1);
+        _driver.host().paint();
+    }
+
 private:
+    static constexpr double FINGER_X = 540;
+
+    /// Up the screen and down again, as far and as fast as the scrolled frame goes but a few times over. The finger
+    /// starts with the rows at their top, so it also pulls them past it, where each step moves them less.
+    static double fingerY(long long frame)
+    {
+        constexpr int LOWEST = 1800;
+        constexpr int STEP = 20;
+        constexpr int FRAMES_EACH_WAY = 75;
+        return LOWEST -
+               STEP * (FRAMES_EACH_WAY - std::abs(static_cast<int>(frame % (2 * FRAMES_EACH_WAY)) - FRAMES_EACH_WAY));
+    }
+
     drive::Driver _driver{LAYOUT, PHONE};
     Ref<UIScrollTouchGrids> _grids = _driver.find<UIScrollTouchGrids>("grids");
 };
@@ -62,6 +87,16 @@ void gridFrame(benchmark::State& state)
     screen.fill(static_cast<int>(state.range()));
     for (long long frame = 1; state.KeepRunning(); ++frame)
         screen.scrollTo(scrollOffset(frame));
+}
+
+/// The same frame as a finger drives it.
+void gridTouchFrame(benchmark::State& state)
+{
+    GridScreen screen;
+    screen.fill(static_cast<int>(state.range()));
+    screen.press();
+    for (long long frame = 1; state.KeepRunning(); ++frame)
+        screen.dragTo(frame);
 }
 
 /// The first fill of a screen, for which every cell has to be made.
@@ -102,6 +137,7 @@ void peerFill(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(gridFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(gridTouchFrame)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(gridFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(gridRefill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(peerFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

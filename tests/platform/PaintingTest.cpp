@@ -82,6 +82,24 @@ TEST_F(Painting, CornersAreDiametersClampedToTheSides)
     expect({{13, 13, WHITE}, {16, 16, RED}});
 }
 
+TEST_F(Painting, TranslucentShapesMovedByWholePixelsLookAlikeAndOthersOfTheirSizeDoNot)
+{
+    const auto pixelsOf = [&](double x, double corner) {
+        fresh().fillRoundRect(RED, {x, 10.25, 7, 40}, corner, 0.8);
+        std::vector<Rgb> pixels;
+        for (int y = 8; y < 54; ++y) {
+            for (int column = 0; column < 10; ++column)
+                pixels.push_back(driver.pixel(static_cast<int>(std::floor(x)) - 1 + column, y));
+        }
+        return pixels;
+    };
+    const auto bar = pixelsOf(20.5, 5);
+    EXPECT_EQ(pixelsOf(33.5, 5), bar);
+    EXPECT_NE(pixelsOf(20.5, 3), bar);
+    EXPECT_NE(pixelsOf(20.75, 5), bar);
+    EXPECT_EQ(pixelsOf(20.5, 5), bar);
+}
+
 TEST_F(Painting, StrokesAreCentredOutlastFillsAndLieAboveThem)
 {
     Graphics& g = fresh();

@@ -384,4 +384,32 @@ TEST(Repainting, RowsScrolledAcrossTheScreenLookAsIfPaintedAfreshFrameAfterFrame
     }
 }
 
+TEST(Repainting, RowsPulledDownWithTheirHeaderAndScrolledUnderItAgainLookAsIfPaintedAfresh)
+{
+    HeadlessHost host({.screenWidth = SIDE, .screenHeight = SIDE});
+    for (const double scale : {1.0, 2.0}) {
+        const double width = SIDE / scale;
+        auto screen = freshScreen(host, scale);
+        auto rows = screen->addNew<Sprite>();
+        for (int row = 0; row < 40; ++row) {
+            rows->graphics().fillRect(row % 2 == 0 ? 0xFFFFFF : 0xDDEEFF, {0, 14 + row * 11.0, width, 11});
+            auto cell = rows->addNew<TextField>();
+            cell->text(row % 3 == 0 ? "Wj 12.5" : "7.0");
+            cell->moveTo(row % 4 * 9, 14 + row * 11.0);
+        }
+        auto header = screen->addNew<Shape>();
+        header->graphics().fillRect(0x446688, {0, 0, width, 14});
+        ASSERT_TRUE(paintsAsAfresh(host));
+
+        // The header follows the rows while they are pulled past their top, and stays while they scroll up again.
+        double y = 0;
+        for (int frame = 1; frame < 40; ++frame) {
+            y += frame < 6 ? 3 : frame < 10 ? -3 : -2;
+            rows->y(y);
+            header->y(std::max(y, 0.0));
+            ASSERT_TRUE(paintsAsAfresh(host)) << "scale " << scale << ", frame " << frame;
+        }
+    }
+}
+
 }  // namespace platform

@@ -116,10 +116,11 @@ TEST_F(Scroller, AFlingStartsFromTheSmoothedOrTheFlickSpeedAndDecaysByItsProfile
         {"slow profile", "speed='slow'", {-75}, -75 * 0.92},
     };
 
+    // The content shows at the whole pixel nearest to where the fling has taken it.
     for (const auto& [what, attributes, finger, firstStep] : cases) {
         openLong(attributes);
         swipe(finger);
-        EXPECT_NEAR(step(), firstStep, 1e-9) << what;
+        EXPECT_EQ(step(), std::round(firstStep)) << what;
     }
 }
 
@@ -131,7 +132,7 @@ TEST_F(Scroller, DecayTablesWithoutARangeBetweenTheirSpeedsStillDecay)
         openLong();
         const double before = scroller->sliderY();
         swipe({finger});
-        EXPECT_EQ(step(), firstStep);
+        EXPECT_EQ(step(), std::round(firstStep));
         driver.frames(1000);
         EXPECT_TRUE(std::isfinite(scroller->sliderY()));
         EXPECT_LE(scroller->sliderY(), before);
@@ -153,7 +154,7 @@ TEST_F(Scroller, ARepeatedFlickIsBoostedUpToALimit)
         openLong(attributes);
         swipe({first});
         swipe({second});
-        EXPECT_NEAR(step(), speed * 0.99, 1e-9) << first << ' ' << second;
+        EXPECT_EQ(step(), std::round(speed * 0.99)) << first << ' ' << second;
     }
 }
 
@@ -175,6 +176,54 @@ TEST_F(Scroller, AFlingPastTheEndEasesBackAndTheBarShowsMeanwhile)
     EXPECT_EQ(scroller->scrollPositionY(), 650);
     EXPECT_TRUE(bar().empty());
     EXPECT_EQ(log.take(), "scrollStarted scrollStopped");
+}
+
+TEST(DenseScroller, WhileItMovesItsContentLiesOnWholePixelsAndAtRestWhereItWasLeftOrAtItsEnd)
+{
+    // At 2.75 pixels a unit the range ends between two pixels, and so does a damped step of the finger.
+    drive::Driver driver("<scrollVertical id='s' border='false'><image>20,3001</image></scrollVertical>",
+                         {.screenWidth = 1080, .screenHeight = 1920, .dpi = 420});
+    const auto scroller = driver.find<UIScrollVertical>("s");
+    scroller->scrollPositionY(5000);
+    const double range = scroller->scrollPositionY();
+    const auto contentTop = [&] { return scroller->pages().front()->localToGlobal({}).y; };
+    const struct {
+        const char* what;
+        double from;
+        std::initializer_list<double> finger;
+        double restingAt;
+    } cases[] = {
+        {"pulled past the top", 0, {21, 21, 21, 21}, 0},
+        {"flung", 1000, {-21, -40, -80}, NAN},
+        {"flung past the end", range - 100, {-120, -120}, range},
+    };
+
+    for (const auto& [what, from, finger, restingAt] : cases) {
+        scroller->scrollPositionY(from);
+        double y = 900;
+        driver.down(X, y);
+        bool whole = true;
+        const auto check = [&] { whole = whole && std::abs(contentTop() - std::round(contentTop())) < 1e-9; };
+        for (const double distance : finger) {
+            driver.move(X, y += distance);
+            driver.frames(1);
+            check();
+        }
+        driver.up(X, y);
+        for (int frame = 0; frame < 300 && scroller->scrollPositionY() != restingAt; ++frame) {
+            driver.frames(1);
+            if (scroller->scrollPositionY() != restingAt)
+                check();
+        }
+        EXPECT_TRUE(whole) << what;
+        if (!std::isnan(restingAt)) {
+            EXPECT_EQ(scroller->scrollPositionY(), restingAt) << what;
+        }
+    }
+
+    // A position set from code is shown as it is.
+    scroller->scrollPositionY(100.1);
+    EXPECT_DOUBLE_EQ(contentTop(), -100.1 * 2.75);
 }
 
 TEST_F(Scroller, AControlGetsOneClickForATapAndNoneForADrag)

@@ -133,8 +133,10 @@ void UIListHorizontal::drawScrollBar()
         start *= (track - MINIMUM_BAR_WIDTH) / (track - length);
         length = MINIMUM_BAR_WIDTH;
     }
-    if (start < SCROLLBAR_POSITION) {
-        length += start;
+    const double exact = start;
+    start = onWholePixel(exact, {1, 0});
+    if (exact < SCROLLBAR_POSITION) {
+        length += exact;
         start = SCROLLBAR_POSITION;
     }
     length = std::min(length, _width - SCROLLBAR_POSITION - start);

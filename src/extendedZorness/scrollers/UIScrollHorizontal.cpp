@@ -26,9 +26,10 @@ void UIScrollHorizontal::drawScrollBar()
 {
     const double shown = _width / contentWidth();
     double length = shown * _width;
-    double start = scrollPositionX() * shown + BAR_START;
-    if (start < SCROLLBAR_POSITION) {
-        length += start;
+    const double exact = scrollPositionX() * shown + BAR_START;
+    double start = onWholePixel(exact, {1, 0});
+    if (exact < SCROLLBAR_POSITION) {
+        length += exact;
         start = SCROLLBAR_POSITION;
     }
     length = std::min(length, _width - BAR_END - start);

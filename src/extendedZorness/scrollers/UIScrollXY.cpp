@@ -128,15 +128,15 @@ double UIScrollXY::dragTarget(double position, double fingerStep, double range, 
 void UIScrollXY::dragBy(Point fingerStep)
 {
     if (scrollsSideways()) {
-        const double from = sliderX();
+        const double from = _glideX.from(sliderX());
         const double to = dragTarget(from, fingerStep.x, _maximumSlideX, outsideSlideRangeX(), _lockSides);
-        sliderX(to);
+        glideXTo(to);
         sampleSpeed(to - from, _deltaX, _noSwipeCountX);
     }
     if (usesAxis(_maximumSlide)) {
-        const double from = sliderY();
+        const double from = glidePosition();
         const double to = dragTarget(from, fingerStep.y, _maximumSlide, outsideSlideRange(), _lockTopBottom);
-        sliderY(to);
+        glideTo(to);
         sampleSpeed(to - from, _delta, _noSwipeCount);
     }
     if (_manhattan)
@@ -198,7 +198,7 @@ bool UIScrollXY::moveSideways()
 {
     if (_endSliderX < FINISHED) {
         _deltaX *= deltaToDecay(_deltaX);
-        sliderX(sliderX() + _deltaX);
+        glideXTo(_glideX.from(sliderX()) + _deltaX);
         if (flingShowsScrollBar())
             showScrollBar();
         const bool spent = std::abs(_deltaX) < _deltaThreshold || sliderX() > 0 || sliderX() < -_maximumSlideX;
@@ -206,13 +206,22 @@ bool UIScrollXY::moveSideways()
     }
 
     // A step that `sliderX` refused would be asked for again in every frame.
-    _deltaX = std::clamp((-_endSliderX - sliderX()) * BOUNCE, 1 - MAXIMUM_DY, MAXIMUM_DY - 1);
-    sliderX(sliderX() + _deltaX);
+    const double from = _glideX.from(sliderX());
+    _deltaX = std::clamp((-_endSliderX - from) * BOUNCE, 1 - MAXIMUM_DY, MAXIMUM_DY - 1);
+    glideXTo(from + _deltaX);
     showScrollBar();
     if (std::abs(_deltaX) >= _deltaThreshold)
         return false;
     sliderX(-_endSliderX);
+    _glideX = {sliderX(), sliderX()};
     return true;
+}
+
+void UIScrollXY::glideXTo(double x)
+{
+    const double shown = onWholePixels(x, {1, 0}, _maximumSlideX);
+    sliderX(shown);
+    _glideX = {sliderX() == shown ? x : sliderX(), sliderX()};
 }
 
 void UIScrollXY::showScrollBar()
@@ -230,9 +239,10 @@ void UIScrollXY::drawHorizontalBar()
 {
     const double contentWidth = getSliderWidth();
     double length = _width / contentWidth * _width;
-    double start = -sliderX() / contentWidth * _width + BAR_INSET;
-    if (start < SCROLLBAR_POSITION) {
-        length += start;
+    const double exact = -sliderX() / contentWidth * _width + BAR_INSET;
+    double start = onWholePixel(exact, {1, 0});
+    if (exact < SCROLLBAR_POSITION) {
+        length += exact;
         start = SCROLLBAR_POSITION;
     }
     length = std::min(length, _width - BAR_CORNER - start);

@@ -43,6 +43,9 @@ protected:
     virtual void sliderX(double value);
     bool acceptsMoveTo(double x) const;
 
+    /// Moves sideways to a position of a drag or a movement, shown on whole pixels like the vertical one.
+    void glideXTo(double x);
+
     /// At or beyond an end.
     // NOLINTNEXTLINE(bugprone-virtual-near-miss): the horizontal axis's own; `outsideSlideRange` stays vertical.
     bool outsideSlideRangeX() const;
@@ -76,6 +79,7 @@ protected:
 
     double _maximumSlideX = 0;
     double _deltaX = 0;
+    Glide _glideX;
 
     /// The scroll position to which the content eases sideways, or `FREE_FLING`.
     double _endSliderX = -1;

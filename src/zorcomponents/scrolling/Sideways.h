@@ -31,6 +31,7 @@ protected:
     bool outsideSlideRangeX() const { return sliderX() > 0 || sliderX() < -this->_maximumSlide; }
 
     double along(Point point) const override { return point.x; }
+    Point axisDirection() const override { return {1, 0}; }
     double axisOffset() const override { return sliderX(); }
     void axisOffset(double value) override { sliderX(value); }
     void jumpTo(double scrollPosition) override { scrollPositionX(scrollPosition); }

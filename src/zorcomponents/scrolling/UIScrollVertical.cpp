@@ -246,9 +246,10 @@ void UIScrollVertical::drawScrollBar()
         return;
     const double shown = _height / getSliderHeight();
     double length = std::max(shown * _height, MINIMUM_BAR_LENGTH);
-    double top = -sliderY() * shown + SCROLLBAR_INSET;
-    if (top < SCROLLBAR_POSITION) {
-        length += top;
+    const double exact = -sliderY() * shown + SCROLLBAR_INSET;
+    double top = onWholePixel(exact, {0, 1});
+    if (exact < SCROLLBAR_POSITION) {
+        length += exact;
         top = SCROLLBAR_POSITION;
     }
     length = std::min(length, _height - SCROLLBAR_INSET - top);

@@ -169,9 +169,34 @@ protected:
 
     // The axis along which drags, flicks, flings and easings work. `Sideways` turns it.
     virtual double along(Point point) const { return point.y; }
+    virtual Point axisDirection() const { return {0, 1}; }
     virtual double axisOffset() const { return sliderY(); }
     virtual void axisOffset(double value) { sliderY(value); }
     virtual void jumpTo(double scrollPosition) { scrollPositionY(scrollPosition); }
+
+    /// A position through which a drag or a movement passes. It is followed exactly, while the content is shown at the
+    /// nearest whole pixel of the screen, so that each frame of a scroll moves the pixels that are there already
+    /// instead of painting them all again. The position where it comes to rest is the one shown.
+    struct Glide {
+        double exact = 0;
+        double shown = 0;
+
+        /// Where the next step starts: the exact position, unless the content has been moved otherwise meanwhile.
+        double from(double now) const { return now == shown ? exact : now; }
+    };
+
+    /// The offset nearest to this one at which the content's origin lies on a whole pixel of the screen, along a
+    /// direction of the scroller's frame; the offset itself where the scroller is turned. An offset within the range
+    /// is not rounded past its ends.
+    double onWholePixels(double offset, Point direction, double range) const;
+
+    /// The same for any place along a direction, in the scroller's frame.
+    double onWholePixel(double at, Point direction) const;
+
+    /// Where the drag or the movement along the axis stands, and its next step.
+    double glidePosition() const { return _glide.from(axisOffset()); }
+    void glideTo(double offset);
+    void restAt(double offset);
 
     /// Whether a drag is damped: at or beyond an end.
     virtual bool outsideSlideRange() const;
@@ -223,7 +248,8 @@ protected:
 
     virtual void drawScrollBar();
 
-    /// Adds a bar to the scroll bar layer.
+    /// Adds a bar to the scroll bar layer. Bars start on whole pixels where they are free to, so that a bar of one
+    /// length looks the same wherever it stands, and the painter works out its shape once.
     void fillScrollBar(const Rect& bar);
 
     Ref<Sprite> _slider;
@@ -267,6 +293,8 @@ protected:
 
     /// The scroll position to which the content eases, or `FREE_FLING`.
     double _endSlider = -1;
+
+    Glide _glide;
 
     Point _startMouse;
     Point _lastMouse;

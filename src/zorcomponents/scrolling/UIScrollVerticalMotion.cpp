@@ -53,6 +53,7 @@ void UIScrollVertical::mouseDown(const Event&)
     _wasInMotion = std::abs(_delta) > DELTA_THRESHOLD;
     _startMouse = _lastMouse = pointer();
     _startSlider = {_slider->x(), sliderY()};
+    _glide = {axisOffset(), axisOffset()};
     _distance = 0;
     _cancelDue = true;
     _moveTimer->stop();
@@ -75,9 +76,9 @@ void UIScrollVertical::followFinger()
 {
     const Point finger = pointer();
     const double travel = along(finger - _lastMouse);
-    const double before = axisOffset();
-    axisOffset(before + (outsideSlideRange() ? _dampen : 1) * travel);
-    sampleSpeed(axisOffset() - before, _delta, _noSwipeCount);
+    const double before = glidePosition();
+    glideTo(before + (outsideSlideRange() ? _dampen : 1) * travel);
+    sampleSpeed(glidePosition() - before, _delta, _noSwipeCount);
     _distance += std::abs(travel);
     _lastMouse = finger;
 }
@@ -184,7 +185,7 @@ void UIScrollVertical::movement()
 void UIScrollVertical::fling()
 {
     _delta *= deltaToDecay(_delta);
-    axisOffset(axisOffset() + _delta);
+    glideTo(glidePosition() + _delta);
     if (flingShowsScrollBar())
         showScrollBar();
 
@@ -195,13 +196,48 @@ void UIScrollVertical::fling()
 
 void UIScrollVertical::ease()
 {
-    _delta = (-_endSlider - axisOffset()) * BOUNCE;
-    axisOffset(axisOffset() + _delta);
+    const double from = glidePosition();
+    _delta = (-_endSlider - from) * BOUNCE;
+    glideTo(from + _delta);
     showScrollBar();
     if (std::abs(_delta) >= _deltaThreshold)
         return;
-    axisOffset(-_endSlider);
+    restAt(-_endSlider);
     stopMovement();
+}
+
+double UIScrollVertical::onWholePixel(double at, Point direction) const
+{
+    const Point origin = localToGlobal({});
+    const Point step = localToGlobal(direction) - origin;
+    const bool across = direction.x != 0;
+    const double scale = across ? step.x : step.y;
+    if ((across ? step.y : step.x) != 0 || !std::isfinite(scale) || scale == 0)
+        return at;
+
+    const double start = across ? origin.x : origin.y;
+    const double shown = (std::round(start + at * scale) - start) / scale;
+    return std::isfinite(shown) ? shown : at;
+}
+
+double UIScrollVertical::onWholePixels(double offset, Point direction, double range) const
+{
+    const double shown = onWholePixel(offset, direction);
+    return offset <= 0 && offset >= -range ? std::clamp(shown, -range, 0.0) : shown;
+}
+
+void UIScrollVertical::glideTo(double offset)
+{
+    const double shown = onWholePixels(offset, axisDirection(), _maximumSlide);
+    axisOffset(shown);
+    // A position that was refused, or changed on the way, is where the next step starts.
+    _glide = {axisOffset() == shown ? offset : axisOffset(), axisOffset()};
+}
+
+void UIScrollVertical::restAt(double offset)
+{
+    axisOffset(offset);
+    _glide = {axisOffset(), axisOffset()};
 }
 
 void UIScrollVertical::stopMovement()

@@ -66,7 +66,8 @@ TEST_F(ScrollHorizontal, IsDampedBeyondAnEndAndEasesBack)
 
     driver.up(200, 100);
     driver.frames(1);
-    EXPECT_DOUBLE_EQ(scroller->scrollPositionX(), -18.5);
+    // Half the way back, at the nearest whole pixel.
+    EXPECT_EQ(scroller->scrollPositionX(), -19);
     driver.frames(10);
     EXPECT_EQ(scroller->scrollPositionX(), 0);
 }

@@ -78,6 +78,36 @@ TEST(ScrollXY, ADragPastAnEndIsDampedOrLockedAndBouncesBack)
     }
 }
 
+TEST(ScrollXY, OnADenseScreenBothAxesMoveByWholePixelsUntilTheyRest)
+{
+    // 2.75 pixels a unit: a damped step of the finger, and a fling, would end between pixels.
+    Driver driver(R"(<scrollXY id="view" border="false"><image>2000,3000</image></scrollXY>)",
+                  {.screenWidth = 1080, .screenHeight = 1920, .dpi = 420});
+    const auto view = driver.find<UIScrollXY>("view");
+    const auto content = view->pages().front();
+    const auto onWholePixels = [&] {
+        const Point at = content->localToGlobal({});
+        return std::abs(at.x - std::round(at.x)) < 1e-9 && std::abs(at.y - std::round(at.y)) < 1e-9;
+    };
+    for (const auto& [from, finger] : {std::pair{Point{}, Point{21, 34}}, {Point{500, 700}, Point{-55, -89}}}) {
+        view->scrollPositionX(from.x);
+        view->scrollPositionY(from.y);
+        Point at{500, 900};
+        driver.down(at.x, at.y);
+        for (int frame = 0; frame < 6; ++frame) {
+            driver.move((at = at + finger).x, at.y);
+            driver.frames(1);
+            EXPECT_TRUE(onWholePixels()) << from << " dragged " << frame;
+        }
+        driver.up(at.x, at.y);
+        for (int frame = 0; frame < 200; ++frame) {
+            driver.frames(1);
+            EXPECT_TRUE(onWholePixels()) << from << " gliding " << frame;
+        }
+    }
+    EXPECT_GT(view->scrollPositionX(), 600);
+}
+
 TEST(ScrollXY, ManhattanGlidesAlongTheDominantAxisExceptAfterAQuickFlick)
 {
     Scroller scroller(R"(manhattan="true")");

@@ -72,7 +72,8 @@ TEST(ViewFlipper, TheEasingHalvesTheDistanceAndThenReportsItsStop)
     Flipper f;
     f.driver.listen("flipper", UIViewFlipper::STOPPED);
     f.swipe(-300, 10);
-    for (double x : {-310.0, -315.0, -317.5, -318.75, -320.0}) {
+    // Each frame halves what is left exactly, and shows the content at the nearest whole pixel.
+    for (double x : {-310.0, -315.0, -318.0, -319.0, -320.0}) {
         EXPECT_TRUE(f.driver.events().empty());
         f.driver.frames(1);
         EXPECT_EQ(f.flipper->sliderX(), x);

@@ -1,5 +1,7 @@
 #include "platform/display/private/Canvas.h"
 
+#include "base/ClassWide.h"
+
 #include "platform/display/private/Frames.h"
 #include "platform/display/private/Limits.h"
 #include "platform/display/private/Paint.h"
@@ -7,6 +9,8 @@
 
 #include <QPainterPath>
 #include <QVarLengthArray>
+
+#include <array>
 
 namespace platform {
 
@@ -32,6 +36,50 @@ QVarLengthArray<Stretch, 3> stretchesOf(double from, double to)
     for (int pixel = pixelIndex(std::floor(from)), end = pixelIndex(std::ceil(to)); pixel < end; ++pixel)
         stretches.append({pixel, pixel + 1, std::min(to, pixel + 1.0) - std::max(from, pixel + 0.0)});
     return stretches;
+}
+
+/// Shapes of up to this many pixels keep their coverage, such as the bars of a scroller, which each frame of a scroll
+/// draws again alike, only moved by whole pixels.
+constexpr long long MOST_KEPT_PIXELS = 1 << 16;
+constexpr std::size_t SHAPES_KEPT = 4;
+
+struct KeptShape {
+    /// The path on the rasteriser's grid, from the corner of its pixels.
+    QPainterPath path;
+    QImage coverage;
+};
+
+struct KeptShapes {
+    std::array<KeptShape, SHAPES_KEPT> shapes;
+    std::size_t next = 0;
+};
+
+bool sameElements(const QPainterPath& one, const QPainterPath& other)
+{
+    if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
+        return false;
+    for (int index = 0; index < one.elementCount(); ++index) {
+        const QPainterPath::Element a = one.elementAt(index);
+        const QPainterPath::Element b = other.elementAt(index);
+        if (a.x != b.x || a.y != b.y || a.type != b.type)
+            return false;
+    }
+    return true;
+}
+
+/// The coverage of a small path over the pixels round it. Points on the rasteriser's grid move with whole pixels
+/// exactly, and so does what it makes of them.
+const QImage& keptCoverageOf(const QPainterPath& path, const QRect& pixels)
+{
+    const QPainterPath flat = flattened(path).translated(-pixels.topLeft());
+    auto& kept = classWide<KeptShapes>();
+    for (const KeptShape& shape : kept.shapes) {
+        if (shape.coverage.size() == pixels.size() && sameElements(shape.path, flat))
+            return shape.coverage;
+    }
+    KeptShape& shape = kept.shapes[kept.next++ % SHAPES_KEPT];
+    shape = {flat, coverageOf({&path, 1}, pixels)};
+    return shape.coverage;
 }
 
 /// What the coverage leaves of an image, which may be one pixel wide for rows of one colour.
@@ -130,6 +178,11 @@ void Canvas::fillDevicePath(const QPainterPath& path, const Paint& paint)
     const unsigned opacity = toOpacity(paint.alpha * _alpha);
     if (!paint.pattern && opacity == OPAQUE) {
         _raster->painter(_clip).fillPath(flattened(path), colour(paint.colour));
+        return;
+    }
+    const QRect whole = pixelsAround(bounds);
+    if (!paint.pattern && 1LL * whole.width() * whole.height() <= MOST_KEPT_PIXELS) {
+        _raster->fillThrough(keptCoverageOf(path, whole), whole.topLeft(), _clip, tint(paint.colour), opacity);
         return;
     }
     QImage coverage = coverageOf({&path, 1}, area);

@@ -2,6 +2,7 @@
 
 #include "platform/display/private/Raster.h"
 
+#include <array>
 #include <cstring>
 #include <cwchar>
 
@@ -104,23 +105,33 @@ void blendColour(Block<Pixel> target, Block<const Pixel> coverage, QSize size, P
     // The arithmetic is that of `mix`, to the last bit, so it does not show where a row is cut.
     const auto front = reinterpret_cast<Lanes>(Batch{} + colour);
     const auto share = static_cast<std::uint16_t>(opacity + 1);
+    const auto blendBatch = [&](Pixel* pixels, const Pixel* covered) {
+        Lanes back;
+        Lanes weight;
+        std::memcpy(&back, pixels, sizeof back);
+        std::memcpy(&weight, covered, sizeof weight);
+        weight = (weight >> 8) * share >> 8;
+        const Lanes low = (front & 0xFF) * weight + (back & 0xFF) * (0xFF - weight) + 0x80;
+        const Lanes high = (front >> 8) * weight + (back >> 8) * (0xFF - weight) + 0x80;
+        back = (low + (low >> 8)) >> 8 | ((high + (high >> 8)) & 0xFF00);
+        std::memcpy(pixels, &back, sizeof back);
+    };
+    const int whole = size.width() / PIXELS_AT_ONCE * PIXELS_AT_ONCE;
+    const int rest = size.width() - whole;
     for (int y = 0; y < size.height(); ++y) {
         Pixel* row = target.row(y);
         const Pixel* covered = coverage.row(y);
-        int x = 0;
-        for (; x + PIXELS_AT_ONCE <= size.width(); x += PIXELS_AT_ONCE) {
-            Lanes back;
-            Lanes weight;
-            std::memcpy(&back, row + x, sizeof back);
-            std::memcpy(&weight, covered + x, sizeof weight);
-            weight = (weight >> 8) * share >> 8;
-            const Lanes low = (front & 0xFF) * weight + (back & 0xFF) * (0xFF - weight) + 0x80;
-            const Lanes high = (front >> 8) * weight + (back >> 8) * (0xFF - weight) + 0x80;
-            back = (low + (low >> 8)) >> 8 | ((high + (high >> 8)) & 0xFF00);
-            std::memcpy(row + x, &back, sizeof back);
-        }
-        for (; x < size.width(); ++x)
-            row[x] = mix(colour, row[x], opacityOf(covered[x]) * share >> 8);
+        for (int x = 0; x < whole; x += PIXELS_AT_ONCE)
+            blendBatch(row + x, covered + x);
+        if (rest == 0)
+            continue;
+        // The last few pixels of a row go through the same lanes, padded with pixels that nothing covers.
+        std::array<Pixel, PIXELS_AT_ONCE> pixels{};
+        std::array<Pixel, PIXELS_AT_ONCE> weights{};
+        std::copy_n(row + whole, rest, pixels.begin());
+        std::copy_n(covered + whole, rest, weights.begin());
+        blendBatch(pixels.data(), weights.data());
+        std::copy_n(pixels.begin(), rest, row + whole);
     }
 }
 

@@ -15,6 +15,17 @@ namespace {
 /// Painting a pixel costs several times what moving one does, so a ring turns only where it leaves few to paint.
 constexpr long long MOVED_PER_PAINTED = 8;
 
+/// The frames in which turning a band anew is to pay for itself.
+constexpr long long FRAMES_TO_REPAY = 8;
+
+long long areaOf(const QRegion& region)
+{
+    long long area = 0;
+    for (const QRect& rect : region)
+        area += 1LL * rect.width() * rect.height();
+    return area;
+}
+
 /// The rows of an image from one of them on, as an image of their own that shares their pixels.
 QImage rowsOf(Pixel* pixels, qsizetype stride, int width, int top, int count)
 {
@@ -128,20 +139,35 @@ bool Surface::scroll(const QRegion& moved, int dy, QRegion& painted)
 {
     if (dy == 0)
         return false;
+    const QRect from = moved.boundingRect() | moved.boundingRect().translated(0, -dy);
+    const Ring fresh{from.top(), from.bottom() + 1, 0};
+    const bool steady = std::exchange(_needed, fresh).sameRows(fresh);
     auto left = leftBehind(_ring, moved, dy, painted, _image.width());
-    if (!left) {
-        const QRect from = moved.boundingRect() | moved.boundingRect().translated(0, -dy);
-        const Ring fresh{from.top(), from.bottom() + 1, 0};
-        left = leftBehind(fresh, moved, dy, painted, _image.width());
-        if (!left)
-            return false;
+    if (!left || (steady && !_ring.sameRows(fresh))) {
+        auto freshLeft = leftBehind(fresh, moved, dy, painted, _image.width());
+        if (!freshLeft || (left && !worthTurningAnew(*left, *freshLeft)))
+            return left && turn(dy, *left, painted);
         straighten();
         _ring = fresh;
+        left = std::move(freshLeft);
     }
+    return turn(dy, *left, painted);
+}
+
+bool Surface::turn(int dy, const QRegion& left, QRegion& painted)
+{
     const int height = _ring.height();
     _ring.turn = ((_ring.turn - dy) % height + height) % height;
-    painted += *left;
+    painted += left;
     return true;
+}
+
+bool Surface::worthTurningAnew(const QRegion& left, const QRegion& leftByFresh) const
+{
+    // Straightening costs about two moves of the band's rows, which sparing the painting of rows that an old band
+    // leaves behind, such as a header pinned over rows that scroll again, soon pays back.
+    const long long spared = areaOf(left) - areaOf(leftByFresh);
+    return spared * MOVED_PER_PAINTED * FRAMES_TO_REPAY > 2LL * _image.width() * _ring.height();
 }
 
 std::optional<QRegion> Surface::leftBehind(const Ring& ring, const QRegion& moved, int dy, const QRegion& painted,
@@ -155,12 +181,6 @@ std::optional<QRegion> Surface::leftBehind(const Ring& ring, const QRegion& move
     if (!(moved - band).isEmpty() || !(moved.translated(0, -dy) - band).isEmpty())
         return {};
     QRegion left = band - moved - painted;
-    const auto areaOf = [](const QRegion& region) {
-        long long area = 0;
-        for (const QRect& rect : region)
-            area += 1LL * rect.width() * rect.height();
-        return area;
-    };
     if (areaOf(left) * MOVED_PER_PAINTED > areaOf(moved))
         return {};
     return left;
@@ -170,10 +190,20 @@ void Surface::straighten()
 {
     if (_ring.turn == 0)
         return;
-    auto* pixels = reinterpret_cast<Pixel*>(_image.bits());
-    const qsizetype stride = _image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel));
-    std::rotate(pixels + _ring.top * stride, pixels + (_ring.top + _ring.turn) * stride,
-                pixels + _ring.bottom * stride);
+    // The shorter run is set aside while the longer one moves, which costs far less than rotating the rows in place.
+    const auto rowSize = static_cast<std::size_t>(_image.bytesPerLine()) / sizeof(Pixel);
+    auto* band = reinterpret_cast<Pixel*>(_image.bits()) + _ring.top * rowSize;
+    const auto first = static_cast<std::size_t>(_ring.turn) * rowSize;
+    const auto second = static_cast<std::size_t>(_ring.height() - _ring.turn) * rowSize;
+    if (first <= second) {
+        const std::vector<Pixel> aside(band, band + first);
+        std::memmove(band, band + first, second * sizeof(Pixel));
+        std::ranges::copy(aside, band + second);
+    } else {
+        const std::vector<Pixel> aside(band + first, band + first + second);
+        std::memmove(band + second, band, first * sizeof(Pixel));
+        std::ranges::copy(aside, band);
+    }
     _ring = {};
 }
 

@@ -53,6 +53,7 @@ private:
         int turn = 0;
 
         int height() const { return bottom - top; }
+        bool sameRows(const Ring& other) const { return top == other.top && bottom == other.bottom; }
 
         /// The first row of the screen that lies at the band's top in the image.
         int wrap() const { return bottom - turn; }
@@ -69,8 +70,12 @@ private:
     int imageRow(int y) const;
 
     /// Turns the ring by a scroll where each pixel that moves stays within it; false where that cannot be. The pixels
-    /// of the ring that neither move along nor are painted are added to `painted`, as turning moves them too.
+    /// of the ring that neither move along nor are painted are added to `painted`, as turning moves them too. Where
+    /// the rows that move have stayed the same since the last scroll, a ring round just them replaces a larger one
+    /// that would leave many behind.
     bool scroll(const QRegion& moved, int dy, QRegion& painted);
+    bool turn(int dy, const QRegion& left, QRegion& painted);
+    bool worthTurningAnew(const QRegion& left, const QRegion& leftByFresh) const;
 
     /// Those pixels, where the ring can turn by the scroll and they are few beside the pixels that move.
     static std::optional<QRegion> leftBehind(const Ring& ring, const QRegion& moved, int dy, const QRegion& painted,
@@ -83,6 +88,9 @@ private:
     Stage& _stage;
     QImage _image;
     Ring _ring;
+
+    /// The rows that the pixels moved by the last scroll came from and went to.
+    Ring _needed;
     bool _allInvalid = true;
 };
 

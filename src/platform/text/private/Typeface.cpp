@@ -65,16 +65,28 @@ Family& familyOf(const std::string& face)
     return family;
 }
 
-/// The emoji font is the first fallback, or the black emoji of other fonts would win.
-QFont shapingFont(const QString& family, bool bold, bool italic)
+QFont fontOf(const QStringList& families, bool bold, bool italic)
 {
-    QFont font(QStringList{family, EMOJI_FAMILY});
+    QFont font(families);
     font.setPixelSize(GlyphFont::SHAPING_SIZE);
     font.setBold(bold);
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return font;
+}
+
+/// The emoji font is the first fallback, or the black emoji of other fonts would win.
+QFont shapingFont(const QString& family, bool bold, bool italic)
+{
+    return fontOf({family, EMOJI_FAMILY}, bold, italic);
+}
+
+/// The family alone, for its own letters. A font with fallbacks looks them all up when it is first used, which costs
+/// more than the rest of the start, and only the shaping engine needs them.
+QFont ownFont(const QString& family, bool bold, bool italic)
+{
+    return fontOf({family}, bold, italic);
 }
 
 QFont withPairSpacing(QFont font)
@@ -97,8 +109,8 @@ Typeface& Typeface::of(const TextFormat& format)
 
 Typeface::Typeface(const QString& family, bool bold, bool italic)
     : _font(shapingFont(family, bold, italic))
-    , _pairMetrics(withPairSpacing(_font))
-    , _rawFont(QRawFont::fromFont(_font))
+    , _pairMetrics(withPairSpacing(ownFont(family, bold, italic)))
+    , _rawFont(QRawFont::fromFont(ownFont(family, bold, italic)))
     , _glyphFont(&GlyphFont::of(_rawFont))
     , _ascent(_rawFont.ascent() / EM)
     , _descent(_rawFont.descent() / EM)
