@@ -197,10 +197,12 @@ TEST_F(Http, AFailureTellsWhetherTheRequestMayHaveReachedTheServer)
 
 TEST_F(Http, AReplyEndsWhenNothingComesForTheWholeTimeOutOrOnceBegunItCrawlsBelowTheLeastRate)
 {
-    const std::string body(300, 'x');
+    // The steady reply spans three windows, each bringing four times the least rate, so that only a stall of most of a
+    // window on a loaded machine could cut it.
+    const std::string body(1500, 'x');
     serve({{.body = body, .pace = 2ms}, {.body = body, .pace = 50ms}, {.delivery = Delivery::Held}});
     HttpRequest request = post();
-    request.idleTimeout = 200;
+    request.idleTimeout = 1000;
 
     sendAsTimePasses(request);
     EXPECT_THAT(log, ElementsAre("200", body)) << "a slow reply that keeps its pace";
