@@ -591,6 +591,30 @@ TEST_F(Claims, AConfirmationThatComesWhileAnotherRowsPopUpIsOpenClosesIt)
     EXPECT_EQ(creates[0].data.value("claimScorerId", ""), idOf(OTHER, standin::BASEBALL_LEAGUE));
 }
 
+/// The confirmation comes under the transactions call-out, whose Propose Trade then leaves the screen and gives the
+/// claim up before its rows come: the page goes with the claim, and no Apply is left to do nothing.
+TEST_F(Claims, AConfirmationGoesWithItsTransactionWhenTheScreenIsLeftFromTheCallOut)
+{
+    open("Harbour Lights League");
+    tapText(CLAIMED);
+    _service.hold(CONFIRM);
+    tapBeforeTheReply("Claim");
+    _driver->waitUntil([&] { return !_service.messages(CONFIRM).empty(); });
+    tapBeforeTheReply("Trans");
+    _service.release();
+    finish();
+    ASSERT_TRUE(shows("Propose Trade")) << screen();
+    const size_t reads = _service.messages("getTeamRosterInfo").size();
+    _service.hold("getTeamRosterInfo");
+    tapBeforeTheReply("Propose Trade");
+    EXPECT_FALSE(shows("Apply") && shows(CLAIMED)) << screen();
+    EXPECT_NE(Pages::pages()->pageNumber(), Pages::FILTERS) << screen();
+    _driver->waitUntil([&] { return _service.messages("getTeamRosterInfo").size() > reads; });
+    _service.release();
+    finish();
+    EXPECT_THAT(received(CREATE), IsEmpty());
+}
+
 struct Retap {
     bool fromThePool;   ///< "Claim + Drop / Move" in the pool, then players of the roster; else the other way round.
     const char* first;  ///< The second player tapped first, then the one tapped instead.

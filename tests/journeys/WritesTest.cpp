@@ -612,6 +612,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeOfRows{"LineUp", LINE_UP, "getTeamRosterInfo", "Hugo Umbrell", "Move Player", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// A row pop-up opened while the change travelled acts for rows that are withdrawn once it goes unconfirmed: it closes
+/// with them, and none of its choices is left to do nothing.
+TEST_F(Writes, ARowPopUpOverRowsReadAgainAfterAnUnconfirmedChangeCloses)
+{
+    tapTab("Team");
+    tapText("Hugo Umbrell");
+    tapText("Move Player");
+    tapText("Silas Inglewick");
+    _service.holdThenCut(LINE_UP);
+    _service.hold("getTeamRosterInfo");
+    tapBeforeTheReply("Apply");
+    _driver->waitUntil([&] { return !_service.messages(LINE_UP).empty(); });
+    tapBeforeTheReply("Dario Ibarrondo");
+    ASSERT_TRUE(shows("Drop Player")) << screen();
+    const size_t reads = _service.messages("getTeamRosterInfo").size();
+    _service.release();
+    _driver->waitUntil([&] { return shows(NOT_CONFIRMED); });
+    tapBeforeTheReply("ok");
+    EXPECT_FALSE(shows("Drop Player")) << screen();
+
+    _driver->waitUntil([&] { return _service.messages("getTeamRosterInfo").size() > reads; });
+    _service.release();
+    finish();
+    EXPECT_THAT(received(CLAIM), IsEmpty());
+    EXPECT_THAT(received(LINE_UP), SizeIs(1));
+}
+
 /// The client is configured with a site of its own, under which the stand-in answers as under its other names.
 class Redirects : public Writes {
 protected:

@@ -250,8 +250,11 @@ void ModeRouter::serverRequestError()
     // they are read afresh, and until they come nothing is on show to tap. Moves that the member has begun since stay
     // for their own Apply, which reads the roster again.
     const bool readAgain = _context->unconfirmedIn(Grids::wanted()) && !inMode(SlideOutNavigation::MOVE_PLAYER_MODE);
-    if (readAgain)
+    if (readAgain) {
         _context->grids.invalidate();
+        // A row pop-up opened over them meanwhile would act for a row that is no longer there.
+        GridPopUp::rowsReplaced();
+    }
     if (error == ServerRequest::CONNECTION_ERROR) {
         _context->messages->popUpMessage(
             "Your device cannot connect to Korbalt.<br/><br/>Are you connected to the internet?");

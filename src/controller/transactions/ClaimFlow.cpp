@@ -23,6 +23,9 @@ constexpr int HEADING_ROWS = 1;
 /// Told of a submission that the service accepted without a word of its own.
 constexpr std::string_view ACCEPTED = "The service accepted the transaction.";
 
+/// Told of an Apply that finds the transaction given up already.
+constexpr std::string_view GIVEN_UP = "That transaction was given up. Start it again from the player's row.";
+
 /// Told when the player to drop is not one of the team that the transaction is for.
 constexpr std::string_view NOT_YOUR_PLAYER = "Only a player of your own team can be dropped.";
 
@@ -247,9 +250,15 @@ bool ClaimFlow::dropsFromItsTeam(const std::string& rosterTeamId)
 
 void ClaimFlow::performDropClaimMove()
 {
-    if (_transaction && _transaction->hasDropPlayer() && !dropsFromItsTeam(_dropFrom))
+    if (!_transaction) {
+        FilterPages::close(CONFIRMATION);
+        if (!inPlayersMode())
+            SlideOutNavigation::cancelMode();
+        return _context->messages->popUpMessage(GIVEN_UP);
+    }
+    if (_transaction->hasDropPlayer() && !dropsFromItsTeam(_dropFrom))
         return;
-    if (_transaction && _transaction->actionRequest(FilterPages::parametersGrouped(CONFIRMATION)))
+    if (_transaction->actionRequest(FilterPages::parametersGrouped(CONFIRMATION)))
         submit(_transaction.get());
     else if (!inPlayersMode())
         SlideOutNavigation::cancelMode();
@@ -308,6 +317,9 @@ void ClaimFlow::messageClosed()
 
 void ClaimFlow::clear()
 {
+    // Its page goes with it, so that no Apply is left on show for a transaction that is no more.
+    if (_transaction)
+        FilterPages::close(CONFIRMATION);
     _transaction = nullptr;
     _asking = nullptr;
 }

@@ -48,8 +48,9 @@ public:
     /// Closes the pop-up as its Cancel button does.
     static void hidePopUp();
 
-    /// The grids beneath have been filled afresh. A pop-up that reads its row from them would now act for whatever row
-    /// stands where its own stood, so it closes; the actions of a pending trade keep their trade, and stay.
+    /// The grids beneath have been filled afresh, or withdrawn to be. A pop-up that reads its row from them would now
+    /// act for whatever row stands where its own stood, so it closes; the actions of a pending trade keep their trade,
+    /// and stay.
     static void rowsReplaced();
 
     /// Does what the first button does in the mode that was set last.
