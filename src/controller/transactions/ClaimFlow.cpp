@@ -9,7 +9,6 @@
 #include "views/filters/FilterPages.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
-#include "zorcomponents/pages/UIPages.h"
 
 #include <utility>
 
@@ -58,12 +57,6 @@ void ClaimFlow::begin()
     _dropFrom.clear();
 }
 
-ClaimFlow::Place ClaimFlow::here()
-{
-    const auto tabs = Pages::tabpages();
-    return {SlideOutNavigation::mode(), Pages::pages()->pageNumber(), tabs ? tabs->pageNumber() : -1};
-}
-
 void ClaimFlow::ask(JSONRequest* carrier)
 {
     note(carrier);
@@ -73,7 +66,7 @@ void ClaimFlow::ask(JSONRequest* carrier)
 void ClaimFlow::note(JSONRequest* carrier)
 {
     _asking = Ref(carrier);
-    _askedFrom = here();
+    _askedAt = Pages::moves();
 }
 
 bool ClaimFlow::startDrop()
@@ -217,7 +210,7 @@ void ClaimFlow::claimDropRequestUpdate(const Event& event)
         _prompted = nullptr;
         if (current)
             end();
-    } else if (current && here() == _askedFrom) {
+    } else if (current && Pages::moves() == _askedAt) {
         showConfirmation();
     } else if (current) {
         end();
