@@ -135,6 +135,18 @@ Point Journey::topmostOf(std::string_view text)
 
 void Journey::tapTab(std::string_view label)
 {
+    bringTabOnScreen(label, true);
+    tapText(label);
+}
+
+void Journey::tapTabBeforeTheReply(std::string_view label)
+{
+    bringTabOnScreen(label, false);
+    tapBeforeTheReply(label);
+}
+
+void Journey::bringTabOnScreen(std::string_view label, bool settle)
+{
     const double width = _driver->stage()->stageWidth();
     const double y = _driver->stage()->stageHeight() - TAB_BAR_MIDDLE;
     const auto onScreen = [&] {
@@ -147,9 +159,11 @@ void Journey::tapTab(std::string_view label)
         if (onScreen())
             break;
         _driver->drag({towardsTheEnd ? width - 10 : 10, y}, {towardsTheEnd ? 10 : width - 10, y});
-        finish();
+        if (settle)
+            finish();
+        else
+            _driver->frames(SETTLING_FRAMES);
     }
-    tapText(label);
 }
 
 void Journey::tap(Point point)

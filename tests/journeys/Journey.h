@@ -66,6 +66,8 @@ protected:
     void typeInto(const char* name, std::string_view text);
     /// Taps a tab of the bottom bar, sliding the bar to one end first when the tab lies beyond the screen.
     void tapTab(std::string_view label);
+    /// The same, while a held reply stays away.
+    void tapTabBeforeTheReply(std::string_view label);
 
     /// Lets replies arrive and slides, timers and polls that are due run out.
     void finish();
@@ -93,6 +95,8 @@ protected:
 
 private:
     void pressBeforeTheReply(Point point);
+    /// Slides the tab bar to whichever end holds the tab, and lets the slide run out, or else only settle.
+    void bringTabOnScreen(std::string_view label, bool settle);
     /// The middle of the object of that name that is on show, if there is one.
     std::optional<Point> shownCentre(std::string_view name) const;
 

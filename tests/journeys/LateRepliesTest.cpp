@@ -249,5 +249,75 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowPopUpUnderAChange,
                                            RowUnderAChange{"createClaimDrop", "Vince Yelverton", "Claim"},
                                            RowUnderAChange{"changePendingClaimDetails", "Tobias Greaver", "Delete"}));
 
+/// A page asked for, and the member goes elsewhere and comes back before its reply.
+struct LeftAndBack {
+    const char* tab;       ///< Where the ask is made from, the league's home if none.
+    const char* row;       ///< Tapped first, if any.
+    const char* ask;       ///< Opens the page once its reply comes.
+    const char* method;    ///< Of the ask.
+    const char* away;      ///< Taken while the reply is held: a tab or a row, the filter button, or the back key.
+    const char* back;      ///< And the way back, the same.
+    const char* pageText;  ///< Shown only by the page; none where its mode tells it.
+};
+
+class LateAfterLeavingAndComingBack : public LateReplies, public ::testing::WithParamInterface<LeftAndBack> {
+protected:
+    static constexpr auto FILTER_BUTTON = "settings";
+    static constexpr auto BACK_KEY = "";
+
+    void take(std::string_view way)
+    {
+        if (way == BACK_KEY) {
+            _driver->key(KeyEvent::BACK);
+            _driver->frames(SLIDE_FRAMES);
+        } else if (way == FILTER_BUTTON) {
+            tapShownBeforeTheReply(way);
+            _driver->frames(SLIDE_FRAMES);
+        } else {
+            tapTabBeforeTheReply(way);
+        }
+    }
+};
+
+/// Coming back is not staying: the page would open over what shows now, which may not be what it was asked from.
+TEST_P(LateAfterLeavingAndComingBack, DoesNotOpen)
+{
+    const LeftAndBack& c = GetParam();
+    if (*c.tab)
+        tapTab(c.tab);
+    if (*c.row)
+        tapText(c.row);
+    _service.hold(c.method);
+    tapBeforeTheReply(c.ask);
+    waitUntilAsked(c.method);
+    _driver->frames(SLIDE_FRAMES);
+    const int page = Pages::pages()->pageToCome();
+    const int tabPage = Pages::tabpages()->pageToCome();
+
+    take(c.away);
+    take(c.back);
+    ASSERT_EQ(Pages::pages()->pageToCome(), page) << screen();
+    ASSERT_EQ(Pages::tabpages()->pageToCome(), tabPage) << screen();
+    _service.release();
+    finish();
+
+    if (*c.pageText) {
+        EXPECT_FALSE(shows(c.pageText)) << screen();
+    }
+    EXPECT_NE(Shell::mode(), Shell::LEAGUE_HISTORY_MODE);
+    EXPECT_EQ(Pages::pages()->pageNumber(), page) << screen();
+    EXPECT_EQ(Pages::tabpages()->pageNumber(), tabPage) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LateAfterLeavingAndComingBack,
+    ::testing::Values(
+        LeftAndBack{"Players", "Silas Rookwell", "Claim", "getClaimDropConfirmInfo", "settings", "", "Claim:"},
+        LeftAndBack{"Leagues", "", "League History", "getAllMyLeagues", "Report", "", ""},
+        LeftAndBack{"", "", "Trade deadline", "getLeagueForumMsgs", "Team", "Home", "Trade deadline (1/2)"},
+        LeftAndBack{"Players", "Silas Rookwell", "Show Profile", "getPlayerProfile", "settings", "", "Upcoming Events"},
+        LeftAndBack{"Scoring", "Foghorn Nine", "Hugo Umbrell", "getPlayerProfile", "", "Foghorn Nine",
+                    "Upcoming Events"}));
+
 }  // namespace
 }  // namespace journeys

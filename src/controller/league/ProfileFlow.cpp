@@ -6,7 +6,6 @@
 #include "views/roster/PlayerProfile.h"
 #include "views/scoring/LiveScoring.h"
 #include "views/shell/Pages.h"
-#include "views/shell/SlideOutNavigation.h"
 
 namespace controller {
 
@@ -43,23 +42,19 @@ void ProfileFlow::requestProfile(std::string_view playerId, bool fromGrid)
         return;
 
     _fromGrid = fromGrid;
-    _mode = SlideOutNavigation::mode();
-    _page = Pages::pages()->pageNumber();
-    _detailsLeft = LiveScoring::detailsLeft();
     if (fromGrid)
         DataGrids::saveSelection();
 
     _context->messages->showToast("player profile...");
     _profileRequest->playerRequest(playerId, _context->league.id);
     _context->sendAndWait(_profileRequest);
+    _askedAt = Pages::moves();
 }
 
 void ProfileFlow::profileLoaded()
 {
-    // The member has gone on since, and the profile would return to where the member no longer is.
-    if (SlideOutNavigation::mode() != _mode || Pages::pages()->pageNumber() != _page)
-        return;
-    if (!_fromGrid && LiveScoring::detailsLeft() != _detailsLeft)
+    // The member has gone on since, if only to come back, and the profile would return to what shows now.
+    if (Pages::moves() != _askedAt)
         return;
 
     const PlayerProfileRequest& profile = *_profileRequest;

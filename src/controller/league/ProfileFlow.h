@@ -29,11 +29,8 @@ private:
     Ref<PlayerProfileRequest> _profileRequest;
     bool _fromGrid = false;
 
-    /// The mode and the top-level page in which the profile was asked for.
-    std::string _mode;
-    int _page = 0;
-    /// The detail of live scores on which it was asked for.
-    int _detailsLeft = 0;
+    /// The member's moves when the profile was asked for.
+    int _askedAt = 0;
 };
 
 }  // namespace controller

@@ -60,6 +60,7 @@ void ForumFlow::loadForum(std::string_view threadId)
     ForumInput::threadId(threadId);
     _asker = Asker::LEAGUE_HOME;
     _context->sendAndWait(_forumRequest);
+    _askedAt = Pages::moves();
 }
 
 void ForumFlow::turnPage(int step)
@@ -67,11 +68,12 @@ void ForumFlow::turnPage(int step)
     _forumRequest->goToPage(Thread::pageNumber() + step);
     _asker = Asker::THREAD;
     _context->sendAndWait(_forumRequest);
+    _askedAt = Pages::moves();
 }
 
 bool ForumFlow::askerShowing() const
 {
-    if (Grids::wanted() != Grids::Content::LEAGUE_HOME)
+    if (Grids::wanted() != Grids::Content::LEAGUE_HOME || Pages::moves() != _askedAt)
         return false;
     if (_asker == Asker::LEAGUE_HOME)
         return Pages::showing(Pages::TABS, Pages::DATA_SCREEN);
@@ -101,6 +103,7 @@ void ForumFlow::replyToThread()
     _forumRequest->reloadThread();
     _asker = Asker::THREAD;
     post(ForumInput::replyParameters(), _forumRequest, draft, shown);
+    _askedAt = Pages::moves();
 }
 
 void ForumFlow::postNewThread()

@@ -41,6 +41,8 @@ private:
     Ref<ForumRequest> _forumRequest;
     Ref<UnconfirmedPosts> _unconfirmed;
     Asker _asker = Asker::LEAGUE_HOME;
+    /// The member's moves when it was asked for.
+    int _askedAt = 0;
 };
 
 }  // namespace controller

@@ -200,12 +200,14 @@ void LeaguesFlow::leagueHistory()
     _awaitingHistory = true;
     _leagueHistoryRequest->newLeagueId(_context->league.id);
     _context->sendAndWait(_leagueHistoryRequest);
+    _historyAskedAt = Pages::moves();
 }
 
-/// The picker shows, and no league has been opened from it since.
-bool LeaguesFlow::pickerShowing()
+/// The picker shows, and the member has neither opened a league from it nor been elsewhere since the history was asked.
+bool LeaguesFlow::pickerShowing() const
 {
-    return SlideOutNavigation::mode().empty() && Pages::showing(Pages::TABS, Pages::LEAGUE_LIST);
+    return SlideOutNavigation::mode().empty() && Pages::showing(Pages::TABS, Pages::LEAGUE_LIST) &&
+           Pages::moves() == _historyAskedAt;
 }
 
 void LeaguesFlow::leagueHistoryUpdate()

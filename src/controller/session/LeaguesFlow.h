@@ -43,7 +43,7 @@ private:
     void requestMapsForSportId();
     void allRequestsComplete();
     void leagueHistory();
-    static bool pickerShowing();
+    bool pickerShowing() const;
     void leagueHistoryUpdate();
     void requestFailed();
 
@@ -58,6 +58,8 @@ private:
     Value _sports;
     Value _leagueRows = Value::list();
     bool _awaitingHistory = false;
+    /// The member's moves when the history was asked for.
+    int _historyAskedAt = 0;
 };
 
 }  // namespace controller

@@ -9,7 +9,6 @@
 #include "views/filters/FilterPages.h"
 #include "views/shell/Pages.h"
 #include "views/shell/SlideOutNavigation.h"
-#include "zorcomponents/pages/UIPages.h"
 
 #include <utility>
 
@@ -61,12 +60,6 @@ void ClaimFlow::begin()
     _dropFrom.clear();
 }
 
-ClaimFlow::Place ClaimFlow::here()
-{
-    const auto tabs = Pages::tabpages();
-    return {SlideOutNavigation::mode(), Pages::pages()->pageNumber(), tabs ? tabs->pageNumber() : -1};
-}
-
 void ClaimFlow::ask(JSONRequest* carrier)
 {
     note(carrier);
@@ -76,7 +69,7 @@ void ClaimFlow::ask(JSONRequest* carrier)
 void ClaimFlow::note(JSONRequest* carrier)
 {
     _asking = Ref(carrier);
-    _askedFrom = here();
+    _askedAt = Pages::moves();
 }
 
 bool ClaimFlow::startDrop()
@@ -220,7 +213,7 @@ void ClaimFlow::claimDropRequestUpdate(const Event& event)
         _prompted = nullptr;
         if (current)
             end();
-    } else if (current && here() == _askedFrom) {
+    } else if (current && Pages::moves() == _askedAt) {
         showConfirmation();
     } else if (current) {
         end();

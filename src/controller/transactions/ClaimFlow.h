@@ -59,15 +59,6 @@ protected:
     void forgetLeague() override { clear(); }
 
 private:
-    /// Where the member stands: the mode, the page and the tab page.
-    struct Place {
-        std::string mode;
-        int page = 0;
-        int tabPage = 0;
-        bool operator==(const Place&) const = default;
-    };
-    static Place here();
-
     bool startDrop();
     bool startClaim();
     void begin();
@@ -86,9 +77,10 @@ private:
 
     /// The transaction in progress, none when there is none.
     Ref<ClaimDropRequest> _transaction;
-    /// What carries its request while that awaits an answer: itself or a batch; and where that was sent from.
+    /// What carries its request while that awaits an answer: itself or a batch; and the member's moves when it was
+    /// sent.
     Ref<JSONRequest> _asking;
-    Place _askedFrom;
+    int _askedAt = 0;
     /// The team whose roster the player to drop was chosen from.
     std::string _dropFrom;
     /// The transaction whose question whether to override is on show.

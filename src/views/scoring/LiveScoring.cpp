@@ -27,7 +27,6 @@ struct State {
     std::string smallText = "Live Scoring";
     std::string playerId;
     Value savedSummary;
-    int detailsLeft = 0;
 };
 
 State& state()
@@ -122,7 +121,6 @@ void detailRowTapped()
 
 void backToSummary()
 {
-    ++state().detailsLeft;
     Pages::pages()->goToPage(Pages::TABS, UIPages::SLIDE_RIGHT);
     state().screen->dispatchEvent(LiveScoring::BACK_TO_SUMMARY);
 }
@@ -266,11 +264,6 @@ void LiveScoring::setDetailData(const Value& data, bool columns, bool isNew)
 std::string LiveScoring::playerId()
 {
     return state().playerId;
-}
-
-int LiveScoring::detailsLeft()
-{
-    return state().detailsLeft;
 }
 
 bool LiveScoring::goBack()

@@ -66,10 +66,6 @@ public:
     /// Returns to the summary; false when the message page is not showing.
     static bool goBack();
 
-    /// How often the member has gone back from a matchup to the summary. What was asked for on a detail belongs to it
-    /// only while this stands, also when the member has come back to the same matchup since.
-    static int detailsLeft();
-
     /// Shows the detail again after a player's profile.
     static void returnTo();
 

@@ -2,8 +2,13 @@
 
 #include "base/ClassWide.h"
 #include "base/Number.h"
+#include "platform/display/Stage.h"
+#include "platform/system/Application.h"
 #include "views/shell/SlideOutNavigation.h"
 #include "zorcomponents/engine/UI.h"
+
+#include <string>
+#include <utility>
 
 namespace views {
 
@@ -11,9 +16,19 @@ namespace {
 
 constexpr int SLIDE_FRAMES = 4;
 
+/// Where the member stands: the mode, and the page and tab page shown or to come.
+struct Place {
+    std::string mode;
+    int page = -1;
+    int tabPage = -1;
+    bool operator==(const Place&) const = default;
+};
+
 struct State {
     Weak<UIPages> pages;
     Weak<UIPages> tabpages;
+    Place seen;
+    int moves = 0;
 };
 
 State& state()
@@ -24,6 +39,13 @@ State& state()
 void bindTabPages()
 {
     state().tabpages = UI::findViewById<UIPages>("tabpages");
+}
+
+Place here()
+{
+    const auto pages = Pages::pages();
+    const auto tabs = Pages::tabpages();
+    return {SlideOutNavigation::mode(), pages ? pages->pageToCome() : -1, tabs ? tabs->pageToCome() : -1};
 }
 
 /// A touch on pages in motion (a tab of the bar that the chat slides over) would act on a page that is going away, and
@@ -50,6 +72,22 @@ void Pages::construct(Sprite*)
     state().pages = pages;
     holdTouchesWhileSliding(pages.get());
     whenBuilt(TABS, bindTabPages);
+    Application::stage()->addEventListener(UIPages::STARTING, noteWhereTheMemberIs);
+}
+
+int Pages::moves()
+{
+    noteWhereTheMemberIs();
+    return state().moves;
+}
+
+void Pages::noteWhereTheMemberIs()
+{
+    State& s = state();
+    if (Place place = here(); place != s.seen) {
+        s.seen = std::move(place);
+        ++s.moves;
+    }
 }
 
 Ref<UIPages> Pages::pages()

@@ -34,6 +34,15 @@ public:
     /// and under `TABS` the tab page too, when one is named.
     static bool showing(int page, int tabPage = -1);
 
+    /// How many times the member has gone to another page of either stack, or the shell to another mode. A reply that
+    /// would open a page over where it was asked for compares it with the count taken once the ask, with the moves
+    /// that the ask makes itself, was under way: a member who went away and came back meanwhile has moved on.
+    static int moves();
+
+    /// Counts a move when the member stands elsewhere than at the last count: the shell calls it as its mode changes,
+    /// and the stacks as they start a change.
+    static void noteWhereTheMemberIs();
+
     /// The form of a top-level page. It holds no controls until the page is first shown.
     static Ref<UIForm> page(int number);
 

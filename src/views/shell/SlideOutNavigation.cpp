@@ -73,6 +73,7 @@ void SlideOutNavigation::construct(Sprite* screen)
 void SlideOutNavigation::endSession()
 {
     shell().member = {};
+    Pages::noteWhereTheMemberIs();
     shell().closeHelp();
     resetNavBar();
     enableTabs(false);

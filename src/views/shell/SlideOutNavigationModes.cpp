@@ -105,6 +105,7 @@ void rebuildBar()
 void Shell::setMode(std::string_view mode)
 {
     member.lastMode = std::exchange(member.mode, mode);
+    Pages::noteWhereTheMemberIs();
 }
 
 std::string SlideOutNavigation::mode()
@@ -240,6 +241,7 @@ void SlideOutNavigation::liveScoringMode()
 void SlideOutNavigation::leaguesListMode()
 {
     shell().member.mode.clear();
+    Pages::noteWhereTheMemberIs();
     LeagueMenu::leaguesListClear();
     Pages::goToTabPage(Pages::LEAGUE_LIST, UIPages::SLIDE_RIGHT);
     enableTabs(false);
@@ -251,6 +253,7 @@ void SlideOutNavigation::leaguesListMode()
 void SlideOutNavigation::restoreMode()
 {
     shell().member.mode = shell().member.lastMode;
+    Pages::noteWhereTheMemberIs();
     restoreTabBar();
     resetNavBar();
     if (inMode(PLAYERS_MODE))
