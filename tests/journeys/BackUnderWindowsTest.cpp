@@ -26,6 +26,21 @@ protected:
         return field && onShow(*field) && field->shownText() == text;
     }
 
+    /// The Team tab, whose roster read fails, and the Trans call-out opened while that read is on its way; ends with
+    /// the failure's message on show.
+    void failTheTeamTabUnderTheTransMenu()
+    {
+        _service.refuse("getTeamRosterInfo", "The rosters are resting.", standin::Times::Always);
+        const size_t rosters = _service.messages("getTeamRosterInfo").size();
+        _service.hold("getTeamRosterInfo");
+        tapBeforeTheReply("Team");
+        tapBeforeTheReply("Trans");
+        _driver->waitUntil([&] { return _service.messages("getTeamRosterInfo").size() > rosters; });
+        _service.release();
+        finish();
+        ASSERT_TRUE(shows("The rosters are resting.")) << screen();
+    }
+
     /// The back key, after which no page beneath the window may have asked the service for anything.
     void backAndExpectNothingSent()
     {
@@ -174,15 +189,8 @@ TEST_F(BackUnderWindows, AFailedOwnRosterAfterAnotherTeamsClosesOnTheTeamTab)
 {
     tapTopmost("Foghorn Nine");
     ASSERT_EQ(Shell::mode(), "temporaryTeamRosterMode") << screen();
-    _service.refuse("getTeamRosterInfo", "The rosters are resting.", standin::Times::Always);
-    const size_t rosters = _service.messages("getTeamRosterInfo").size();
-    _service.hold("getTeamRosterInfo");
-    tapBeforeTheReply("Team");
-    tapBeforeTheReply("Trans");
-    _driver->waitUntil([&] { return _service.messages("getTeamRosterInfo").size() > rosters; });
-    _service.release();
-    finish();
-    ASSERT_TRUE(shows("The rosters are resting.")) << screen();
+    failTheTeamTabUnderTheTransMenu();
+    ASSERT_FALSE(HasFatalFailure());
 
     backAndExpectNothingSent();
     EXPECT_FALSE(shows("The rosters are resting.")) << screen();
@@ -219,15 +227,8 @@ TEST_F(BackUnderWindows, AFailedRosterClosesOnTheTeamTabWhicheverScreenCameBefor
             SCOPED_TRACE(std::string(from.screen) + (byBackKey ? ", the back key" : ", ok"));
             from.go();
             finish();
-            _service.refuse("getTeamRosterInfo", "The rosters are resting.", standin::Times::Always);
-            const size_t rosters = _service.messages("getTeamRosterInfo").size();
-            _service.hold("getTeamRosterInfo");
-            tapBeforeTheReply("Team");
-            tapBeforeTheReply("Trans");
-            _driver->waitUntil([&] { return _service.messages("getTeamRosterInfo").size() > rosters; });
-            _service.release();
-            finish();
-            ASSERT_TRUE(shows("The rosters are resting.")) << screen();
+            failTheTeamTabUnderTheTransMenu();
+            ASSERT_FALSE(HasFatalFailure());
 
             if (byBackKey)
                 backAndExpectNothingSent();
