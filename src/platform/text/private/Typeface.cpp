@@ -2,7 +2,10 @@
 
 #include "platform/system/Assets.h"
 
+#include <QFile>
 #include <QFontDatabase>
+
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <memory>
@@ -95,6 +98,93 @@ QFont withPairSpacing(QFont font)
     return font;
 }
 
+/// The files of faces read without the font database, mapped for as long as the program runs: the font engine reads
+/// them in place, and only the pages that it needs come from the disk.
+struct MappedFaces {
+    std::vector<std::unique_ptr<QFile>> files;
+};
+
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+/// Qt takes the order of a screen's sub-pixels from fontconfig, or on these desktops from the display's settings, for
+/// fonts that do not refuse them as ours do.
+bool mayTakeSubpixels(FcPattern* match)
+{
+    int order = FC_RGBA_UNKNOWN;
+    if (FcPatternGetInteger(match, FC_RGBA, 0, &order) == FcResultMatch && order != FC_RGBA_UNKNOWN &&
+        order != FC_RGBA_NONE)
+        return true;
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
+    return std::ranges::any_of(desktops, [](const QString& desktop) {
+        return desktop == u"GNOME" || desktop == u"UNITY" || desktop == u"XFCE";
+    });
+}
+
+/// The installed file of a family in just this weight and slant, or nothing where the family has no such face of its
+/// own (Qt would then slant or embolden another) or Qt might draw it otherwise than a font it found itself.
+std::optional<QString> installedFile(const QString& family, bool bold, bool italic)
+{
+    const int weight = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+    const int slant = italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN;
+    const Pattern pattern(FcPatternCreate(), FcPatternDestroy);
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, slant);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
+    if (!match || result != FcResultMatch || mayTakeSubpixels(match.get()))
+        return {};
+
+    FcChar8* matchedFamily = nullptr;
+    FcChar8* file = nullptr;
+    int matchedWeight = -1;
+    int matchedSlant = -1;
+    int index = -1;
+    FcBool variable = FcFalse;
+    FcBool emboldened = FcFalse;
+    FcMatrix* slanted = nullptr;
+    const bool complete = FcPatternGetString(match.get(), FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+                          FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch &&
+                          FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &matchedWeight) == FcResultMatch &&
+                          FcPatternGetInteger(match.get(), FC_SLANT, 0, &matchedSlant) == FcResultMatch &&
+                          FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) == FcResultMatch;
+    FcPatternGetBool(match.get(), FC_VARIABLE, 0, &variable);
+    FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &emboldened);
+    FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &slanted);
+    const bool ownFace = complete && QString::fromUtf8(reinterpret_cast<const char*>(matchedFamily)) == family &&
+                         matchedWeight == weight && matchedSlant == slant && index == 0 && !variable &&
+                         !emboldened && !slanted;
+    if (!ownFace)
+        return {};
+    return QFile::decodeName(reinterpret_cast<const char*>(file));
+}
+
+/// The face read from its file, without Qt's font database: filling that database reads every installed font, which
+/// costs a fifth of the start. Only a face whose own kerning table sets pairs as the shaping engine does is read so;
+/// others come through the database.
+std::optional<QRawFont> installedFace(const QString& family, bool bold, bool italic)
+{
+    if (family != SANS_FAMILY)
+        return {};
+    const std::optional<QString> path = installedFile(family, bold, italic);
+    if (!path)
+        return {};
+    auto file = std::make_unique<QFile>(*path);
+    const qint64 size = file->size();
+    const uchar* bytes = size > 0 && file->open(QIODevice::ReadOnly) ? file->map(0, size) : nullptr;
+    if (!bytes)
+        return {};
+    QRawFont font(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size), GlyphFont::SHAPING_SIZE,
+                  QFont::PreferNoHinting);
+    if (!font.isValid() || font.fontTable("kern").isEmpty())
+        return {};
+    classWide<MappedFaces>().files.push_back(std::move(file));
+    return font;
+}
+
 }  // namespace
 
 Typeface& Typeface::of(const TextFormat& format)
@@ -108,9 +198,15 @@ Typeface& Typeface::of(const TextFormat& format)
 }
 
 Typeface::Typeface(const QString& family, bool bold, bool italic)
+    : Typeface(family, bold, italic, installedFace(family, bold, italic))
+{
+}
+
+Typeface::Typeface(const QString& family, bool bold, bool italic, std::optional<QRawFont> installed)
     : _font(shapingFont(family, bold, italic))
     , _pairMetrics(withPairSpacing(ownFont(family, bold, italic)))
-    , _rawFont(QRawFont::fromFont(ownFont(family, bold, italic)))
+    , _rawFont(installed ? *installed : QRawFont::fromFont(ownFont(family, bold, italic)))
+    , _kernsAlone(installed.has_value())
     , _glyphFont(&GlyphFont::of(_rawFont))
     , _ascent(_rawFont.ascent() / EM)
     , _descent(_rawFont.descent() / EM)
@@ -143,6 +239,13 @@ float Typeface::kerning(char32_t first, char32_t second)
 
 float Typeface::measureKerning(char32_t first, char32_t second)
 {
+    if (_kernsAlone) {
+        const QList<quint32> glyphs = {letter(first)->glyph, letter(second)->glyph};
+        const QList<QPointF> kerned = _rawFont.advancesForGlyphIndexes(
+            glyphs, QRawFont::LayoutFlags(QRawFont::UseDesignMetrics | QRawFont::KernedAdvances));
+        return static_cast<float>((kerned.value(0).x() + kerned.value(1).x()) / EM) - letter(first)->advance -
+               letter(second)->advance;
+    }
     const std::array pair = {first, second};
     const double width = _pairMetrics.horizontalAdvance(QString::fromUcs4(pair.data(), 2)) - 2 * PAIR_SPACING;
     return static_cast<float>(width / EM) - letter(first)->advance - letter(second)->advance;

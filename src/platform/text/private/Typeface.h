@@ -5,8 +5,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace platform {
@@ -41,11 +43,16 @@ public:
 private:
     static constexpr char32_t LATIN_END = 0x250;
 
+    Typeface(const QString& family, bool bold, bool italic, std::optional<QRawFont> installed);
+
     float measureKerning(char32_t first, char32_t second);
 
     QFont _font;
     QFontMetricsF _pairMetrics;
     QRawFont _rawFont;
+
+    /// Its pairs are kerned from its own table rather than by the shaping engine, which would need the font database.
+    bool _kernsAlone;
     GlyphFont* _glyphFont;
     double _ascent;
     double _descent;
