@@ -91,6 +91,22 @@ TEST_F(TextFields, LettersKernAlikeWithAndWithoutOtherScriptsBesideThem)
                 widthOf("<font face='RobotoCondensedRegular'/>o\uFB03ce日"), 0.05);
 }
 
+/// The sans face's pairs are kerned from its own table where a paragraph is all its letters, and by the shaping engine
+/// where another script stands in it: the two must agree, pair by pair, in every weight and slant.
+TEST_F(TextFields, EachStyleOfTheSansFaceKernsItsLettersAsTheShapingEngineDoes)
+{
+    const std::u32string letters = U"AFLPTVWYafkrtvwy017.,'\"-(Å";
+    for (const auto& [open, close] : {std::pair{"", ""}, {"<b>", "</b>"}, {"<i>", "</i>"}, {"<b><i>", "</i></b>"}}) {
+        for (const char32_t first : letters) {
+            for (const char32_t second : letters) {
+                const std::string pair = base::encodeUtf8(std::u32string{first, second});
+                const std::string text = open + pair;
+                EXPECT_NEAR(widthOf(text + close), widthOf(text + "日" + close) - SIZE, CLOSE) << open << pair;
+            }
+        }
+    }
+}
+
 TEST_F(TextFields, FacesAreChosenByName)
 {
     const auto widthIn = [&](const std::string& face) { return widthOf("<font face='" + face + "'/>Standings"); };

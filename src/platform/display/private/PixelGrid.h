@@ -93,9 +93,23 @@ inline Pixel withoutOpacity(Pixel pixel)
     return qUnpremultiply(pixel) | OPAQUE << 24;
 }
 
+/// Tested a run of a fixed length at a time, by the bits that all pixels of the run share, which the compiler gathers
+/// in vector lanes.
 inline bool allOpaque(std::span<const Pixel> pixels)
 {
-    return std::ranges::all_of(pixels, [](Pixel pixel) { return opacityOf(pixel) == OPAQUE; });
+    constexpr std::size_t RUN = 64;
+    const auto share = [](std::span<const Pixel> run) {
+        Pixel common = ~Pixel{0};
+        for (const Pixel pixel : run)
+            common &= pixel;
+        return opacityOf(common) == OPAQUE;
+    };
+    std::size_t first = 0;
+    for (; first + RUN <= pixels.size(); first += RUN) {
+        if (!share(pixels.subspan(first).first<RUN>()))
+            return false;
+    }
+    return share(pixels.subspan(first));
 }
 
 inline Pixel toPixel(std::uint32_t rgb, double alpha)

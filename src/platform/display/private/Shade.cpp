@@ -46,7 +46,16 @@ int toFixed(double place)
 
 Pixel rounded(double alpha, double red, double green, double blue)
 {
-    const auto channel = [](double value) { return static_cast<Pixel>(std::clamp(std::lround(value), 0L, 255L)); };
+    // Rounded half away from zero as `std::lround` rounds, without the call: a table has thousands of channels.
+    const auto channel = [](double value) {
+        if (!(value > 0))
+            return Pixel{0};
+        if (value >= OPAQUE)
+            return Pixel{OPAQUE};
+        const auto whole = static_cast<Pixel>(value);
+        constexpr double HALF = 0.5;
+        return whole + (value - whole >= HALF ? 1 : 0);
+    };
     return channel(alpha) << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
 }
 
@@ -104,6 +113,48 @@ std::vector<Pixel> tableOf(const QGradient& gradient, double opacity)
         table[entry] = after > 0 ? mixed(colours[after - 1], colours[after], share) : table.front();
     }
     return table;
+}
+
+/// Where the rows of a radial gradient meet its circles, for one whose circles each pass through a point once.
+struct Circles {
+    QPointF first;
+    QPointF step;
+    QPointF along;
+    double growth;
+    double focalRadius;
+    double a;
+};
+
+// The gradients of a full screen have hundreds of thousands of pixels, so their places and entries are worked out
+// several at a time in vector lanes, each exactly as it would be alone.
+
+/// How far along the gradient each pixel of a run lies, in entries of the table.
+WITH_WIDEST_VECTORS
+void placesOnCircles(double* places, int count, const Circles& circles)
+{
+    // Held apart from what is written, which the compiler could not otherwise tell from them.
+    const auto [first, step, along, growth, focalRadius, a] = circles;
+    const double inverse = LAST_ENTRY / (2 * a);
+    const double focalSquare = focalRadius * focalRadius;
+    const double lift = growth * focalRadius;
+    for (int x = 0; x < count; ++x) {
+        // The quadratic has one root that is not negative.
+        const double across = first.x() + x * step.x();
+        const double down = first.y() + x * step.y();
+        const double b = 2 * (lift + across * along.x() + down * along.y());
+        const double determinant = b * b - 4 * a * (focalSquare - across * across - down * down);
+        places[x] = (std::sqrt(std::max(determinant, 0.0)) - b) * inverse;
+    }
+}
+
+/// The entries of a padded table at places along it, as `Shade::entry` finds them.
+WITH_WIDEST_VECTORS
+void paddedEntries(int* entries, const double* places, int count)
+{
+    for (int x = 0; x < count; ++x) {
+        const double shifted = places[x] + PIXEL_CENTRE;
+        entries[x] = static_cast<int>(shifted > 0 ? std::min(shifted, 1.0 * LAST_ENTRY) : 0.0);
+    }
 }
 
 /// Lays one premultiplied colour over pixels, to a degree.
@@ -217,15 +268,16 @@ void Shade::blendRadial(Pixel* pixels, const Scanlines::Run& run, QPointF first,
             _colours[x] = place ? _table[entry(*place)] : 0;
         }
     } else {
-        // Each point lies on one circle: the quadratic has one root that is not negative.
-        const double inverse = LAST_ENTRY / (2 * _a);
-        const double focalSquare = _focalRadius * _focalRadius;
-        for (int x = 0; x < run.length; ++x) {
-            const double across = first.x() + x * step.x();
-            const double down = first.y() + x * step.y();
-            const double b = 2 * (_growth * _focalRadius + across * _along.x() + down * _along.y());
-            const double determinant = b * b - 4 * _a * (focalSquare - across * across - down * down);
-            _colours[x] = _table[entry((std::sqrt(std::max(determinant, 0.0)) - b) * inverse)];
+        _places.resize(run.length);
+        placesOnCircles(_places.data(), run.length, {first, step, _along, _growth, _focalRadius, _a});
+        if (_spread == QGradient::PadSpread) {
+            _entries.resize(run.length);
+            paddedEntries(_entries.data(), _places.data(), run.length);
+            for (int x = 0; x < run.length; ++x)
+                _colours[x] = _table[_entries[x]];
+        } else {
+            for (int x = 0; x < run.length; ++x)
+                _colours[x] = _table[entry(_places[x])];
         }
     }
     blendColours(pixels, run.coverage);

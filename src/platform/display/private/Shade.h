@@ -61,8 +61,10 @@ private:
     /// Whether the circles reach beyond the outer one, so that some points lie on none.
     bool _wide = false;
 
-    /// The colours of the run being painted.
+    /// The colours of the run being painted, and where they lie along the gradient and in the table.
     mutable std::vector<Pixel> _colours;
+    mutable std::vector<double> _places;
+    mutable std::vector<int> _entries;
 };
 
 }  // namespace platform

@@ -6,12 +6,6 @@
 #include <cstring>
 #include <cwchar>
 
-#if defined(__x86_64__) && defined(__GLIBC__)
-#define WITH_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define WITH_WIDEST_VECTORS
-#endif
-
 namespace platform {
 
 namespace {

@@ -8,6 +8,13 @@
 
 #include <span>
 
+/// A function built twice, for the processor's widest vectors and for the least ones, the first taken where it runs.
+#if defined(__x86_64__) && defined(__GLIBC__)
+#define WITH_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WITH_WIDEST_VECTORS
+#endif
+
 namespace platform {
 
 // The inner loops of painting. Qt hands every sizeable blend to its thread pool, and waiting for that costs many times
