@@ -155,8 +155,8 @@ std::optional<QString> installedFile(const QString& family, bool bold, bool ital
     FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &emboldened);
     FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &slanted);
     const bool ownFace = complete && QString::fromUtf8(reinterpret_cast<const char*>(matchedFamily)) == family &&
-                         matchedWeight == weight && matchedSlant == slant && index == 0 && !variable &&
-                         !emboldened && !slanted;
+                         matchedWeight == weight && matchedSlant == slant && index == 0 && !variable && !emboldened &&
+                         !slanted;
     if (!ownFace)
         return {};
     return QFile::decodeName(reinterpret_cast<const char*>(file));
