@@ -12,6 +12,8 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 using namespace platform;
 
@@ -21,6 +23,15 @@ void say(const std::string& line)
 {
     std::puts(line.c_str());
     std::fflush(stdout);
+}
+
+/// "loaded" while the key ring's library is loaded in this process, else "unloaded".
+std::string keyRingLibrary()
+{
+    std::ifstream maps("/proc/self/maps");
+    const bool loaded =
+        std::string(std::istreambuf_iterator<char>(maps), {}).find("libqt6keychain") != std::string::npos;
+    return loaded ? "loaded" : "unloaded";
 }
 
 void useStores(const std::string& action)
@@ -36,6 +47,11 @@ void useStores(const std::string& action)
         // What the client keeps of its member.
         const LocalStore client("login", LocalStore::Protection::PROTECTED);
         return say(client.read("password").value_or("-"));
+    } else if (action == "loading") {
+        // The start leaves the key ring's library out, and the first secret brings it in.
+        const std::string atStart = keyRingLibrary();
+        secrets.read("password");
+        return say(atStart + " " + keyRingLibrary());
     }
     say(plain.read("user").value_or("-") + " " + secrets.read("password").value_or("-"));
 }

@@ -2,9 +2,7 @@
 
 #include "platform/hosts/private/sound/SoundModule.h"
 #include "platform/net/HttpTransfer.h"
-
-#include <QCoreApplication>
-#include <QLibrary>
+#include "platform/system/private/Library.h"
 
 namespace platform {
 
@@ -14,15 +12,12 @@ namespace {
 struct Module {
     Module()
     {
-        library.setFileName(QCoreApplication::applicationDirPath() + "/korbalt_sound");
-        open = reinterpret_cast<SoundOpen>(library.resolve(SOUND_OPEN));
-        play = reinterpret_cast<SoundPlay>(library.resolve(SOUND_PLAY));
-        close = reinterpret_cast<SoundClose>(library.resolve(SOUND_CLOSE));
-        if (!open || !play || !close)
+        Library library("korbalt_sound");
+        if (!library.resolve(open, SOUND_OPEN) || !library.resolve(play, SOUND_PLAY) ||
+            !library.resolve(close, SOUND_CLOSE))
             open = nullptr;
     }
 
-    QLibrary library;
     SoundOpen open = nullptr;
     SoundPlay play = nullptr;
     SoundClose close = nullptr;

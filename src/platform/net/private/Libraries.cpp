@@ -1,32 +1,10 @@
 #include "platform/net/private/Libraries.h"
 
-#include <QLibrary>
+#include "platform/system/private/Library.h"
 
 #include <optional>
 
 namespace platform {
-
-namespace {
-
-/// A library of the system by its name and the major version that the program was built against.
-class Library {
-public:
-    Library(const char* name, int version) : _library(name, version) {}
-
-    /// Looks a function up by name, into a pointer of its type; false when the library lacks it or is missing. The
-    /// library stays loaded for the rest of the run.
-    template <class Function>
-    bool resolve(Function& function, const char* name)
-    {
-        function = reinterpret_cast<Function>(_library.resolve(name));
-        return function != nullptr;
-    }
-
-private:
-    QLibrary _library;
-};
-
-}  // namespace
 
 const Curl* Curl::library()
 {
