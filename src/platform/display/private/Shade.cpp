@@ -147,13 +147,13 @@ void placesOnCircles(double* places, int count, const Circles& circles)
     }
 }
 
-/// The entries of a padded table at places along it, as `Shade::entry` finds them.
+/// The colours of a padded table at places along it, each at the entry that `Shade::entry` finds.
 WITH_WIDEST_VECTORS
-void paddedEntries(int* entries, const double* places, int count)
+void paddedColours(Pixel* colours, const double* places, int count, const Pixel* table)
 {
     for (int x = 0; x < count; ++x) {
         const double shifted = places[x] + PIXEL_CENTRE;
-        entries[x] = static_cast<int>(shifted > 0 ? std::min(shifted, 1.0 * LAST_ENTRY) : 0.0);
+        colours[x] = table[static_cast<int>(shifted > 0 ? std::min(shifted, 1.0 * LAST_ENTRY) : 0.0)];
     }
 }
 
@@ -271,10 +271,7 @@ void Shade::blendRadial(Pixel* pixels, const Scanlines::Run& run, QPointF first,
         _places.resize(run.length);
         placesOnCircles(_places.data(), run.length, {first, step, _along, _growth, _focalRadius, _a});
         if (_spread == QGradient::PadSpread) {
-            _entries.resize(run.length);
-            paddedEntries(_entries.data(), _places.data(), run.length);
-            for (int x = 0; x < run.length; ++x)
-                _colours[x] = _table[_entries[x]];
+            paddedColours(_colours.data(), _places.data(), run.length, _table.data());
         } else {
             for (int x = 0; x < run.length; ++x)
                 _colours[x] = _table[entry(_places[x])];

@@ -61,10 +61,9 @@ private:
     /// Whether the circles reach beyond the outer one, so that some points lie on none.
     bool _wide = false;
 
-    /// The colours of the run being painted, and where they lie along the gradient and in the table.
+    /// The colours of the run being painted, and where they lie along the gradient.
     mutable std::vector<Pixel> _colours;
     mutable std::vector<double> _places;
-    mutable std::vector<int> _entries;
 };
 
 }  // namespace platform
