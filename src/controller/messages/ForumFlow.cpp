@@ -52,6 +52,12 @@ void ForumFlow::forgetLeague()
     ForumInput::forgetLeagueDrafts();
 }
 
+void ForumFlow::forgetMember()
+{
+    _unconfirmed->forget();
+    ForumInput::forgetLeagueDrafts();
+}
+
 void ForumFlow::loadForum(std::string_view threadId)
 {
     if (threadId.empty())

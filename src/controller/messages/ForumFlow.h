@@ -23,6 +23,8 @@ public:
     void postNewThread();
     void noTitleError() { _context->messages->popUpMessage("Title or message missing"); }
 
+    void forgetMember() override;
+
 protected:
     void forgetLeague() override;
 
