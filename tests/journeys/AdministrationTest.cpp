@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "korbalt/UITextView.h"
 #include "platform/system/Application.h"
 #include "support/Uncaught.h"
 #include "views/shell/Pages.h"
@@ -141,6 +142,46 @@ TEST_F(Administration, SignedInAsAnotherMemberTheLeagueListIsThatMembersToo)
     ASSERT_THAT(received("getLeagues"), SizeIs(1));
     EXPECT_TRUE(shows("Salt & Pepper")) << screen();
     EXPECT_FALSE(shows("Dockside Dingers")) << screen();
+}
+
+TEST_F(Administration, SignedInAsAnotherMemberNothingTypedBeforeIsOfferedInTheirName)
+{
+    openLeague(standin::account::STAFF, "Harbour Lights League");
+    const auto typeReplyAndPost = [&](std::string_view text) {
+        tapTopmost("Trade deadline");
+        tapText("Same here.");
+        tapText("Reply");
+        typeInto("threadText", text);
+        tapText("Post");
+    };
+    const auto offeredOnReply = [&] {
+        tapTopmost("Trade deadline");
+        tapText("Same here.");
+        tapText("Reply");
+        return _driver->find<korbalt::UITextView>("threadText")->text();
+    };
+    // Neither the reply nor the report is confirmed, so each waits to be put back where it was typed.
+    _service.replace("postLeagueForumMsg", {.status = 502, .body = "<html><body>Bad gateway</body></html>"});
+    typeReplyAndPost("Staff only");
+    tapText("ok");
+    _driver->key(KeyEvent::BACK);
+    finish();
+    _service.answerEmpty("sendFeedback");
+    tapTab("Report");
+    typeInto("threadText", "Seen by staff");
+    tapText("Send");
+    tapText("ok");
+
+    tapTab("Admin");
+    typeInto("anotheruser", standin::account::RIVAL);
+    tapText("login");
+    tapText("Done");
+    tapTab("Report");
+    EXPECT_EQ(_driver->find<korbalt::UITextView>("threadText")->text(), "") << screen();
+    _driver->key(KeyEvent::BACK);
+    finish();
+    tapTab("Home");
+    EXPECT_EQ(offeredOnReply(), "") << screen();
 }
 
 class ErrorReports : public Journey {};

@@ -393,6 +393,48 @@ INSTANTIATE_TEST_SUITE_P(Posts, MadePost,
                                            MadeUnsaid{"ReplyWithoutItsPart", "reply", Fault::WITHOUT_ITS_PART}),
                          [](const ::testing::TestParamInfo<MadeUnsaid>& info) { return std::string(info.param.name); });
 
+/// The post was made, but the reply to it and to the read that came with it was lost: the page that the member is sent
+/// back to is read again, shows the post and offers its text no more.
+class LostPost : public Writes, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(LostPost, LeavesTheMemberOnAPageReadAgainThatShowsIt)
+{
+    const bool reply = GetParam() == "reply";
+    if (reply) {
+        tapTopmost("Trade deadline");
+        tapText("Same here.");
+        tapText("Reply");
+    }
+    _service.cut(POST);
+    forgetTraffic();
+    if (reply) {
+        typeInto("threadText", "Count me in");
+        tapText("Post");
+        finish();
+    } else {
+        sendChange(POST);
+    }
+    EXPECT_TRUE(shows(NOT_CONFIRMED)) << screen();
+    closeMessage();
+
+    EXPECT_THAT(received(POST), SizeIs(1));
+    EXPECT_THAT(received(reply ? "getLeagueForumMsgs" : "getLeagueHomeInfo"), SizeIs(2));
+    EXPECT_TRUE(shows(reply ? "Count me in" : "Draft day")) << screen();
+    if (reply) {
+        tapText("Count me in");
+        tapText("Reply");
+    } else {
+        tapText("Start a new thread");
+        EXPECT_EQ(title(), "");
+    }
+    EXPECT_EQ(message(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Posts, LostPost, ::testing::Values("reply", "thread"),
+                         [](const ::testing::TestParamInfo<std::string_view>& info) {
+                             return std::string(info.param);
+                         });
+
 TEST_F(Writes, AnUnconfirmedForumPostIsThereWhenThePageOpensAgain)
 {
     _service.replace(POST, GATEWAY_PAGE);

@@ -28,6 +28,13 @@ void ChatFlow::forgetLeague()
     ChatList::forget();
 }
 
+void ChatFlow::forgetMember()
+{
+    _unconfirmed->forget();
+    ForumInput::forgetLeagueDrafts();
+    ChatList::forget();
+}
+
 void ChatFlow::chatMode()
 {
     _chatRequest->newChat(_context->league.id);

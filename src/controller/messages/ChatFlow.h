@@ -22,6 +22,8 @@ public:
     /// The failure that the queue reports is one more of a run of failed polls, which the member has been told of.
     bool pollFailedAgain() const;
 
+    void forgetMember() override;
+
 protected:
     void forgetLeague() override;
 

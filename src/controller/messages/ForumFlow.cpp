@@ -42,11 +42,18 @@ void ForumFlow::construct(Context* context, LeagueHomeFlow* home)
     _forumRequest = make<ForumRequest>(context->queue);
     _forumRequest->addEventListener(ServerRequest::DATA_UPDATED, this, &ForumFlow::forumLoaded);
     _unconfirmed = make<UnconfirmedPosts>(context->queue, UnconfirmedPosts::Return::AT_ONCE);
+    context->queue->addEventListener(ServerRequest::REQUEST_ERROR, this, &ForumFlow::replyFailed);
 }
 
 void ForumFlow::forgetLeague()
 {
     _forumRequest->forgetReply();
+    _unconfirmed->forget();
+    ForumInput::forgetLeagueDrafts();
+}
+
+void ForumFlow::forgetMember()
+{
     _unconfirmed->forget();
     ForumInput::forgetLeagueDrafts();
 }
@@ -102,7 +109,24 @@ void ForumFlow::replyToThread()
     };
     _forumRequest->reloadThread();
     _asker = Asker::THREAD;
-    post(ForumInput::replyParameters(), _forumRequest, draft, shown);
+    const auto batch = post(ForumInput::replyParameters(), _forumRequest, draft, shown);
+    _replySent = batch;
+    _context->sendAndWait(batch);
+    _askedAt = Pages::moves();
+}
+
+/// A reply whose fate is unknown, with the thread read along with it: the thread that the member was sent back to no
+/// longer tells whether the reply is there, so it is read again, before the same text can be posted twice.
+void ForumFlow::replyFailed()
+{
+    const auto sent = _replySent.lock();
+    if (!sent || _context->queue->holds(sent.get()))
+        return;
+
+    _replySent = nullptr;
+    if (sent->error() != ServerRequest::NOT_CONFIRMED || !askerShowing())
+        return;
+    _context->sendAndWait(_forumRequest);
     _askedAt = Pages::moves();
 }
 
@@ -114,11 +138,14 @@ void ForumFlow::postNewThread()
         const auto flow = home.lock();
         return flow && listsNew(flow->reply().forumThreads(), "topic", known, topic);
     };
-    post(ForumInput::postTopicParameters(), _home->readyRequest(), draft, shown);
+    const auto batch = post(ForumInput::postTopicParameters(), _home->readyRequest(), draft, shown);
+    // The league home lists the new thread; should the reply be lost, the home is read again.
+    _context->showsOutcomeInRows(batch);
+    _context->sendAndWait(batch);
 }
 
-void ForumFlow::post(std::string_view parameters, JSONRequest* reload, const ForumInput::Draft& draft,
-                     const UnconfirmedPosts::Shown& shown)
+Ref<Requests> ForumFlow::post(std::string_view parameters, JSONRequest* reload, const ForumInput::Draft& draft,
+                              const UnconfirmedPosts::Shown& shown)
 {
     const auto post = _context->change(changes::FORUM_POST, parameters);
     const auto batch = _context->batch({post, Ref(reload)});
@@ -128,7 +155,7 @@ void ForumFlow::post(std::string_view parameters, JSONRequest* reload, const For
                                _context->messages->tellOutcome(POSTED, MessageWindow::Telling::BESIDE_A_FAILURE,
                                                                batch.lock().get());
                            }));
-    _context->sendAndWait(batch);
+    return batch;
 }
 
 }  // namespace controller

@@ -23,6 +23,8 @@ public:
     void postNewThread();
     void noTitleError() { _context->messages->popUpMessage("Title or message missing"); }
 
+    void forgetMember() override;
+
 protected:
     void forgetLeague() override;
 
@@ -32,14 +34,18 @@ private:
     enum class Asker { LEAGUE_HOME, THREAD };
 
     void turnPage(int step);
-    void post(std::string_view parameters, JSONRequest* reload, const ForumInput::Draft& draft,
-              const UnconfirmedPosts::Shown& shown);
+    /// The post in one batch with the read that shows it, watched and ready to send.
+    Ref<Requests> post(std::string_view parameters, JSONRequest* reload, const ForumInput::Draft& draft,
+                       const UnconfirmedPosts::Shown& shown);
+    void replyFailed();
     bool askerShowing() const;
     void forumLoaded();
 
     Weak<LeagueHomeFlow> _home;
     Ref<ForumRequest> _forumRequest;
     Ref<UnconfirmedPosts> _unconfirmed;
+    /// The last reply to a thread, with the thread's read, while it may be on its way.
+    Weak<JSONRequest> _replySent;
     Asker _asker = Asker::LEAGUE_HOME;
     /// The member's moves when it was asked for.
     int _askedAt = 0;

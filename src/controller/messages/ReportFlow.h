@@ -22,7 +22,7 @@ public:
     void uncaughtErrorHandler(const UncaughtErrorEvent& event);
 
     /// Forgets the member's reports on their way and those that wait to be put back, as when the member signs out.
-    void forgetMember();
+    void forgetMember() override;
 
 private:
     bool isNew(const std::string& trace);

@@ -184,6 +184,8 @@ void SessionFlow::adminLoginUpdate(const Event& event)
 
     // The league list is reloaded with the token kept, which has to be the one that acts for the other member now.
     Login::saveCookie(ServerRequest::cookie(), ServerRequest::cookieHost());
+    // Nothing that the member before typed or chose goes out in the other member's name.
+    _context->dispatchEvent(Context::MEMBER_CHANGED);
     _context->messages->hide();
 }
 

@@ -62,6 +62,8 @@ class Context : public EventDispatcher {
 public:
     /// Another league is being opened or the session has ended: what was held for the old one is to be forgotten.
     static constexpr std::string_view LEAGUE_LEFT = "leagueLeft";
+    /// The session goes on for another member: what the member before typed or chose is to be forgotten.
+    static constexpr std::string_view MEMBER_CHANGED = "memberChanged";
 
     void construct();
 

@@ -12,7 +12,11 @@ public:
     {
         _context = Ref(context);
         context->addEventListener(Context::LEAGUE_LEFT, this, &Flow::forgetLeague);
+        context->addEventListener(Context::MEMBER_CHANGED, this, &Flow::forgetMember);
     }
+
+    /// Drops what the member who has gone left waiting: texts to put back, posts on their way, choices.
+    virtual void forgetMember() {}
 
 protected:
     /// Drops what the flow holds of the league that has been left, replies still on their way included.
