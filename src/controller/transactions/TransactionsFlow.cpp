@@ -185,7 +185,7 @@ void TransactionsFlow::applyTransactionUndos()
                                    _context->messages->tellOutcome(
                                        CLAIMS_CANCELLED, MessageWindow::Telling::BESIDE_A_FAILURE, batch.lock().get());
                                }));
-    _context->showsOutcomeInRows(batch);
+    _context->showsOutcomeInRows(batch, _pendingTransactionsRequest);
     _context->sendAndWait(batch);
 }
 
@@ -216,7 +216,7 @@ void TransactionsFlow::tradeAction()
     const auto batch = _context->batch({action, _pendingTradesRequest});
     std::erase_if(_answers, [&](const Answer& answer) { return !_context->queue->holds(answer.batch); });
     _answers.push_back({id, action, batch});
-    _context->showsOutcomeInRows(batch);
+    _context->showsOutcomeInRows(batch, _pendingTradesRequest);
     _context->append(batch);
 }
 
