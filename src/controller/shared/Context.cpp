@@ -101,6 +101,8 @@ void Context::leaveLeague()
 {
     league = {};
     grids.invalidate();
+    // The rows of another league, or of another member, are not those that a change still on its way was made on.
+    _changesOfRows.clear();
     dispatchEvent(LEAGUE_LEFT);
 }
 
