@@ -174,10 +174,12 @@ TEST_F(BackUnderWindows, AFailedRosterAfterAChangeClosesOnTheRosterAndNotInTheSt
         EXPECT_EQ(Shell::tabBarIndex(), Shell::TEAM_TAB);
         _service.clearOverrides();
     }
-    // The roster that stays on show after the exchange is the roster's: its row offers the row's actions, and does
-    // not choose the drop again.
+    // The roster after the exchange is the roster's, once it is read: the player dropped has gone from it, and its row
+    // offers the row's actions, and does not choose the drop again.
     received("getClaimDropConfirmInfo");
-    tapText("Dario Ibarrondo");
+    tapShown("refreshGrid");
+    EXPECT_FALSE(shows("Dario Ibarrondo")) << screen();
+    tapText("Hugo Umbrell");
     EXPECT_TRUE(showsField("Move Player")) << screen();
     EXPECT_THAT(received("getClaimDropConfirmInfo"), IsEmpty());
 }

@@ -25,6 +25,8 @@ enum class Uncovering {
     FILTER_APPLY,
     /// The Apply of pending claims, which uncovers the tab bar.
     PENDING_CLAIMS_APPLY,
+    /// A place of the move list, which slides away to the roster with the player moved there.
+    MOVE_PLACE,
 };
 
 std::string_view nameOf(Uncovering control)
@@ -42,6 +44,8 @@ std::string_view nameOf(Uncovering control)
         return "FilterApply";
     case Uncovering::PENDING_CLAIMS_APPLY:
         return "PendingClaimsApply";
+    case Uncovering::MOVE_PLACE:
+        return "MovePlace";
     }
     return "";
 }
@@ -93,6 +97,11 @@ protected:
             tapRowButton(firstPendingClaim());
             tapText("Delete");
             return;
+        case Uncovering::MOVE_PLACE:
+            tapTab("Team");
+            tapText("Hugo Umbrell");
+            tapText("Move Player");
+            return;
         }
     }
 
@@ -128,6 +137,8 @@ protected:
         case Uncovering::FILTER_APPLY:
         case Uncovering::PENDING_CLAIMS_APPLY:
             return centreOf("Apply");
+        case Uncovering::MOVE_PLACE:
+            return centreOf("Silas Inglewick");
         }
         return {};
     }
@@ -186,6 +197,11 @@ protected:
             EXPECT_EQ(Pages::pages()->pageNumber(), Pages::TABS) << what;
             EXPECT_EQ(Shell::mode(), Shell::PENDING_TRANSACTIONS_MODE) << what;
             return;
+        case Uncovering::MOVE_PLACE:
+            // The catcher has gone to the bench, below the one who took his place.
+            EXPECT_EQ(Shell::mode(), Shell::MOVE_PLAYER_MODE) << what;
+            EXPECT_GT(topmostOf("Hugo Umbrell").y, topmostOf("Silas Inglewick").y) << what;
+            return;
         }
     }
 
@@ -213,7 +229,7 @@ TEST_P(DoubleTaps, PressNothingThatTheFirstTapBroughtUnderTheFinger)
 INSTANTIATE_TEST_SUITE_P(Controls, DoubleTaps,
                          ::testing::Values(Uncovering::WIZARD_NEXT, Uncovering::POP_UP_CLAIM, Uncovering::FORUM_THREAD,
                                            Uncovering::STANDINGS_TEAM, Uncovering::FILTER_APPLY,
-                                           Uncovering::PENDING_CLAIMS_APPLY),
+                                           Uncovering::PENDING_CLAIMS_APPLY, Uncovering::MOVE_PLACE),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace

@@ -20,6 +20,8 @@ struct Unanswered {
     void (*send)(Journey&);
     /// A text of what the read shows when it is answered.
     const char* row;
+    /// What shows in place of the rows of a list that has none.
+    const char* emptyNotice = nullptr;
 };
 
 void PrintTo(const Unanswered& c, std::ostream* out)
@@ -33,6 +35,12 @@ public:
     void text(std::string_view shown) { tapText(shown); }
     void tab(std::string_view label) { tapTab(label); }
     void topmost(std::string_view shown) { tapTopmost(shown); }
+    /// An entry of the transactions call-out.
+    void item(std::string_view entry)
+    {
+        tapTab("Trans");
+        tapText(entry);
+    }
 };
 
 MissingPart& as(Journey& journey)
@@ -53,6 +61,9 @@ TEST_P(MissingPart, FailsAsAReadAndIsNeverShownAsEmpty)
     tapText("ok");
     EXPECT_FALSE(WindowLayer::instance().dimmed()) << screen();
     EXPECT_FALSE(WindowLayer::instance().spinning());
+    if (c.emptyNotice) {
+        EXPECT_FALSE(shows(c.emptyNotice)) << screen();
+    }
 
     // Asked again, the read is answered and shown.
     c.send(*this);
@@ -77,7 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                        as(j).text("Propose Trade");
                        as(j).text("Hugo Umbrell");
                    },
-                   [](Journey& j) { as(j).text("Next"); }, "Salt & Pepper"}),
+                   [](Journey& j) { as(j).text("Next"); }, "Salt & Pepper"},
+        Unanswered{"PendingClaims", "getPendingTransactions",
+                   [](Journey& j) {
+                       as(j).tab("Leagues");
+                       as(j).text("Ironwood Dynasty");
+                   },
+                   [](Journey& j) { as(j).item("Pending Claims"); }, "Emmett Galvane", "No Pending Claims"},
+        Unanswered{"PendingTrades", "getPendingTransactions", nothing, [](Journey& j) { as(j).item("Pending Trades"); },
+                   "Offer from Salt & Pepper", "No Pending Trades"},
+        Unanswered{"History", "getTransactionHistory", nothing, [](Journey& j) { as(j).item("Transaction History"); },
+                   "Tobias Galvane claimed", "No Transactions"}),
     [](const ::testing::TestParamInfo<Unanswered>& info) { return std::string(info.param.name); });
 
 }  // namespace

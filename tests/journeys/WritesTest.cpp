@@ -575,7 +575,7 @@ void PrintTo(const ChangeOfRows& c, std::ostream* out)
     *out << c.name;
 }
 
-class UnconfirmedRows : public Writes, public ::testing::WithParamInterface<ChangeOfRows> {
+class OnRows : public Writes {
 protected:
     /// Goes to the rows and readies the change, leaving the tap that sends it; gives the text of that tap.
     std::string readyChange(const ChangeOfRows& c)
@@ -619,6 +619,8 @@ protected:
     std::string _row;
 };
 
+class UnconfirmedRows : public OnRows, public ::testing::WithParamInterface<ChangeOfRows> {};
+
 /// The rows that the change touched are read again, and until they come they offer the change no more.
 TEST_P(UnconfirmedRows, AreReadAgainAndTakeNoActionMeanwhile)
 {
@@ -653,6 +655,61 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Delete"},
                       ChangeOfRows{"LineUp", LINE_UP, "getTeamRosterInfo", "Hugo Umbrell", "Move Player", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// A change that the service made and told of, while the read of its rows that went with it brought nothing: left out
+/// of the reply, or refused.
+struct OutdatedBy {
+    ChangeOfRows change;
+    bool refused;
+};
+
+void PrintTo(const OutdatedBy& c, std::ostream* out)
+{
+    *out << c.change.name << (c.refused ? " refused" : " left out");
+}
+
+class OutdatedRows : public OnRows, public ::testing::WithParamInterface<OutdatedBy> {};
+
+/// The rows from before the change are read again rather than offer the change once more.
+TEST_P(OutdatedRows, AreReadAgainAndOfferTheChangeNoMore)
+{
+    const auto& [c, refused] = GetParam();
+    const std::string send = readyChange(c);
+    if (refused)
+        _service.refuse(c.read, "The lists are resting.");
+    else
+        _service.leaveOut(c.read);
+    const size_t reads = _service.messages(c.read).size();
+    tapText(send);
+    closeMessage();
+    // A pending claim offers its actions from the button at the end of its row.
+    if (shows(_row) && c.row)
+        tapText(_row);
+    else if (shows(_row))
+        tapRowButton(_row);
+    EXPECT_FALSE(shows(c.action)) << screen();
+
+    EXPECT_THAT(received(c.method), SizeIs(1));
+    // The one that went with the change, and one afresh.
+    EXPECT_EQ(_service.messages(c.read).size(), reads + 2);
+    EXPECT_FALSE(shows(_row)) << screen();
+}
+
+/// A pending list whose read is refused shows the refusal in place of its rows, and offers nothing; the pool and the
+/// roster keep theirs on show.
+INSTANTIATE_TEST_SUITE_P(
+    Changes, OutdatedRows,
+    ::testing::Values(
+        OutdatedBy{{"TradeAnswer", "rejectTrade", "getPendingTransactions", "Jonas Quarrie", "Accept"}, false},
+        OutdatedBy{{"Claim", CLAIM, "getPlayerStats", "Silas Rookwell", "Claim + Drop / Move"}, false},
+        OutdatedBy{{"Claim", CLAIM, "getPlayerStats", "Silas Rookwell", "Claim + Drop / Move"}, true},
+        OutdatedBy{{"Drop", CLAIM, "getTeamRosterInfo", "Dario Ibarrondo", "Move Player"}, false},
+        OutdatedBy{{"Drop", CLAIM, "getTeamRosterInfo", "Dario Ibarrondo", "Move Player"}, true},
+        OutdatedBy{{"ClaimsCancelled", "changePendingClaimDetails", "getPendingTransactions", nullptr, "Delete"},
+                   false}),
+    [](const auto& info) {
+        return std::string(info.param.change.name) + (info.param.refused ? "_Refused" : "_LeftOut");
+    });
 
 /// A row pop-up opened while the change travelled acts for rows that are withdrawn once it goes unconfirmed: it closes
 /// with them, and none of its choices is left to do nothing.

@@ -46,6 +46,7 @@ void ModeRouter::construct(Context* context, const Flows& flows)
 {
     _context = Ref(context);
     _flows = &flows;
+    context->addEventListener(Context::ROWS_OUTDATED, this, &ModeRouter::rowsOutdated);
 }
 
 void ModeRouter::refreshGrid()
@@ -250,11 +251,8 @@ void ModeRouter::serverRequestError()
     // they are read afresh, and until they come nothing is on show to tap. Moves that the member has begun since stay
     // for their own Apply, which reads the roster again.
     const bool readAgain = _context->unconfirmedIn(Grids::wanted()) && !inMode(SlideOutNavigation::MOVE_PLAYER_MODE);
-    if (readAgain) {
-        _context->grids.invalidate();
-        // A row pop-up opened over them meanwhile would act for a row that is no longer there.
-        GridPopUp::rowsReplaced();
-    }
+    if (readAgain)
+        withdrawRows();
     if (error == ServerRequest::CONNECTION_ERROR) {
         _context->messages->popUpMessage(
             "Your device cannot connect to Korbalt.<br/><br/>Are you connected to the internet?");
@@ -273,6 +271,23 @@ void ModeRouter::serverRequestError()
     _context->grids.reveal();
     if (readAgain)
         refreshGrid();
+}
+
+/// The rows on show offer a change that the service has made since, as the read sent with it did not come: they go, and
+/// are read afresh, as after a change that the service did not confirm.
+void ModeRouter::rowsOutdated()
+{
+    if (inMode(SlideOutNavigation::MOVE_PLAYER_MODE))
+        return;
+    withdrawRows();
+    refreshGrid();
+}
+
+void ModeRouter::withdrawRows()
+{
+    _context->grids.invalidate();
+    // A row pop-up opened over them meanwhile would act for a row that is no longer there.
+    GridPopUp::rowsReplaced();
 }
 
 void ModeRouter::okButtonPressed()

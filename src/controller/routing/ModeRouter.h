@@ -35,6 +35,8 @@ public:
     void okButtonPressed();
 
 private:
+    void rowsOutdated();
+    void withdrawRows();
     void leagueHomeRowTapped();
     void playerRowTapped();
     void rosterRowTapped();

@@ -26,13 +26,28 @@ void Context::sendAndWait(JSONRequest* request)
     send(request);
 }
 
-void Context::requestEnded()
+void Context::requestEnded(const Event& event)
 {
+    // A carrier that failed as a whole has been told as unconfirmed, and its rows are seen to by then.
+    const bool outdated = event.type() == ServerRequest::REQUEST_COMPLETE &&
+                          std::ranges::any_of(_changesOfRows, [&](const ChangeOfRows& change) {
+                              return change.ended(*queue) && outdatesRowsOnShow(change);
+                          });
     std::erase_if(_changesOfRows, [&](const ChangeOfRows& change) { return change.ended(*queue); });
     // A late reply of a screen that was left leaves the indicator to the screen on show.
-    if (const auto awaited = _awaited.lock(); awaited && queue->holds(awaited))
-        return;
-    stopWaiting();
+    if (const auto awaited = _awaited.lock(); !awaited || !queue->holds(awaited))
+        stopWaiting();
+    if (outdated)
+        dispatchEvent(ROWS_OUTDATED);
+}
+
+/// The change's part came back and its read's did not, or was refused, so that the rows still on show, rather than a
+/// refusal in their place, are those from before the change.
+bool Context::outdatesRowsOnShow(const ChangeOfRows& change) const
+{
+    const auto read = change.read.lock();
+    return read && !read->isOk() && change.rows != Grids::Content::NONE && grids.shown() == change.rows &&
+           DataGrids::dataGrids()->visible();
 }
 
 void Context::stopWaiting()
@@ -41,9 +56,9 @@ void Context::stopWaiting()
     UI::hideActivityIndicator();
 }
 
-void Context::showsOutcomeInRows(JSONRequest* carrier)
+void Context::showsOutcomeInRows(JSONRequest* carrier, JSONRequest* read)
 {
-    _changesOfRows.push_back({carrier, Grids::wanted()});
+    _changesOfRows.push_back({carrier, Grids::wanted(), read});
 }
 
 /// Those whose carriers ended before are forgotten by then, so one that is no longer held has ended now.
@@ -86,6 +101,8 @@ void Context::leaveLeague()
 {
     league = {};
     grids.invalidate();
+    // The rows of another league, or of another member, are not those that a change still on its way was made on.
+    _changesOfRows.clear();
     dispatchEvent(LEAGUE_LEFT);
 }
 

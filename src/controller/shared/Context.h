@@ -64,6 +64,9 @@ public:
     static constexpr std::string_view LEAGUE_LEFT = "leagueLeft";
     /// The session goes on for another member: what the member before typed or chose is to be forgotten.
     static constexpr std::string_view MEMBER_CHANGED = "memberChanged";
+    /// The rows of the mode on show stand for the service as it was before a change of them that it may have made: the
+    /// read that went with the change brought nothing. They are to be read again.
+    static constexpr std::string_view ROWS_OUTDATED = "rowsOutdated";
 
     void construct();
 
@@ -82,8 +85,9 @@ public:
     void stopWaiting();
 
     /// The carrier, sent or about to be, holds a change whose outcome shows in the rows of the mode on show. Should the
-    /// service not confirm it, those rows no longer stand for the service, and are to be read again.
-    void showsOutcomeInRows(JSONRequest* carrier);
+    /// service not confirm it, those rows no longer stand for the service, and are to be read again; so too when the
+    /// carrier comes back without the part of the read of those rows that goes with the change (`read`).
+    void showsOutcomeInRows(JSONRequest* carrier, JSONRequest* read = nullptr);
     /// Whether a carrier of such a change for these rows has just ended without the service confirming it.
     bool unconfirmedIn(Grids::Content rows) const;
 
@@ -104,13 +108,14 @@ public:
     ReferenceMaps maps;
 
 private:
-    void requestEnded();
+    void requestEnded(const Event& event);
 
     Weak<JSONRequest> _awaited;
 
     struct ChangeOfRows {
         Weak<JSONRequest> carrier;
         Grids::Content rows;
+        Weak<JSONRequest> read;
 
         bool ended(const ServerRequestQueue& queue) const
         {
@@ -118,6 +123,8 @@ private:
             return !sent || !queue.holds(sent);
         }
     };
+    bool outdatesRowsOnShow(const ChangeOfRows& change) const;
+
     /// Until their carriers end.
     std::vector<ChangeOfRows> _changesOfRows;
 };

@@ -288,7 +288,7 @@ void ClaimFlow::submit(ClaimDropRequest* transaction)
     _submitted = _context->batch({Ref(transaction), reload});
     if (current)
         note(_submitted);
-    _context->showsOutcomeInRows(_submitted);
+    _context->showsOutcomeInRows(_submitted, reload);
     if (fromPool)
         _context->sendAndWait(_submitted);
     else

@@ -12,6 +12,8 @@
 #include "views/filters/FilterPages.h"
 #include "views/shell/SlideOutNavigation.h"
 
+#include <utility>
+
 namespace controller {
 
 namespace {
@@ -43,12 +45,13 @@ void LineUpFlow::movePlayer()
     targets.insert(0, Value::record({{"label", heading}}));
     FilterPages::define(MOVE_LIST, FilterPages::LIST_MODE, targets, false, HEADING_ROWS);
     FilterPages::display(MOVE_LIST);
+    _placesListed = true;
 }
 
 void LineUpFlow::doPlayerMove()
 {
     const Value target = FilterPages::row();
-    if (!target.has("rowIndex") || _roster->selectedPlayerId().empty())
+    if (!std::exchange(_placesListed, false) || !target.has("rowIndex") || _roster->selectedPlayerId().empty())
         return;
 
     SlideOutNavigation::moveMode();

@@ -29,6 +29,9 @@ private:
 
     /// The latest change, until the service has answered it.
     Ref<JSONRequest> _change;
+    /// The move list on show names its places by the rows as they stood when it was made: the first move changes them,
+    /// and so ends the list, also before it has slid away.
+    bool _placesListed = false;
 };
 
 }  // namespace controller

@@ -41,6 +41,12 @@ bool showInsteadOfGrids(const JSONRequest& reply, bool isEmpty, std::string_view
     return true;
 }
 
+/// A reply without its part answers nothing, and is not to be shown as an empty list; one refused tells why.
+bool answers(const JSONRequest& reply)
+{
+    return reply.jsonData()["responses"][0].isRecord() || !reply.errorMessage().empty();
+}
+
 }  // namespace
 
 void TransactionsFlow::construct(Context* context)
@@ -86,11 +92,11 @@ void TransactionsFlow::transactionHistory()
 void TransactionsFlow::reloadGrid()
 {
     const Content wanted = Grids::wanted();
-    if (wanted == Content::PENDING_CLAIMS && _pendingTransactionsRequest->jsonData().isRecord())
+    if (wanted == Content::PENDING_CLAIMS && answers(*_pendingTransactionsRequest))
         pendingTransactionsUpdate();
-    else if (wanted == Content::PENDING_TRADES && _pendingTradesRequest->jsonData().isRecord())
+    else if (wanted == Content::PENDING_TRADES && answers(*_pendingTradesRequest))
         pendingTradesUpdate();
-    else if (wanted == Content::HISTORY && _transactionHistoryRequest->jsonData().isRecord() && !pageStillShown())
+    else if (wanted == Content::HISTORY && answers(*_transactionHistoryRequest) && !pageStillShown())
         transactionHistoryUpdate();
 }
 
@@ -185,7 +191,7 @@ void TransactionsFlow::applyTransactionUndos()
                                    _context->messages->tellOutcome(
                                        CLAIMS_CANCELLED, MessageWindow::Telling::BESIDE_A_FAILURE, batch.lock().get());
                                }));
-    _context->showsOutcomeInRows(batch);
+    _context->showsOutcomeInRows(batch, _pendingTransactionsRequest);
     _context->sendAndWait(batch);
 }
 
@@ -216,7 +222,7 @@ void TransactionsFlow::tradeAction()
     const auto batch = _context->batch({action, _pendingTradesRequest});
     std::erase_if(_answers, [&](const Answer& answer) { return !_context->queue->holds(answer.batch); });
     _answers.push_back({id, action, batch});
-    _context->showsOutcomeInRows(batch);
+    _context->showsOutcomeInRows(batch, _pendingTradesRequest);
     _context->append(batch);
 }
 

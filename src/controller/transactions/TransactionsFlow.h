@@ -24,7 +24,7 @@ public:
     void pendingTrades();
     void transactionHistory();
 
-    /// Fills the list of the current mode again from the reply that is held for it, if there is one.
+    /// Fills the list of the current mode again from the reply that is held for it, if there is one that answers.
     void reloadGrid();
 
     // The selected pending claim.
