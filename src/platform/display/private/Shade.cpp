@@ -125,7 +125,7 @@ struct Circles {
     double a;
 };
 
-// The gradients of a full screen have hundreds of thousands of pixels, so their places and entries are worked out
+// The gradients of a full screen have hundreds of thousands of pixels, so their places and colours are worked out
 // several at a time in vector lanes, each exactly as it would be alone.
 
 /// How far along the gradient each pixel of a run lies, in entries of the table.
